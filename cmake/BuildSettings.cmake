@@ -1,0 +1,24 @@
+# Release settings compiled into the program and handed to the tools. Each is a
+# cache variable so a release build can set its own values.
+set(VX_APP_ID "org.vellotrix.Vellotrix" CACHE STRING "Application identifier")
+set(VX_VERSION "${PROJECT_VERSION}" CACHE STRING "Version shown to the user")
+set(VX_BUILD_LABEL "Build 1001" CACHE STRING "Build label (must not contain the letter A)")
+set(VX_CATALOG_KEY_TEXT "VltxCatalogK" CACHE STRING "Text part of the catalog key")
+set(VX_CATALOG_KEY_NUMBER "7349" CACHE STRING "Number part of the catalog key")
+set(VX_CATALOG_IDENTITY "5E0C2D7A-93B1-4F6E-8C4D-21A7F3B9E610" CACHE STRING
+    "Identity value the catalog must carry")
+set(VX_UPDATE_SERVER "https://updates.vellotrix.org" CACHE STRING "Update feed server")
+set(VX_SUPPORT_URL "https://vellotrix.org/support" CACHE STRING "Support page")
+set(VX_DONATE_URL "https://vellotrix.org/donate" CACHE STRING "Donation page")
+set(VX_FEEDBACK_ADDRESS "corrections@vellotrix.org" CACHE STRING "Feedback e-mail address")
+set(VX_LICENSE_URL "https://vellotrix.org/license" CACHE STRING "Licence page")
+set(VX_ACKNOWLEDGEMENTS_URL "https://vellotrix.org/acknowledgements" CACHE STRING
+    "Acknowledgements page")
+
+include(${CMAKE_CURRENT_LIST_DIR}/CheckBuildSettings.cmake)
+vx_check_build_settings()
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
+               ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)
+add_library(vx_build_settings INTERFACE)
+target_include_directories(vx_build_settings INTERFACE ${CMAKE_BINARY_DIR}/generated)
