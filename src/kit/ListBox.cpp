@@ -110,7 +110,7 @@ ListBox::ListBox(int columnCount, QWidget* parent) : QTreeWidget(parent) {
     connect(model(), &QAbstractItemModel::modelReset, this, markDirty);
     connect(this, &QTreeWidget::itemExpanded, this, &ListBox::folderExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::folderCollapsed);
-    connect(this, &QTreeWidget::itemSelectionChanged, this, &ListBox::selectionChanged);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &ListBox::reportSelectionChange);
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::headingClicked);
     connect(header(), &QHeaderView::sectionCountChanged, this, &ListBox::applyColumnWidths);
 }
@@ -207,7 +207,7 @@ void ListBox::removeKeepingSelection(Removal removal) {
     selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     changeSuppressed_ = suppressed;
     if (kept.size() != selected.size()) {
-        selectionChanged();
+        reportSelectionChange();
     }
 }
 
@@ -397,7 +397,7 @@ QList<int> ListBox::selectedRows() const {
     return rows;
 }
 
-void ListBox::selectionChanged() {
+void ListBox::reportSelectionChange() {
     if (!changeSuppressed_) {
         emit Change();
     }

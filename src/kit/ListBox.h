@@ -151,7 +151,7 @@ class ListBox : public QTreeWidget {
     void collectRows(QTreeWidgetItem* item) const;
     void folderExpanded(QTreeWidgetItem* item);
     void folderCollapsed(QTreeWidgetItem* item);
-    void selectionChanged();
+    void reportSelectionChange();
     void headingClicked(int column);
     bool rowLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const;
     void paintEmptyRows();

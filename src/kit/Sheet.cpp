@@ -2,7 +2,13 @@
 
 namespace kit {
 
-Sheet::Sheet(QWidget* window) : QDialog(window, Qt::Sheet) {
+#ifdef Q_OS_MACOS
+constexpr Qt::WindowType sheetType = Qt::Sheet;
+#else
+constexpr Qt::WindowType sheetType = Qt::Dialog;
+#endif
+
+Sheet::Sheet(QWidget* window) : QDialog(window, sheetType) {
     setWindowModality(Qt::WindowModal);
 }
 
