@@ -43,6 +43,10 @@ void TestEnvironment::beginTest() {
     setVariable("XDG_CONFIG_HOME", homePath + "/.config");
     setVariable("XDG_DATA_HOME", homePath + "/.local/share");
     setVariable("XDG_CACHE_HOME", homePath + "/.cache");
+    const QString runtimePath = root + "/runtime";
+    QDir().mkpath(runtimePath);
+    QFile::setPermissions(runtimePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setVariable("XDG_RUNTIME_DIR", runtimePath);
     setVariable("VELLOTRIX_RESOURCES", buildResources());
     qunsetenv("VELLOTRIX_OS_VERSION");
     qunsetenv("VELLOTRIX_MODEL_IDENTIFIER");

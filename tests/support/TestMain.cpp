@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
+    test::TestEnvironment::beginTest();
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vellotrix");
