@@ -122,7 +122,6 @@ void HTMLView::setNavigationHandler(NavigationHandler handler) {
 
 void HTMLView::setDrawsBackground(bool draws) {
     page_->setBackgroundColor(draws ? QColor(Qt::white) : QColor(Qt::transparent));
-    setAttribute(Qt::WA_TranslucentBackground, !draws);
 }
 
 void HTMLView::Print(QPrinter* printer) {

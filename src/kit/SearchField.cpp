@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QStyle>
+#include <algorithm>
 
 namespace kit {
 
