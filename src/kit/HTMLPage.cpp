@@ -4,12 +4,12 @@ namespace kit {
 
 HTMLPage::HTMLPage(QObject* parent) : QWebEnginePage(parent) {}
 
-void HTMLPage::setNavigationHandler(NavigationHandler handler) {
-    navigationHandler_ = std::move(handler);
+void HTMLPage::onCancelLoad(CancelLoadHandler handler) {
+    cancelLoad_ = std::move(handler);
 }
 
 bool HTMLPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
-    return !(navigationHandler_ && navigationHandler_(url));
+    return !(cancelLoad_ && cancelLoad_(url));
 }
 
 }  // namespace kit

@@ -12,17 +12,17 @@ class HTMLPage : public QWebEnginePage {
 
   public:
     // Returns true to cancel the navigation to the address.
-    using NavigationHandler = std::function<bool(const QUrl& url)>;
+    using CancelLoadHandler = std::function<bool(const QUrl& url)>;
 
     explicit HTMLPage(QObject* parent = nullptr);
 
-    void setNavigationHandler(NavigationHandler handler);
+    void onCancelLoad(CancelLoadHandler handler);
 
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
   private:
-    NavigationHandler navigationHandler_;
+    CancelLoadHandler cancelLoad_;
 };
 
 }  // namespace kit

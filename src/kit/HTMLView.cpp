@@ -78,7 +78,7 @@ HTMLView::HTMLView(QWidget* parent) : QWebEngineView(parent), page_(new HTMLPage
     installLinkSchemeHandlers(page_->profile());
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (ok) {
-            emit documentComplete(url());
+            emit DocumentComplete(url());
         }
     });
 }
@@ -116,8 +116,8 @@ void HTMLView::EvaluateJavaScript(const QString& script, ResultHandler handler) 
     });
 }
 
-void HTMLView::setNavigationHandler(NavigationHandler handler) {
-    page_->setNavigationHandler(std::move(handler));
+void HTMLView::onCancelLoad(CancelLoadHandler handler) {
+    page_->onCancelLoad(std::move(handler));
 }
 
 void HTMLView::setDrawsBackground(bool draws) {

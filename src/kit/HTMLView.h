@@ -20,7 +20,7 @@ class HTMLView : public QWebEngineView {
     Q_OBJECT
 
   public:
-    using NavigationHandler = HTMLPage::NavigationHandler;
+    using CancelLoadHandler = HTMLPage::CancelLoadHandler;
     using ResultHandler = std::function<void(const QVariant& result)>;
 
     // Pages whose data address would be longer than this go through a file in Caches.
@@ -43,7 +43,7 @@ class HTMLView : public QWebEngineView {
     void EvaluateJavaScript(const QString& script, ResultHandler handler);
 
     // Asked before every navigation, also the load of a page itself; true cancels it.
-    void setNavigationHandler(NavigationHandler handler);
+    void onCancelLoad(CancelLoadHandler handler);
 
     // Off: the view paints no background of its own, the window shows through.
     void setDrawsBackground(bool draws);
@@ -56,7 +56,7 @@ class HTMLView : public QWebEngineView {
 
   signals:
     // A page has finished loading successfully.
-    void documentComplete(const QUrl& url);
+    void DocumentComplete(const QUrl& url);
 
   private:
     static qsizetype dataAddressLength(const QByteArray& utf8Html);

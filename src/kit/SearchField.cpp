@@ -69,19 +69,19 @@ void SearchField::showSearchMenu() {
 
 void SearchField::userEdited(const QString& text) {
     if (!wholeOnly_ || text.isEmpty()) {
-        emit action();
+        emit Action();
     }
 }
 
 void SearchField::returnPressedByUser() {
     addRecent(text());
-    emit action();
+    emit Action();
 }
 
 void SearchField::chooseRecent(const QString& text) {
     setText(text);
     addRecent(text);
-    emit action();
+    emit Action();
 }
 
 void SearchField::clearRecents() {

@@ -10,7 +10,7 @@ namespace kit {
 
 // A search text field with a menu of recent searches.
 //
-// The field sends action() when the user changes the search: while typing (unless it
+// The field sends Action() when the user changes the search: while typing (unless it
 // sends whole search strings only), on Return, when the user empties it, and when a
 // recent search is chosen from the menu. Text set by code sends nothing.
 //
@@ -47,7 +47,7 @@ class SearchField : public QLineEdit {
     void showSearchMenu();
 
   signals:
-    void action();
+    void Action();
 
   private:
     void userEdited(const QString& text);

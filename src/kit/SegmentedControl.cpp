@@ -198,7 +198,7 @@ void SegmentedControl::segmentClicked(int segment) {
     switch (mode_) {
         case TrackingMode::Momentary:
             clickedMomentary_ = segment;
-            emit action();
+            emit Action();
             clickedMomentary_ = -1;
             return;
         case TrackingMode::SelectAny:
@@ -207,7 +207,7 @@ void SegmentedControl::segmentClicked(int segment) {
         case TrackingMode::SelectOne:
             break;
     }
-    emit action();
+    emit Action();
 }
 
 void SegmentedControl::clearSelection() {

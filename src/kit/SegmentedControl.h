@@ -13,7 +13,7 @@ namespace kit {
 
 // A row of buttons that act as one control. Each segment has a label or an image, a tag,
 // a width and its own enabled state; how a click selects segments is the tracking mode.
-// Every user click on a segment sends action(); nothing that code does sends it.
+// Every user click on a segment sends Action(); nothing that code does sends it.
 class SegmentedControl : public QWidget {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ class SegmentedControl : public QWidget {
     enum class TrackingMode {
         SelectOne = 0,  // the clicked segment stays selected, the others are deselected
         SelectAny = 1,  // a click toggles the clicked segment
-        Momentary = 2,  // nothing stays selected; during action() the clicked one counts
+        Momentary = 2,  // nothing stays selected; during Action() the clicked one counts
     };
 
     explicit SegmentedControl(QWidget* parent = nullptr);
@@ -45,14 +45,14 @@ class SegmentedControl : public QWidget {
     bool isSegmentEnabled(int segment) const;
 
     // The selected segment, -1 for none. With SelectAny it is the segment selected last
-    // that is still selected; with Momentary only the segment being clicked during action().
+    // that is still selected; with Momentary only the segment being clicked during Action().
     int selectedSegment() const;
     void setSelectedSegment(int segment);
     void setSegmentSelected(int segment, bool selected);
     bool isSegmentSelected(int segment) const;
 
   signals:
-    void action();
+    void Action();
 
   private:
     struct Segment {

@@ -39,7 +39,7 @@ class HTMLViewTest : public testing::Test {
 
     // Loads the page and waits until it has finished loading.
     bool load(const QString& html) {
-        QSignalSpy complete(view.get(), &HTMLView::documentComplete);
+        QSignalSpy complete(view.get(), &HTMLView::DocumentComplete);
         view->LoadHTML(html, baseFolder);
         return complete.wait(kWebTimeoutMs);
     }
@@ -121,14 +121,14 @@ TEST_F(HTMLViewTest, ScriptsRunWithAndWithoutAResult) {
               QStringLiteral("\nMacintosh Classic specifications"));
 }
 
-TEST_F(HTMLViewTest, TheNavigationHandlerCanCancelANavigation) {
+TEST_F(HTMLViewTest, TheCancelLoadHandlerCanCancelANavigation) {
     QStringList asked;
-    view->setNavigationHandler([&](const QUrl& url) {
+    view->onCancelLoad([&](const QUrl& url) {
         asked.append(url.toString());
         return url.scheme() != QStringLiteral("data") && !url.isLocalFile();
     });
     ASSERT_TRUE(load(kPage));
-    QSignalSpy complete(view.get(), &HTMLView::documentComplete);
+    QSignalSpy complete(view.get(), &HTMLView::DocumentComplete);
 
     for (const QString link : {"https://example.invalid/page", "vltx://OpenBenchmarks"}) {
         view->ExecuteJavaScript(QStringLiteral("var a = document.createElement('a'); a.href = '%1';"

@@ -64,9 +64,9 @@ class SearchFieldTest : public testing::Test {
 }  // namespace
 
 TEST_F(SearchFieldTest, IncrementalFieldSendsWhileTypingAndAgainOnReturn) {
-    QSignalSpy actions(&field, &SearchField::action);
+    QSignalSpy actions(&field, &SearchField::Action);
     QStringList textsSeen;
-    QObject::connect(&field, &SearchField::action, [&] { textsSeen.append(field.text()); });
+    QObject::connect(&field, &SearchField::Action, [&] { textsSeen.append(field.text()); });
 
     QTest::keyClicks(&field, QStringLiteral("iM"));
     QTest::keyClick(&field, Qt::Key_Return);
@@ -77,7 +77,7 @@ TEST_F(SearchFieldTest, IncrementalFieldSendsWhileTypingAndAgainOnReturn) {
 
 TEST_F(SearchFieldTest, WholeStringFieldSendsOnlyOnReturnAndWhenEmptied) {
     field.setSendsWholeSearchString(true);
-    QSignalSpy actions(&field, &SearchField::action);
+    QSignalSpy actions(&field, &SearchField::Action);
 
     QTest::keyClicks(&field, QStringLiteral("ab"));
     EXPECT_EQ(actions.count(), 0);
@@ -95,7 +95,7 @@ TEST_F(SearchFieldTest, TheClearButtonSendsTheEmptyText) {
     for (const bool wholeOnly : {false, true}) {
         field.setSendsWholeSearchString(wholeOnly);
         field.setText(QStringLiteral("Mac"));
-        QSignalSpy actions(&field, &SearchField::action);
+        QSignalSpy actions(&field, &SearchField::Action);
         QToolButton* clearButton = nullptr;
         for (auto* button : field.findChildren<QToolButton*>()) {
             if (button->defaultAction() &&
@@ -111,7 +111,7 @@ TEST_F(SearchFieldTest, TheClearButtonSendsTheEmptyText) {
 }
 
 TEST_F(SearchFieldTest, TextSetByCodeSendsNothing) {
-    QSignalSpy actions(&field, &SearchField::action);
+    QSignalSpy actions(&field, &SearchField::Action);
     field.setText(QStringLiteral("PowerBook"));
     field.setText(QString());
     field.clear();
@@ -154,7 +154,7 @@ TEST_F(SearchFieldTest, RecentsKeepTheNewestFirstUpToTheMaximum) {
 
 TEST_F(SearchFieldTest, ChoosingARecentSearchPutsItIntoTheFieldAndSends) {
     field.setRecentSearches({"Power Mac", "iMac"});
-    QSignalSpy actions(&field, &SearchField::action);
+    QSignalSpy actions(&field, &SearchField::Action);
 
     menuItem(field, QStringLiteral("iMac"))->trigger();
 
@@ -164,7 +164,7 @@ TEST_F(SearchFieldTest, ChoosingARecentSearchPutsItIntoTheFieldAndSends) {
 }
 
 TEST_F(SearchFieldTest, ReturnOnAnEmptyFieldAddsNoRecent) {
-    QSignalSpy actions(&field, &SearchField::action);
+    QSignalSpy actions(&field, &SearchField::Action);
     QTest::keyClick(&field, Qt::Key_Return);
     EXPECT_EQ(actions.count(), 1);
     EXPECT_TRUE(field.recentSearches().isEmpty());

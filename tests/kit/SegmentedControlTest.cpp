@@ -31,7 +31,7 @@ class SegmentedControlTest : public testing::Test {
 
 TEST_F(SegmentedControlTest, SelectOneKeepsTheClickedSegmentAndActsOnEveryClick) {
     control.setTrackingMode(Mode::SelectOne);
-    QSignalSpy actions(&control, &SegmentedControl::action);
+    QSignalSpy actions(&control, &SegmentedControl::Action);
 
     click(1);
     EXPECT_EQ(control.selectedSegment(), 1);
@@ -45,7 +45,7 @@ TEST_F(SegmentedControlTest, SelectOneKeepsTheClickedSegmentAndActsOnEveryClick)
 
 TEST_F(SegmentedControlTest, SelectAnyTogglesSegmentsAndReportsTheLastSelected) {
     control.setTrackingMode(Mode::SelectAny);
-    QSignalSpy actions(&control, &SegmentedControl::action);
+    QSignalSpy actions(&control, &SegmentedControl::Action);
 
     click(0);
     click(2);
@@ -62,7 +62,7 @@ TEST_F(SegmentedControlTest, SelectAnyTogglesSegmentsAndReportsTheLastSelected) 
 TEST_F(SegmentedControlTest, MomentaryShowsTheClickedSegmentOnlyDuringTheAction) {
     control.setTrackingMode(Mode::Momentary);
     QList<int> seenDuringAction;
-    QObject::connect(&control, &SegmentedControl::action,
+    QObject::connect(&control, &SegmentedControl::Action,
                      [&] { seenDuringAction.append(control.selectedSegment()); });
 
     click(0);
@@ -77,7 +77,7 @@ TEST_F(SegmentedControlTest, MomentaryShowsTheClickedSegmentOnlyDuringTheAction)
 TEST_F(SegmentedControlTest, ADisabledSegmentIgnoresClicksWhileTheOthersStillAct) {
     control.setTrackingMode(Mode::Momentary);
     control.setSegmentEnabled(0, false);
-    QSignalSpy actions(&control, &SegmentedControl::action);
+    QSignalSpy actions(&control, &SegmentedControl::Action);
 
     click(0);
     EXPECT_EQ(actions.count(), 0);
@@ -89,7 +89,7 @@ TEST_F(SegmentedControlTest, ADisabledSegmentIgnoresClicksWhileTheOthersStillAct
 }
 
 TEST_F(SegmentedControlTest, SelectionByCodeSendsNoAction) {
-    QSignalSpy actions(&control, &SegmentedControl::action);
+    QSignalSpy actions(&control, &SegmentedControl::Action);
     control.setTrackingMode(Mode::SelectOne);
     control.setSelectedSegment(2);
     EXPECT_EQ(control.selectedSegment(), 2);
