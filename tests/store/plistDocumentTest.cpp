@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 
 #include "StoreTestSupport.h"
 #include "platform/Folders.h"
@@ -24,6 +26,26 @@ const QByteArray kStandardHeaders =
     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
     "<plist version=\"1.0\">\n"
     "<dict>\n";
+
+// Makes every write beyond `bytes` fail, as a full disk does.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 QString lockFileFor(const QString& path) {
     return platform::Folders::applicationCaches() + '/' + QFileInfo(path).fileName() + ".lockfile";
@@ -87,12 +109,9 @@ TEST(plistDocument, ATruncatedFileSavesWithStandardHeadersAndWhatWasRead) {
 }
 
 TEST(plistDocument, AFileThatCannotBeOpenedIsRaised) {
-    const QString path = writeFile("locked.plist", document(""));
-    QFile::setPermissions(path, QFileDevice::Permissions());
-    if (QFile(path).open(QIODevice::ReadOnly)) {
-        GTEST_SKIP() << "running with permission to read anything";
-    }
-    EXPECT_THROW(plist{path}, VXError);
+    const QString folder = pathFor("folder.plist");
+    QDir().mkpath(folder);
+    EXPECT_THROW(plist{folder}, VXError);
 }
 
 TEST(plistDocument, TheFallbackIsReadAndTheFileAskedForIsWritten) {
@@ -105,24 +124,26 @@ TEST(plistDocument, TheFallbackIsReadAndTheFileAskedForIsWritten) {
     EXPECT_EQ(readFile(pathFor("user.plist")), readFile(fallback));
 }
 
-TEST(plistDocument, AFailedSaveKeepsTheOldFileAndIsReported) {
-    const QByteArray original = document("\t<key>k</key>\n\t<string>old</string>\n");
-    const QString folder = pathFor("readonly");
-    QDir().mkpath(folder);
-    const QString path = writeFile("readonly/doc.plist", original);
-    plist doc(path);
-    doc.root()->SetString("k", "new");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile(folder + "/probe").open(QIODevice::WriteOnly)) {
-        GTEST_SKIP() << "running with permission to write anything";
-    }
+TEST(plistDocument, ASaveThatCannotOpenItsFileIsReported) {
+    plist doc(pathFor("missing-folder/doc.plist"));
     EXPECT_FALSE(doc.Save());
-    EXPECT_FALSE(doc.Save(true, true));
     EXPECT_TRUE(doc.error());
     EXPECT_EQ(doc.errorMessage(), "Could not open file for saving");
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(doc.Save(true, true));
+}
+
+TEST(plistDocument, AWriteThatFailsHalfwayKeepsTheOldFileAndIsReported) {
+    const QByteArray original = document("\t<key>k</key>\n\t<string>old</string>\n");
+    const QString path = writeFile("doc.plist", original);
+    plist doc(path);
+    doc.root()->SetString("k", QString(4 << 20, 'x'));
+    for (const bool recreate : {false, true}) {
+        FileSizeLimit limit(64 * 1024);
+        EXPECT_FALSE(doc.Save(false, recreate));
+        EXPECT_EQ(doc.errorMessage(), "Could not write file");
+    }
     EXPECT_EQ(readFile(path), original);
+    EXPECT_EQ(QDir(pathFor("")).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.plist"});
 }
 
 TEST(plistDocument, SaveReplacesTheFileAndLeavesNothingElse) {
