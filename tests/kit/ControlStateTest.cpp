@@ -64,7 +64,7 @@ QStringList strings(plistDict* array) {
 }
 
 class ControlStateTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path = test::TestEnvironment::temporaryFolder() + QStringLiteral("/state.plist");
         document = std::make_unique<plist>(path);
@@ -145,10 +145,8 @@ TEST_F(ControlStateTest, RestoringTheSelectionMatchesTheFirstCellIgnoringCase) {
         QList<int> expected;
     };
     const QList<Case> cases{
-        {"not asked", "iMac", false, {}},
-        {"last of two matches", "iMac", true, {2}},
-        {"other letter case", "EMAC", true, {1}},
-        {"no match", "Lisa", true, {}},
+        {"not asked", "iMac", false, {}},         {"last of two matches", "iMac", true, {2}},
+        {"other letter case", "EMAC", true, {1}}, {"no match", "Lisa", true, {}},
         {"empty selection text", "", true, {3}},
     };
     for (const Case& c : cases) {
@@ -158,7 +156,8 @@ TEST_F(ControlStateTest, RestoringTheSelectionMatchesTheFirstCellIgnoringCase) {
             entry->AddArray("elements");
             for (const QString text : {"iMac", "eMac", "imac", ""}) {
                 entry->child("elements")->AppendArray();
-                entry->child("elements")->index(entry->child("elements")->indexOf())
+                entry->child("elements")
+                    ->index(entry->child("elements")->indexOf())
                     ->AppendString(text);
             }
         }
@@ -230,9 +229,8 @@ TEST_F(ControlStateTest, APopupMenuRoundTripsThroughASavedDocument) {
 }
 
 TEST_F(ControlStateTest, AppendAddsANewNumberedElementEachTime) {
-    plistDict* array = document->root()->child("Lists");
     document->root()->AddArray("Saved");
-    array = document->root()->child("Saved");
+    plistDict* array = document->root()->child("Saved");
     array->AppendString("first");
     array->AppendString("second");
 
@@ -376,6 +374,26 @@ TEST_F(ControlStateTest, SimpleControlsRoundTripUnderTheirNames) {
     EXPECT_TRUE(box.isChecked());
     EXPECT_FALSE(good->isChecked());
     EXPECT_TRUE(fair->isChecked());
+}
+
+TEST_F(ControlStateTest, RestoringFalseUnchecksEvenTheCheckedRadioButtonOfAGroup) {
+    QWidget group;
+    auto* good = new QRadioButton(&group);
+    auto* fair = new QRadioButton(&group);
+    good->setObjectName("good");
+    fair->setObjectName("fair");
+    kit::SetRadio(node(), good);
+    kit::SetRadio(node(), fair);
+
+    fair->setChecked(true);
+    kit::GetRadio(node(), good);
+    kit::GetRadio(node(), fair);
+    EXPECT_FALSE(good->isChecked());
+    EXPECT_FALSE(fair->isChecked());
+    EXPECT_TRUE(fair->autoExclusive());
+
+    good->setChecked(true);
+    EXPECT_FALSE(fair->isChecked());
 }
 
 TEST_F(ControlStateTest, RestoringASimpleControlWithNothingStoredStoresItsState) {

@@ -37,11 +37,13 @@ class HTMLViewTest : public testing::Test {
         view->show();
     }
 
-    // Loads the page and waits until it has finished loading.
+    // Loads the page; true when it finished loading and the view reported it complete.
     bool load(const QString& html) {
+        QSignalSpy finished(view.get(), &HTMLView::loadFinished);
         QSignalSpy complete(view.get(), &HTMLView::DocumentComplete);
         view->LoadHTML(html, baseFolder);
-        return complete.wait(kWebTimeoutMs);
+        return finished.wait(kWebTimeoutMs) && finished.first().first().toBool() &&
+               complete.count() == 1;
     }
 
     QVariant evaluate(const QString& script) {
@@ -85,14 +87,16 @@ TEST_F(HTMLViewTest, PagesTooLargeForADataAddressLoadThroughACachesFile) {
         const char* name;
         QString filler;
     };
-    // The second page is under 2 MB but its markup grows threefold when it is encoded.
+    // Filler in a comment keeps the pages quick to lay out. The second page is under 2 MB,
+    // but its markup grows threefold when it is encoded into an address.
     const QList<Case> cases{
-        {"over 2 MB", QStringLiteral("Macintosh").repeated(260 * 1024)},
-        {"markup-heavy", QStringLiteral("<b>x</b> ").repeated(100 * 1024)},
+        {"over 2 MB", QStringLiteral("Macintosh ").repeated(210 * 1024)},
+        {"markup-heavy", QStringLiteral("<b> ").repeated(250 * 1024)},
     };
     for (const Case& c : cases) {
         QString page = kPage;
-        page.replace(QStringLiteral("<p>"), QStringLiteral("<p>") + c.filler);
+        page.replace(QStringLiteral("<p>"),
+                     QStringLiteral("<!-- ") + c.filler + QStringLiteral(" --><p>"));
         ASSERT_TRUE(load(page)) << c.name;
         EXPECT_TRUE(view->url().isLocalFile()) << c.name;
         EXPECT_TRUE(view->url().toLocalFile().startsWith(platform::Folders::applicationCaches()))
