@@ -55,12 +55,13 @@ Recipe recipeFor(const QString& name) {
     const QString n = name.toLower();
     Recipe r;
     if (falling(name)) {
-        const int root = -12 + int(hashOf(name) % 5);
-        r.voices = chord(root, {12, 8, 5, 0}, 0.16);
+        // A falling minor arpeggio; the name picks its key, pace and colour.
+        const quint32 h = hashOf(name);
+        r.voices = chord(-14 + int(h % 7), {12, 8, 5, 0}, 0.12 + ((h >> 3) % 3) * 0.03);
         r.duration = 1.5;
-        r.decay = 0.35;
-        r.harmonics = 5;
-        r.brightness = 0.55;
+        r.decay = 0.3 + ((h >> 5) % 3) * 0.05;
+        r.harmonics = 4 + int((h >> 7) % 3);
+        r.brightness = 0.45 + ((h >> 9) % 3) * 0.05;
         return r;
     }
     if (n.contains("classic")) {

@@ -36,7 +36,7 @@ void drawKeyboardMouse(QPainter& painter, const DeviceSpec& spec);
 
 void drawSoftware(QPainter& painter, const DeviceSpec& spec);
 
-// Chooses the routine of the spec's kind.
+// Chooses the drawing routine of the picture's kind.
 void drawDevice(QPainter& painter, const DeviceSpec& spec);
 
 }  // namespace artwork
