@@ -13,6 +13,16 @@ using namespace paint;
 
 const QColor kBezel(0x18, 0x19, 0x1c);
 
+QPainterPath trapezoid(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
+    QPainterPath path;
+    path.moveTo(a);
+    path.lineTo(b);
+    path.lineTo(c);
+    path.lineTo(d);
+    path.closeSubpath();
+    return path;
+}
+
 // A tube monitor standing on a computer case or alone.
 void tubeMonitor(QPainter& p, const QRectF& box, const QColor& shell, quint32 seed, bool phosphor) {
     fill(p, box, 6, body(box, shell), shell);
@@ -122,30 +132,61 @@ void macMini(QPainter& p, const DeviceSpec& s, const QRectF& box) {
     parts::led(p, QPointF(front.right() - 10, front.bottom() - 8), 1.1, QColor(0xe8, 0xf4, 0xe8));
 }
 
+// A box seen from the front, its top and right side going back.
+struct Block {
+    QPainterPath front, top, side;
+};
+
+Block block(const QRectF& front, const QPointF& depth) {
+    return {trapezoid(front.topLeft(), front.topRight(), front.bottomRight(), front.bottomLeft()),
+            trapezoid(front.topLeft(), front.topRight(), front.topRight() + depth,
+                      front.topLeft() + depth),
+            trapezoid(front.topRight(), front.topRight() + depth, front.bottomRight() + depth,
+                      front.bottomRight())};
+}
+
+// A silver computer hanging inside a clear cube.
 void cube(QPainter& p) {
-    const QRectF shell(28, 10, 72, 96);
+    const QColor silver(0xc9, 0xcc, 0xd1);
+    const QPointF depth(16, -14);
     p.save();
-    p.setPen(QPen(QColor(120, 130, 140, 150), 0.9));
-    p.setBrush(QColor(225, 235, 245, 110));
-    p.drawRoundedRect(shell, 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 45));
+    p.drawEllipse(QRectF(22, 102, 96, 12));
     p.restore();
-    const QRectF inner(36, 18, 56, 80);
-    fill(p, inner, 3, bodyAcross(inner, QColor(0xc9, 0xcc, 0xd1)), QColor(0xc9, 0xcc, 0xd1));
-    parts::slot(p, QRectF(46, 14, 36, 2.4), QColor(0xc9, 0xcc, 0xd1));
-    QLinearGradient glare(shell.topLeft(), shell.bottomRight());
-    glare.setColorAt(0, QColor(255, 255, 255, 120));
-    glare.setColorAt(0.35, QColor(255, 255, 255, 0));
+    const Block inner = block(QRectF(30, 44, 54, 54), depth * 0.85);
+    fill(p, inner.side, QBrush(darker(silver, 0.2)), silver);
+    fill(p, inner.top, QBrush(lighter(silver, 0.35)), silver);
+    fill(p, inner.front, body(inner.front.boundingRect(), silver), silver);
+    // The drive slot and the vent on the top.
     p.save();
+    p.setPen(QPen(darker(silver, 0.6), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(44, 39), QPointF(80, 39));
+    p.setPen(QPen(darker(silver, 0.35), 1, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        p.drawLine(QPointF(52 + i * 3, 34 - i * 2.4), QPointF(78 + i * 3, 34 - i * 2.4));
+    }
+    p.restore();
+    const Block shell = block(QRectF(22, 36, 70, 70), depth);
+    const QColor clear(235, 242, 250, 90);
+    p.save();
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.setBrush(clear);
+    p.drawPath(shell.side);
+    p.drawPath(shell.top);
+    p.setBrush(QColor(235, 242, 250, 60));
+    p.drawPath(shell.front);
+    p.setPen(QPen(QColor(110, 120, 135, 160), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shell.front.united(shell.top).united(shell.side));
+    QLinearGradient glare(QPointF(22, 36), QPointF(70, 100));
+    glare.setColorAt(0, QColor(255, 255, 255, 120));
+    glare.setColorAt(0.4, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glare);
-    p.drawRoundedRect(shell, 6, 6);
+    p.drawPath(shell.front);
     p.restore();
-    parts::led(p, QPointF(64, 100), 1.3, QColor(0xf0, 0xf4, 0xff));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawEllipse(QRectF(38, 108, 52, 6));
-    p.restore();
+    parts::led(p, QPointF(57, 94), 1.2, QColor(0xf0, 0xf4, 0xff));
 }
 
 // The default picture of a device nobody named: a display with a "new" badge.
@@ -275,16 +316,6 @@ void beigeAllInOne(QPainter& p, const DeviceSpec& s) {
     p.setBrush(darker(s.body, 0.2));
     p.drawRoundedRect(QRectF(34, 108, 60, 6), 2, 2);
     p.restore();
-}
-
-QPainterPath trapezoid(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
-    QPainterPath path;
-    path.moveTo(a);
-    path.lineTo(b);
-    path.lineTo(c);
-    path.lineTo(d);
-    path.closeSubpath();
-    return path;
 }
 
 }  // namespace
@@ -418,17 +449,17 @@ void drawTower(QPainter& p, const DeviceSpec& s) {
     }
     if (v == "rack") {
         const QPainterPath top =
-            trapezoid(QPointF(22, 40), QPointF(118, 40), QPointF(124, 54), QPointF(4, 54));
+            trapezoid(QPointF(20, 30), QPointF(108, 30), QPointF(124, 50), QPointF(4, 50));
         fill(p, top, vertical(top.boundingRect(), lighter(s.body, 0.3), s.body), s.body);
-        const QRectF front(4, 54, 120, 28);
+        const QRectF front(4, 50, 120, 36);
         fill(p, front, 2, body(front, s.body), s.body);
         for (int i = 0; i < 4; ++i) {
-            const QRectF bay(10 + i * 20, 58, 18, 20);
+            const QRectF bay(10 + i * 20, 55, 18, 26);
             fill(p, bay, 1.5, body(bay, darker(s.body, 0.08)), s.body);
-            parts::slot(p, QRectF(bay.left() + 3, bay.bottom() - 5, bay.width() - 6, 1.6), s.body);
+            parts::slot(p, QRectF(bay.left() + 3, bay.bottom() - 6, bay.width() - 6, 1.8), s.body);
             parts::led(p, QPointF(bay.left() + 4, bay.top() + 4), 0.9, QColor(0x5c, 0xd6, 0x6a));
         }
-        perforation(p, QRectF(92, 58, 28, 20), 3.2, 0.9, darker(s.body, 0.45));
+        perforation(p, QRectF(92, 55, 28, 26), 3.2, 0.9, darker(s.body, 0.45));
         return;
     }
     // An upright case, its front to the viewer and its side going back to the right.
