@@ -17,12 +17,10 @@ namespace {
 
 constexpr int kBlockSize = 16;
 
-struct ContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
+constexpr std::array<unsigned char, kBlockSize> kZeroBlock{};
 
-int hexDigitValue(char16_t c) {
+int hexDigitValue(QChar character) {
+    const char16_t c = character.unicode();
     if (c >= u'0' && c <= u'9') {
         return c - u'0';
     }
@@ -33,6 +31,10 @@ int hexDigitValue(char16_t c) {
         return c - u'A' + 10;
     }
     return -1;
+}
+
+int hexDigitValue(char character) {
+    return hexDigitValue(QLatin1Char(character));
 }
 
 }  // namespace
@@ -53,25 +55,61 @@ CatalogCipher::~CatalogCipher() {
 }
 
 QByteArray CatalogCipher::decipher(const QByteArray& cipherText) const {
-    static constexpr std::array<unsigned char, kBlockSize> kZeroBlock{};
-    CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_DecryptInit_ex2(context.get(), algorithm_,
-                                        reinterpret_cast<const unsigned char*>(key_.constData()),
-                                        kZeroBlock.data(), nullptr) != 1) {
+    return Session(*this).decipher(cipherText);
+}
+
+QString CatalogCipher::decipherLine(QStringView storedLine) const {
+    return Session(*this).decipherLine(storedLine);
+}
+
+CatalogCipher::Session::Session(const CatalogCipher& cipher) : context_(EVP_CIPHER_CTX_new()) {
+    if (context_ == nullptr ||
+        EVP_DecryptInit_ex2(context_, cipher.algorithm_,
+                            reinterpret_cast<const unsigned char*>(cipher.key_.constData()),
+                            kZeroBlock.data(), nullptr) != 1) {
+        EVP_CIPHER_CTX_free(context_);
         throw VXError("The catalog cipher could not be initialised");
     }
+}
+
+CatalogCipher::Session::~Session() {
+    EVP_CIPHER_CTX_free(context_);
+}
+
+QByteArray CatalogCipher::Session::decipher(const QByteArray& cipherText) {
     QByteArray plain(cipherText.size() + kBlockSize, Qt::Uninitialized);
     auto* output = reinterpret_cast<unsigned char*>(plain.data());
     int written = 0;
     int last = 0;
-    if (EVP_DecryptUpdate(context.get(), output, &written,
+    // Every line starts again from the zero block under the same key.
+    if (EVP_DecryptInit_ex2(context_, nullptr, nullptr, kZeroBlock.data(), nullptr) != 1 ||
+        EVP_DecryptUpdate(context_, output, &written,
                           reinterpret_cast<const unsigned char*>(cipherText.constData()),
                           static_cast<int>(cipherText.size())) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), output + written, &last) != 1) {
+        EVP_DecryptFinal_ex(context_, output + written, &last) != 1) {
         throw VXError("A catalog line could not be deciphered");
     }
     plain.truncate(written + last);
     return plain;
+}
+
+template <typename Text>
+QString CatalogCipher::Session::decipherText(Text storedLine) {
+    if (storedLine.isEmpty()) {
+        return {};
+    }
+    if (!DecodeHexText(storedLine, cipherText_)) {
+        throw VXError("A catalog line is not hexadecimal text");
+    }
+    return QString::fromUtf8(decipher(cipherText_));
+}
+
+QString CatalogCipher::Session::decipherLine(QStringView storedLine) {
+    return decipherText(storedLine);
+}
+
+QString CatalogCipher::Session::decipherLine(QByteArrayView storedLine) {
+    return decipherText(storedLine);
 }
 
 QByteArray CatalogKey() {
@@ -84,35 +122,42 @@ void CreateCatalogCipher() {
     store::setLineDecipher(DecipherCatalogLine);
 }
 
-bool DecodeHexText(QStringView text, QByteArray& bytes) {
+namespace {
+
+template <typename Text>
+bool decodeHex(Text text, QByteArray& bytes) {
     if (text.size() % 2 != 0) {
         return false;
     }
     bytes.resize(text.size() / 2);
+    char* out = bytes.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const int high = hexDigitValue(text[2 * i].unicode());
-        const int low = hexDigitValue(text[2 * i + 1].unicode());
+        const int high = hexDigitValue(text[2 * i]);
+        const int low = hexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0) {
             return false;
         }
-        bytes[i] = static_cast<char>(high * 16 + low);
+        out[i] = static_cast<char>(high * 16 + low);
     }
     return true;
 }
 
+}  // namespace
+
+bool DecodeHexText(QStringView text, QByteArray& bytes) {
+    return decodeHex(text, bytes);
+}
+
+bool DecodeHexText(QByteArrayView text, QByteArray& bytes) {
+    return decodeHex(text, bytes);
+}
+
 QString VXProcessDB(const QString& line) {
-    const std::shared_ptr<const CatalogCipher> cipher = VltxCFR;
-    if (!cipher) {
+    const CatalogCipher* cipher = VltxCFR.get();
+    if (cipher == nullptr) {
         throw VXError("The catalog cipher does not exist");
     }
-    if (line.isEmpty()) {
-        return {};
-    }
-    QByteArray cipherText;
-    if (!DecodeHexText(line, cipherText)) {
-        throw VXError("A catalog line is not hexadecimal text");
-    }
-    return QString::fromUtf8(cipher->decipher(cipherText));
+    return cipher->decipherLine(line);
 }
 
 }  // namespace InfoWindowMethods

@@ -5,12 +5,13 @@
 #include <memory>
 
 using evp_cipher_st = struct evp_cipher_st;
+using evp_cipher_ctx_st = struct evp_cipher_ctx_st;
 
 namespace InfoWindowMethods {
 
-// AES-128-CBC deciphering with PKCS#7 padding and an all-zero initial block. The object
-// holds only the key and the algorithm: every call makes a cipher context of its own, so
-// several loader threads may decipher at once.
+// AES-128-CBC deciphering with PKCS#7 padding and an all-zero initial block for every
+// line. The object holds only the key and the algorithm; cipher contexts belong to one
+// call or to one thread's session, so several loader threads may decipher at once.
 class CatalogCipher {
   public:
     explicit CatalogCipher(const QByteArray& key);
@@ -18,8 +19,34 @@ class CatalogCipher {
     CatalogCipher(const CatalogCipher&) = delete;
     CatalogCipher& operator=(const CatalogCipher&) = delete;
 
-    // Raises VXError when the text is not a whole number of blocks or its padding is bad.
+    // One cipher context, used by one thread for line after line.
+    class Session {
+      public:
+        explicit Session(const CatalogCipher& cipher);
+        ~Session();
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+
+        // Raises VXError when the text is not a whole number of blocks or its padding
+        // is bad.
+        QByteArray decipher(const QByteArray& cipherText);
+
+        // One stored line (hexadecimal text) to its plain line; an empty line stays
+        // empty. Raises VXError when the line cannot be decoded or deciphered.
+        QString decipherLine(QStringView storedLine);
+        QString decipherLine(QByteArrayView storedLine);
+
+      private:
+        template <typename Text>
+        QString decipherText(Text storedLine);
+
+        evp_cipher_ctx_st* context_;
+        QByteArray cipherText_;
+    };
+
+    // With a context of its own for this call.
     QByteArray decipher(const QByteArray& cipherText) const;
+    QString decipherLine(QStringView storedLine) const;
 
   private:
     QByteArray key_;
@@ -36,10 +63,11 @@ void CreateCatalogCipher();
 
 // Hexadecimal text to bytes; false when the text is not pairs of hexadecimal digits.
 bool DecodeHexText(QStringView text, QByteArray& bytes);
+bool DecodeHexText(QByteArrayView text, QByteArray& bytes);
 
-// One stored line of an enciphered catalog file back to its plain line. An empty line
-// stays empty. Raises VXError when the cipher does not exist or the line cannot be
-// decoded or deciphered.
+// One stored line of an enciphered catalog file back to its plain line, with a cipher
+// context of its own. An empty line stays empty. Raises VXError when the cipher does not
+// exist or the line cannot be decoded or deciphered.
 QString VXProcessDB(const QString& line);
 
 }  // namespace InfoWindowMethods

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <algorithm>
 #include <thread>
-#include <vector>
 
 #include "store/CatalogCipher.h"
 
@@ -13,28 +12,29 @@ namespace {
 thread_local PredecipheredLines* currentLines = nullptr;
 
 // Splits at a line feed, a carriage return, or both, as the document reader does.
-std::vector<QString> splitLines(const QString& text) {
-    std::vector<QString> lines;
+std::vector<QByteArrayView> splitLines(const QByteArray& content) {
+    std::vector<QByteArrayView> lines;
+    const char* text = content.constData();
+    const qsizetype size = content.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] != '\n' && text[i] != '\r') {
             continue;
         }
-        lines.push_back(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+        lines.emplace_back(text + start, i - start);
+        if (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n') {
             ++i;
         }
         start = i + 1;
     }
-    if (start < text.size()) {
-        lines.push_back(text.mid(start));
+    if (start < size) {
+        lines.emplace_back(text + start, size - start);
     }
     return lines;
 }
 
 std::size_t workerCount(std::size_t lines) {
-    constexpr std::size_t kLinesPerWorker = 2048;
+    constexpr std::size_t kLinesPerWorker = 4096;
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
     return std::clamp<std::size_t>(lines / kLinesPerWorker, 1, cores);
 }
@@ -43,23 +43,27 @@ std::size_t workerCount(std::size_t lines) {
 
 PredecipheredLines PredecipheredLines::fromFile(const QString& path) {
     PredecipheredLines batch;
+    const CatalogCipher* cipher = VltxCFR.get();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (cipher == nullptr || !file.open(QIODevice::ReadOnly)) {
         return batch;
     }
-    batch.stored_ = splitLines(QString::fromUtf8(file.readAll()));
+    batch.content_ = file.readAll();
+    batch.stored_ = splitLines(batch.content_);
     const std::size_t count = batch.stored_.size();
     batch.plain_.resize(count);
     batch.deciphered_.resize(count, 0);
 
     const std::size_t workers = workerCount(count);
-    const auto decipherRange = [&batch, count, workers](std::size_t worker) {
-        for (std::size_t i = worker; i < count; i += workers) {
+    const auto decipherRange = [&batch, cipher, count, workers](std::size_t worker) {
+        CatalogCipher::Session session(*cipher);
+        const std::size_t first = count * worker / workers;
+        const std::size_t end = count * (worker + 1) / workers;
+        for (std::size_t i = first; i < end; ++i) {
             try {
-                batch.plain_[i] = VXProcessDB(batch.stored_[i]);
+                batch.plain_[i] = session.decipherLine(batch.stored_[i]);
                 batch.deciphered_[i] = 1;
             } catch (...) {  // met again when the document deciphers the line itself
-                batch.deciphered_[i] = 0;
             }
         }
     };
@@ -75,14 +79,14 @@ PredecipheredLines PredecipheredLines::fromFile(const QString& path) {
 }
 
 bool PredecipheredLines::take(const QString& storedLine, QString& plainLine) {
-    if (next_ >= stored_.size() || stored_[next_] != storedLine) {
+    if (next_ >= stored_.size() || storedLine != QLatin1StringView(stored_[next_])) {
         return false;
     }
     const std::size_t position = next_++;
     if (deciphered_[position] == 0) {
         return false;
     }
-    plainLine = plain_[position];
+    plainLine = std::move(plain_[position]);
     return true;
 }
 

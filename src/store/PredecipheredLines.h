@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -19,7 +21,8 @@ class PredecipheredLines {
     bool take(const QString& storedLine, QString& plainLine);
 
   private:
-    std::vector<QString> stored_;
+    QByteArray content_;
+    std::vector<QByteArrayView> stored_;
     std::vector<QString> plain_;
     std::vector<char> deciphered_;
     std::size_t next_ = 0;
