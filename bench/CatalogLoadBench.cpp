@@ -1,6 +1,6 @@
-// Loading the catalog and the search index (deciphering ahead on several cores, and line
-// by line) beside reading and deciphering the same bytes, for a catalog of the shipped
-// size (1) and one ten times larger (10).
+// Loading the catalog and the search index beside reading and deciphering the same
+// bytes, for a synthetic catalog of about the shipped size (1) and one ten times larger
+// (10).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,7 +12,6 @@
 #include "catalogtool/CatalogOutput.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
-#include "store/plist.h"
 
 namespace {
 
@@ -49,16 +48,6 @@ void BM_CatalogAndIndexLoad(benchmark::State& state) {
     reportBytes(state, scale);
 }
 
-void BM_CatalogAndIndexLoadLineByLine(benchmark::State& state) {
-    const int scale = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        plist catalog(resourceFile(scale, "CoreCollection.data"));
-        plist search(resourceFile(scale, "mdcache.data"));
-        benchmark::DoNotOptimize(search.root());
-    }
-    reportBytes(state, scale);
-}
-
 void BM_RawReadAndDecrypt(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -72,11 +61,6 @@ void BM_RawReadAndDecrypt(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CatalogAndIndexLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CatalogAndIndexLoadLineByLine)
-    ->Arg(1)
-    ->Arg(10)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 BENCHMARK(BM_RawReadAndDecrypt)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

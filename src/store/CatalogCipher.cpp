@@ -6,7 +6,6 @@
 
 #include "BuildSettings.h"
 #include "store/LineDecipher.h"
-#include "store/PredecipheredLines.h"
 #include "store/VXError.h"
 
 namespace InfoWindowMethods {
@@ -16,25 +15,30 @@ std::shared_ptr<const CatalogCipher> VltxCFR;
 namespace {
 
 constexpr int kBlockSize = 16;
-
 constexpr std::array<unsigned char, kBlockSize> kZeroBlock{};
+
+struct ContextDeleter {
+    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
+
+// The value of each ASCII hexadecimal digit, -1 for every other character below 128.
+constexpr std::array<signed char, 128> kHexDigits = [] {
+    std::array<signed char, 128> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+        digits['0' + i] = static_cast<signed char>(i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        digits['a' + i] = static_cast<signed char>(10 + i);
+        digits['A' + i] = static_cast<signed char>(10 + i);
+    }
+    return digits;
+}();
 
 int hexDigitValue(QChar character) {
     const char16_t c = character.unicode();
-    if (c >= u'0' && c <= u'9') {
-        return c - u'0';
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c - u'a' + 10;
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c - u'A' + 10;
-    }
-    return -1;
-}
-
-int hexDigitValue(char character) {
-    return hexDigitValue(QLatin1Char(character));
+    return c < kHexDigits.size() ? kHexDigits[c] : -1;
 }
 
 }  // namespace
@@ -55,61 +59,24 @@ CatalogCipher::~CatalogCipher() {
 }
 
 QByteArray CatalogCipher::decipher(const QByteArray& cipherText) const {
-    return Session(*this).decipher(cipherText);
-}
-
-QString CatalogCipher::decipherLine(QStringView storedLine) const {
-    return Session(*this).decipherLine(storedLine);
-}
-
-CatalogCipher::Session::Session(const CatalogCipher& cipher) : context_(EVP_CIPHER_CTX_new()) {
-    if (context_ == nullptr ||
-        EVP_DecryptInit_ex2(context_, cipher.algorithm_,
-                            reinterpret_cast<const unsigned char*>(cipher.key_.constData()),
-                            kZeroBlock.data(), nullptr) != 1) {
-        EVP_CIPHER_CTX_free(context_);
-        throw VXError("The catalog cipher could not be initialised");
-    }
-}
-
-CatalogCipher::Session::~Session() {
-    EVP_CIPHER_CTX_free(context_);
-}
-
-QByteArray CatalogCipher::Session::decipher(const QByteArray& cipherText) {
+    const CipherContext context(EVP_CIPHER_CTX_new());
     QByteArray plain(cipherText.size() + kBlockSize, Qt::Uninitialized);
     auto* output = reinterpret_cast<unsigned char*>(plain.data());
     int written = 0;
     int last = 0;
-    // Every line starts again from the zero block under the same key.
-    if (EVP_DecryptInit_ex2(context_, nullptr, nullptr, kZeroBlock.data(), nullptr) != 1 ||
-        EVP_DecryptUpdate(context_, output, &written,
+    if (!context || EVP_DecryptInit_ex2(context.get(), algorithm_,
+                                        reinterpret_cast<const unsigned char*>(key_.constData()),
+                                        kZeroBlock.data(), nullptr) != 1) {
+        throw VXError("The catalog cipher could not be initialised");
+    }
+    if (EVP_DecryptUpdate(context.get(), output, &written,
                           reinterpret_cast<const unsigned char*>(cipherText.constData()),
                           static_cast<int>(cipherText.size())) != 1 ||
-        EVP_DecryptFinal_ex(context_, output + written, &last) != 1) {
+        EVP_DecryptFinal_ex(context.get(), output + written, &last) != 1) {
         throw VXError("A catalog line could not be deciphered");
     }
     plain.truncate(written + last);
     return plain;
-}
-
-template <typename Text>
-QString CatalogCipher::Session::decipherText(Text storedLine) {
-    if (storedLine.isEmpty()) {
-        return {};
-    }
-    if (!DecodeHexText(storedLine, cipherText_)) {
-        throw VXError("A catalog line is not hexadecimal text");
-    }
-    return QString::fromUtf8(decipher(cipherText_));
-}
-
-QString CatalogCipher::Session::decipherLine(QStringView storedLine) {
-    return decipherText(storedLine);
-}
-
-QString CatalogCipher::Session::decipherLine(QByteArrayView storedLine) {
-    return decipherText(storedLine);
 }
 
 QByteArray CatalogKey() {
@@ -119,13 +86,10 @@ QByteArray CatalogKey() {
 
 void CreateCatalogCipher() {
     VltxCFR = std::make_shared<const CatalogCipher>(CatalogKey());
-    store::setLineDecipher(DecipherCatalogLine);
+    store::setLineDecipher(VXProcessDB);
 }
 
-namespace {
-
-template <typename Text>
-bool decodeHex(Text text, QByteArray& bytes) {
+bool DecodeHexText(QStringView text, QByteArray& bytes) {
     if (text.size() % 2 != 0) {
         return false;
     }
@@ -142,22 +106,19 @@ bool decodeHex(Text text, QByteArray& bytes) {
     return true;
 }
 
-}  // namespace
-
-bool DecodeHexText(QStringView text, QByteArray& bytes) {
-    return decodeHex(text, bytes);
-}
-
-bool DecodeHexText(QByteArrayView text, QByteArray& bytes) {
-    return decodeHex(text, bytes);
-}
-
 QString VXProcessDB(const QString& line) {
     const CatalogCipher* cipher = VltxCFR.get();
     if (cipher == nullptr) {
         throw VXError("The catalog cipher does not exist");
     }
-    return cipher->decipherLine(line);
+    if (line.isEmpty()) {
+        return {};
+    }
+    QByteArray cipherText;
+    if (!DecodeHexText(line, cipherText)) {
+        throw VXError("A catalog line is not hexadecimal text");
+    }
+    return QString::fromUtf8(cipher->decipher(cipherText));
 }
 
 }  // namespace InfoWindowMethods

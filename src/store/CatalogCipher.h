@@ -5,13 +5,12 @@
 #include <memory>
 
 using evp_cipher_st = struct evp_cipher_st;
-using evp_cipher_ctx_st = struct evp_cipher_ctx_st;
 
 namespace InfoWindowMethods {
 
 // AES-128-CBC deciphering with PKCS#7 padding and an all-zero initial block for every
-// line. The object holds only the key and the algorithm; cipher contexts belong to one
-// call or to one thread's session, so several loader threads may decipher at once.
+// line. The object holds only the key and the algorithm: every call makes a cipher
+// context of its own, so the loader threads may decipher at the same time.
 class CatalogCipher {
   public:
     explicit CatalogCipher(const QByteArray& key);
@@ -19,34 +18,8 @@ class CatalogCipher {
     CatalogCipher(const CatalogCipher&) = delete;
     CatalogCipher& operator=(const CatalogCipher&) = delete;
 
-    // One cipher context, used by one thread for line after line.
-    class Session {
-      public:
-        explicit Session(const CatalogCipher& cipher);
-        ~Session();
-        Session(const Session&) = delete;
-        Session& operator=(const Session&) = delete;
-
-        // Raises VXError when the text is not a whole number of blocks or its padding
-        // is bad.
-        QByteArray decipher(const QByteArray& cipherText);
-
-        // One stored line (hexadecimal text) to its plain line; an empty line stays
-        // empty. Raises VXError when the line cannot be decoded or deciphered.
-        QString decipherLine(QStringView storedLine);
-        QString decipherLine(QByteArrayView storedLine);
-
-      private:
-        template <typename Text>
-        QString decipherText(Text storedLine);
-
-        evp_cipher_ctx_st* context_;
-        QByteArray cipherText_;
-    };
-
-    // With a context of its own for this call.
+    // Raises VXError when the text is not a whole number of blocks or its padding is bad.
     QByteArray decipher(const QByteArray& cipherText) const;
-    QString decipherLine(QStringView storedLine) const;
 
   private:
     QByteArray key_;
@@ -57,17 +30,16 @@ class CatalogCipher {
 QByteArray CatalogKey();
 
 // The catalog cipher; null until CreateCatalogCipher runs at the start of start-up,
-// which also makes it the documents' decipher for the catalog files.
+// which also makes VXProcessDB the documents' decipher for the catalog files.
 extern std::shared_ptr<const CatalogCipher> VltxCFR;
 void CreateCatalogCipher();
 
 // Hexadecimal text to bytes; false when the text is not pairs of hexadecimal digits.
 bool DecodeHexText(QStringView text, QByteArray& bytes);
-bool DecodeHexText(QByteArrayView text, QByteArray& bytes);
 
-// One stored line of an enciphered catalog file back to its plain line, with a cipher
-// context of its own. An empty line stays empty. Raises VXError when the cipher does not
-// exist or the line cannot be decoded or deciphered.
+// One stored line of an enciphered catalog file back to its plain line. An empty line
+// stays empty. Raises VXError when the cipher does not exist or the line cannot be
+// decoded or deciphered.
 QString VXProcessDB(const QString& line);
 
 }  // namespace InfoWindowMethods

@@ -7,7 +7,6 @@
 
 #include "BuildSettings.h"
 #include "store/LineDecipher.h"
-#include "store/PredecipheredLines.h"
 #include "store/VXError.h"
 #include "store/plist.h"
 
@@ -55,18 +54,12 @@ QString CatalogLoader::resource(const QString& name) const {
     return QDir(resourcesFolder_).filePath(name);
 }
 
-std::unique_ptr<plist> CatalogLoader::openEnciphered(const QString& path) {
-    PredecipheredLines lines = PredecipheredLines::fromFile(path);
-    const UsePredecipheredLines use(lines);
-    return std::make_unique<plist>(path);
-}
-
 void CatalogLoader::CoreController() {
     const QString catalogPath = resource(QString::fromLatin1(ProductionDBXML));
     if (!QFileInfo::exists(catalogPath)) {
         return;
     }
-    database_ = openEnciphered(catalogPath);
+    database_ = std::make_unique<plist>(catalogPath);
     const QString historyPath = resource(QStringLiteral("CoreHistory.data"));
     if (QFileInfo::exists(historyPath)) {
         history_ = std::make_unique<plist>(historyPath);
@@ -87,7 +80,7 @@ void CatalogLoader::SearchController() {
     if (!QFileInfo::exists(searchPath)) {
         return;
     }
-    search_ = openEnciphered(searchPath);
+    search_ = std::make_unique<plist>(searchPath);
     searchAvailable_.store(true, std::memory_order_release);
 }
 

@@ -35,9 +35,6 @@ class CatalogLoader {
     plist* history() const { return history_.get(); }
     plist* search() const { return search_.get(); }
 
-    // Opens an enciphered catalog file, deciphering its lines on several cores first.
-    static std::unique_ptr<plist> openEnciphered(const QString& path);
-
   private:
     void CoreController();
     void SearchController();

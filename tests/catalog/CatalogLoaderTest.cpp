@@ -4,9 +4,7 @@
 #include <QFile>
 
 #include "BuildSettings.h"
-#include "CatalogDocuments.h"
 #include "catalogtool/CatalogOutput.h"
-#include "catalogtool/LineEncipherer.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
 #include "store/plist.h"
@@ -98,32 +96,6 @@ TEST_F(CatalogLoaderTest, ABrokenCatalogLineEndsTheLoadWithoutEndingTheProgram) 
 
     EXPECT_FALSE(loader.DatabaseReady());
     EXPECT_FALSE(loader.IsSearchAvailable());
-}
-
-TEST_F(CatalogLoaderTest, DecipheringAheadGivesTheTreeOfALineByLineLoad) {
-    std::unique_ptr<plist> source = test::emptyDocument("plain.xml");
-    source->root()->AddArray("iMacs");
-    source->root()->AddArray("Phones");
-    for (int i = 0; i < 1500; ++i) {
-        plistDict* models = source->root()->child(i % 2 == 0 ? "iMacs" : "Phones");
-        models->AppendDict();
-        plistDict* record = models->index(models->count() - 1);
-        record->SetString("ModelName", QString("Model %1 & <friends>").arg(i));
-        record->SetString("Notes", "first line\nsecond line\r\nthird line\rfourth");
-        record->SetInteger("SortDate", 19980000 + i);
-    }
-    ASSERT_TRUE(source->Save());
-    const catalogtool::LineEncipherer encipherer(CatalogKey());
-    catalogtool::writeDocument(*source, resources_ + "/CoreCollection.data", &encipherer);
-
-    const std::unique_ptr<plist> ahead =
-        CatalogLoader::openEnciphered(resources_ + "/CoreCollection.data");
-    plist lineByLine(resources_ + "/CoreCollection.data");
-
-    EXPECT_FALSE(lineByLine.error());
-    EXPECT_EQ(ahead->root()->child("Phones")->count(), 750);
-    EXPECT_EQ(test::treeListing(ahead->root()), test::treeListing(lineByLine.root()));
-    EXPECT_EQ(ahead->headers(), lineByLine.headers());
 }
 
 }  // namespace
