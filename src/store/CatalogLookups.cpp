@@ -7,13 +7,10 @@
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/plist.h"
+#include "store/plistText.h"
 
 namespace InfoWindowMethods {
 namespace {
-
-bool equalIgnoringCase(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 bool isIdentifierCharacter(QChar c) {
     return (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char(',');
@@ -83,7 +80,8 @@ void OpenModelByType(const QString& field, const QString& value) {
         }
         for (qint64 i = 0; i < category->count(); ++i) {
             plistDict* record = category->index(i);
-            if (record != nullptr && equalIgnoringCase(recordText(record, field), value)) {
+            if (record != nullptr &&
+                plistText::EqualsIgnoringCase(recordText(record, field), value)) {
                 if (app.OpenInfoWindow) {
                     app.OpenInfoWindow(recordText(record, QStringLiteral("ModelName")), key, i);
                 }
@@ -94,8 +92,8 @@ void OpenModelByType(const QString& field, const QString& value) {
 }
 
 QString GetModelIndexValue(const QString& field, const QString& uuid) {
-    const bool name = equalIgnoringCase(field, QStringLiteral("ModelName"));
-    const bool icon = equalIgnoringCase(field, QStringLiteral("AppleFileIcon"));
+    const bool name = plistText::EqualsIgnoringCase(field, QStringLiteral("ModelName"));
+    const bool icon = plistText::EqualsIgnoringCase(field, QStringLiteral("AppleFileIcon"));
     if (!name && !icon) {
         return {};
     }
@@ -116,8 +114,9 @@ bool MachIDListsIdentifier(const QString& machID, const QString& identifier) {
         return false;
     }
     const QStringList tokens = identifierTokens(machID);
-    return std::any_of(tokens.cbegin(), tokens.cend(),
-                       [&](const QString& token) { return equalIgnoringCase(token, identifier); });
+    return std::any_of(tokens.cbegin(), tokens.cend(), [&](const QString& token) {
+        return plistText::EqualsIgnoringCase(token, identifier);
+    });
 }
 
 QString ImWAddByThisMac(const QString& identifier) {
