@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "SyntheticCatalog.h"
-#include "catalogtool/CatalogOutput.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
 
@@ -48,12 +47,16 @@ void BM_CatalogAndIndexLoad(benchmark::State& state) {
     reportBytes(state, scale);
 }
 
+// Every line read and deciphered, nothing parsed.
 void BM_RawReadAndDecrypt(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (const char* name : {"CoreCollection.data", "mdcache.data"}) {
-            for (const QString& line : catalogtool::readTextLines(resourceFile(scale, name))) {
-                benchmark::DoNotOptimize(InfoWindowMethods::VXProcessDB(line));
+            QFile file(resourceFile(scale, name));
+            file.open(QIODevice::ReadOnly);
+            while (!file.atEnd()) {
+                const QByteArray line = file.readLine().chopped(1);
+                benchmark::DoNotOptimize(InfoWindowMethods::VXProcessDB(QString::fromLatin1(line)));
             }
         }
     }
