@@ -18,18 +18,17 @@ std::unique_ptr<plist> readDocument(const QString& file) {
             return document;
         }
     } catch (const VXError&) {
+        // could not be opened: treated as unreadable
     }
     return nullptr;
 }
 
 // A free dated name beside the file.
 QString freeSetAsideName(const QString& file) {
-    const QString first = setAsideName(file, platform::Clock::now());
-    QString candidate = first;
-    for (int n = 2; QFileInfo::exists(candidate); ++n) {
-        const QFileInfo info(first);
-        candidate = info.path() + u'/' + info.completeBaseName() + u'-' + QString::number(n) +
-                    (info.suffix().isEmpty() ? QString() : u'.' + info.suffix());
+    const QDateTime now = platform::Clock::now();
+    QString candidate = setAsideName(file, now);
+    for (int copy = 2; QFileInfo::exists(candidate); ++copy) {
+        candidate = setAsideName(file, now, copy);
     }
     return candidate;
 }
@@ -47,11 +46,12 @@ void setAside(const QString& file) {
 
 }  // namespace
 
-QString setAsideName(const QString& file, const QDateTime& moment) {
+QString setAsideName(const QString& file, const QDateTime& moment, int copy) {
     const QFileInfo info(file);
     const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    const QString number = copy > 1 ? u'-' + QString::number(copy) : QString();
     return info.path() + u'/' + info.completeBaseName() + QStringLiteral("-unreadable-") +
-           moment.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + suffix;
+           moment.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + number + suffix;
 }
 
 std::unique_ptr<plist> openUserDocument(const QString& file) {

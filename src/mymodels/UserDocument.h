@@ -14,7 +14,8 @@ namespace mymodels {
 // can be neither read nor set aside.
 std::unique_ptr<plist> openUserDocument(const QString& file);
 
-// "models.db" unreadable at the given moment: "models-unreadable-2024-05-01-093005.db".
-QString setAsideName(const QString& file, const QDateTime& moment);
+// "models.db" set aside at a moment: "models-unreadable-2024-05-01-093005.db"; a second
+// copy of that moment ends in "-2" before the extension.
+QString setAsideName(const QString& file, const QDateTime& moment, int copy = 1);
 
 }  // namespace mymodels
