@@ -1,0 +1,16 @@
+# Builds the three catalog documents of a source folder (models/, data/) into a
+# Resources folder with the catalog tool; they are built again whenever a source or the
+# tool changes.
+function(vx_build_catalog target source_dir resources_dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_dir}/*.plist)
+  set(documents
+    ${resources_dir}/CoreCollection.data
+    ${resources_dir}/mdcache.data
+    ${resources_dir}/CoreHistory.data)
+  add_custom_command(OUTPUT ${documents}
+    COMMAND catalogtool build ${source_dir} ${resources_dir}
+    DEPENDS catalogtool ${sources} ${source_dir}/models ${source_dir}/data
+    COMMENT "Building the catalog documents of ${source_dir}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${documents})
+endfunction()

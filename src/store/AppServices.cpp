@@ -1,0 +1,6 @@
+#include "store/AppServices.h"
+
+AppServices& appServices() {
+    static AppServices services;
+    return services;
+}

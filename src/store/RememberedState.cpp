@@ -1,0 +1,82 @@
+#include "store/RememberedState.h"
+
+#include "store/AppServices.h"
+#include "store/plist.h"
+
+namespace InfoWindowMethods {
+
+QStringList SearchRecentStrings;
+
+namespace {
+
+constexpr unsigned int kModelWindowMarker = 0xFEFEFF;
+
+plistDict* preferenceArray(const QString& key) {
+    plist* prefs = appServices().prefs;
+    return prefs != nullptr ? prefs->root()->child(key) : nullptr;
+}
+
+void removeAllElements(plistDict* array) {
+    while (array->count() > 0) {
+        array->Remove(qint64{0});
+    }
+}
+
+void loadRecentSearches() {
+    plistDict* recents = preferenceArray(QStringLiteral("RecentSearches"));
+    if (recents == nullptr) {
+        return;
+    }
+    for (qint64 i = 0; i < recents->count(); ++i) {
+        SearchRecentStrings.append(recents->GetString(QString::number(i)));
+    }
+}
+
+void saveRecentSearches() {
+    plistDict* recents = preferenceArray(QStringLiteral("RecentSearches"));
+    if (recents == nullptr) {
+        return;
+    }
+    removeAllElements(recents);
+    for (const QString& text : SearchRecentStrings) {
+        recents->AppendString(text);
+    }
+}
+
+}  // namespace
+
+void ManageSearchRecent(const QString& mode) {
+    if (mode.compare(QLatin1String("Load"), Qt::CaseInsensitive) == 0) {
+        loadRecentSearches();
+    } else if (mode.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0) {
+        saveRecentSearches();
+    }
+}
+
+void IWSaveState() {
+    AppServices& app = appServices();
+    if (!app.DatabaseReady || !app.SaveWindowState) {
+        return;
+    }
+    plistDict* openWindows = preferenceArray(QStringLiteral("OpenWindows"));
+    if (openWindows == nullptr) {
+        return;
+    }
+    removeAllElements(openWindows);
+    if (!app.OpenWindows) {
+        return;
+    }
+    for (const OpenWindowState& window : app.OpenWindows()) {
+        if (window.markerRgb != kModelWindowMarker) {
+            continue;
+        }
+        openWindows->AppendDict();
+        plistDict* entry = openWindows->index(openWindows->count() - 1);
+        entry->SetString(QStringLiteral("ModelName"), window.title);
+        entry->SetInteger(QStringLiteral("Height"), window.frame.height());
+        entry->SetInteger(QStringLiteral("Top"), window.frame.top());
+        entry->SetInteger(QStringLiteral("Left"), window.frame.left());
+    }
+}
+
+}  // namespace InfoWindowMethods

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace InfoWindowMethods {
+
+// The recent search texts shared by the search fields while the program runs.
+extern QStringList SearchRecentStrings;
+
+// "Load" appends the preference array "RecentSearches" to SearchRecentStrings; "Save"
+// replaces the array with SearchRecentStrings. The mode ignores case; any other does
+// nothing.
+void ManageSearchRecent(const QString& mode);
+
+// Rewrites the preference array "OpenWindows" with the title, height, top and left of
+// every open model window, when the catalog is ready and saving window state is on.
+void IWSaveState();
+
+}  // namespace InfoWindowMethods

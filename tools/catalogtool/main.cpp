@@ -1,0 +1,48 @@
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "catalogtool/CatalogBuilder.h"
+#include "catalogtool/CatalogCheck.h"
+#include "store/VXError.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: catalogtool build SOURCE_DIR OUT_RESOURCES_DIR\n"
+    "       catalogtool decipher FILE\n"
+    "       catalogtool check RESOURCES_DIR\n";
+
+int run(const QStringList& arguments, QTextStream& out) {
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("build") && arguments.size() == 4) {
+        catalogtool::CatalogBuilder builder(arguments[2]);
+        builder.read();
+        builder.write(arguments[3]);
+        out << "catalogtool: " << builder.modelCount() << " models written to " << arguments[3]
+            << '\n';
+        return 0;
+    }
+    if (command == QLatin1String("decipher") && arguments.size() == 3) {
+        catalogtool::decipherFile(arguments[2], out);
+        return 0;
+    }
+    if (command == QLatin1String("check") && arguments.size() == 3) {
+        return catalogtool::checkResources(arguments[2], out) ? 0 : 1;
+    }
+    QTextStream(stderr) << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    try {
+        return run(QCoreApplication::arguments(), out);
+    } catch (const VXError& error) {
+        out.flush();
+        QTextStream(stderr) << "catalogtool: " << error.message() << '\n';
+        return 1;
+    }
+}
