@@ -8,9 +8,20 @@
 
 namespace InterfaceMethods {
 
-QPixmap SBIconFolder;
-QPixmap SBIconSmartFolder;
-QPixmap SBIconThisMac;
+QPixmap& SBIconFolder() {
+    static QPixmap picture;
+    return picture;
+}
+
+QPixmap& SBIconSmartFolder() {
+    static QPixmap picture;
+    return picture;
+}
+
+QPixmap& SBIconThisMac() {
+    static QPixmap picture;
+    return picture;
+}
 
 }  // namespace InterfaceMethods
 
@@ -52,13 +63,13 @@ constexpr std::array<SidebarPicture, 24> kSidebarPictures{{
 
 const QPixmap* systemPicture(QLatin1String name) {
     if (name == QLatin1String("SBIconFolder")) {
-        return &InterfaceMethods::SBIconFolder;
+        return &InterfaceMethods::SBIconFolder();
     }
     if (name == QLatin1String("SBIconSmartFolder")) {
-        return &InterfaceMethods::SBIconSmartFolder;
+        return &InterfaceMethods::SBIconSmartFolder();
     }
     if (name == QLatin1String("SBIconThisMac")) {
-        return &InterfaceMethods::SBIconThisMac;
+        return &InterfaceMethods::SBIconThisMac();
     }
     return nullptr;
 }

@@ -7,9 +7,10 @@ namespace InterfaceMethods {
 
 // The system's folder, smart-folder and computer pictures at 64 x 64 points; the
 // appearance module rebuilds them at start-up and after every change of appearance.
-extern QPixmap SBIconFolder;
-extern QPixmap SBIconSmartFolder;
-extern QPixmap SBIconThisMac;
+// Pictures need the application object, so each is made on first use.
+QPixmap& SBIconFolder();
+QPixmap& SBIconSmartFolder();
+QPixmap& SBIconThisMac();
 
 }  // namespace InterfaceMethods
 

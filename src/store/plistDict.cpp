@@ -7,7 +7,23 @@
 
 plistDict::plistDict() = default;
 
-plistDict::~plistDict() = default;
+// Children are released one level at a time, so a deep tree cannot exhaust the stack.
+plistDict::~plistDict() {
+    std::vector<std::unique_ptr<plistDict>> pending;
+    const auto release = [&pending](std::vector<Entry>& entries) {
+        for (Entry& item : entries) {
+            if (item.node) {
+                pending.push_back(std::move(item.node));
+            }
+        }
+    };
+    release(entries_);
+    while (!pending.empty()) {
+        std::unique_ptr<plistDict> node = std::move(pending.back());
+        pending.pop_back();
+        release(node->entries_);
+    }
+}
 
 qsizetype plistDict::position(const QString& key) const {
     return positions_.value(fold(key), -1);

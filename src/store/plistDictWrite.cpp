@@ -20,7 +20,7 @@ void plistDict::writeBody(store::LineWriter& out, int depth, bool listing) const
     const QString indent(depth, QLatin1Char('\t'));
     for (const Entry& item : entries_) {
         if (!isArray_) {
-            out.writeLine(indent + QStringLiteral("<key>") + plistText::EscapeText(item.key) +
+            out.writeLine(indent + QStringLiteral("<key>") + plistText::EscapeKey(item.key) +
                           QStringLiteral("</key>"));
             if (listing) {
                 out.writeLine(indent + (searched_.contains(item.folded)
@@ -39,14 +39,14 @@ void plistDict::writeBody(store::LineWriter& out, int depth, bool listing) const
             }
         } else if (plistText::EqualsIgnoringCase(item.type, TypeNames::data())) {
             out.writeLine(indent + QStringLiteral("<data>"));
-            out.writeLine(indent + plistText::EscapeText(item.value));
+            out.writeLine(indent + plistText::EscapeValue(item.value));
             out.writeLine(indent + QStringLiteral("</data>"));
         } else if (plistText::EqualsIgnoringCase(item.type, TypeNames::boolean())) {
             const bool isTrue = plistText::EqualsIgnoringCase(item.value, QStringLiteral("true"));
             out.writeLine(indent +
                           (isTrue ? QStringLiteral("<true/>") : QStringLiteral("<false/>")));
         } else {
-            out.writeLine(indent + u'<' + item.type + u'>' + plistText::EscapeText(item.value) +
+            out.writeLine(indent + u'<' + item.type + u'>' + plistText::EscapeValue(item.value) +
                           QStringLiteral("</") + item.type + u'>');
         }
     }

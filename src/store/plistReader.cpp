@@ -131,7 +131,8 @@ void plistReader::handlePiece(QByteArrayView piece) {
         continueValue(frame, piece);
         return;
     }
-    if (piece.contains('>')) {
+    // Comments, declarations and processing instructions hold no value.
+    if (piece.contains('>') && !piece.startsWith("<!") && !piece.startsWith("<?")) {
         handleElement(frame, piece);
     }
 }

@@ -136,6 +136,39 @@ QString EscapeText(const QString& text) {
     return out;
 }
 
+QString EscapeKey(const QString& text) {
+    QString escaped = EscapeText(text);
+    if (escaped.contains(u'\n') || escaped.contains(u'\r')) {
+        escaped.replace(u'\n', QStringLiteral("&#xA;")).replace(u'\r', QStringLiteral("&#xD;"));
+    }
+    return escaped;
+}
+
+QString EscapeValue(const QString& text) {
+    const QString escaped = EscapeText(text);
+    if (!escaped.contains(u'\n') && !escaped.contains(u'\r')) {
+        return escaped;
+    }
+    QString out;
+    out.reserve(escaped.size() + 8);
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped[i];
+        if (c != u'\r' && c != u'\n') {
+            out.append(c);
+            continue;
+        }
+        if (c == u'\r' && i + 1 < escaped.size() && escaped[i + 1] == u'\n') {
+            ++i;
+        }
+        out.append(u'\n');
+        if (i + 1 < escaped.size() && escaped[i + 1] == u'\t') {
+            out.append(QStringLiteral("&#x9;"));
+            ++i;
+        }
+    }
+    return out;
+}
+
 QString DecodeEntities(const QString& text) {
     qsizetype first = text.indexOf(u'&');
     if (first < 0) {

@@ -17,6 +17,13 @@ QString MakeTwo(qint64 n);
 QString EscapeText(const QString& text);
 QString DecodeEntities(const QString& text);
 
+// A key for its one line: escaped, with line breaks as numeric references.
+QString EscapeKey(const QString& text);
+// A value for the writer: escaped, every line break (CR, LF or CRLF) written as one line
+// feed, and a control character that would begin a line written as a numeric reference,
+// so that the reader gets the text back.
+QString EscapeValue(const QString& text);
+
 // The number at the start of a text, as the readers convert it: leading blanks, an
 // optional sign, digits with fraction and exponent, or "&h" hexadecimal. No number
 // reads as 0. Whole numbers are read exactly as 64-bit integers.
