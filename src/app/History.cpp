@@ -51,14 +51,11 @@ void dropOldest(plistDict* root, plistDict* history) {
 void Application::AddToHistory(const QString& category, qint64 index) {
     plistDict* root = preferencesRoot();
     plistDict* history = root->child(kHistory);
-    if (isRecorded(history, category, index)) {
+    if (!history->isArray() || isRecorded(history, category, index)) {
         return;
     }
     history->AppendDict();
     plistDict* added = history->index(history->count() - 1);
-    if (added == nullptr) {
-        return;  // "History" is not an array; the refusal is recorded on the document
-    }
     added->SetString(kCategory, category);
     added->SetInteger(kIndex, index);
     const qint64 limit = PreferencesGetInteger(QStringLiteral("HistoryCount"), 15);
