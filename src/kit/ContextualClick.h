@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMouseEvent>
+
+namespace kit {
+
+// A press that asks for a context menu: the secondary button, or the primary one with
+// Control held.
+bool isContextualClick(const QMouseEvent& event);
+
+}  // namespace kit

@@ -1,0 +1,603 @@
+#include "kit/ListBox.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "kit/ListBoxDelegate.h"
+
+namespace kit {
+
+// A row that sorts through its list's comparison.
+class ListBoxItem : public QTreeWidgetItem {
+  public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const auto* list = static_cast<const ListBox*>(treeWidget());
+        return list != nullptr ? list->rowLess(this, &other) : QTreeWidgetItem::operator<(other);
+    }
+};
+
+namespace {
+
+constexpr int defaultTextOffset = 4;
+
+struct ColumnWidth {
+    enum Kind { Pixels, Percent, Share } kind = Share;
+    double amount = 1;
+};
+
+ColumnWidth parseWidth(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("*")) {
+        return {};
+    }
+    if (t.endsWith('%')) {
+        return {ColumnWidth::Percent, t.chopped(1).toDouble()};
+    }
+    if (t.endsWith('*')) {
+        return {ColumnWidth::Share, t.chopped(1).toDouble()};
+    }
+    return {ColumnWidth::Pixels, t.toDouble()};
+}
+
+// Pixels, then percent of the whole width (rounded so that 100% fills it exactly), then
+// what is left shared out by weight; columns the text does not mention take one share.
+std::vector<int> resolveWidths(const QString& text, int columnCount, int available) {
+    std::vector<ColumnWidth> specs(columnCount);
+    const QStringList parts = text.split(',');
+    for (int i = 0; i < columnCount && i < parts.size(); ++i) {
+        specs[i] = parseWidth(parts[i]);
+    }
+    std::vector<int> widths(columnCount, 0);
+    double percentSoFar = 0;
+    int used = 0;
+    double shares = 0;
+    for (int i = 0; i < columnCount; ++i) {
+        const ColumnWidth& spec = specs[i];
+        if (spec.kind == ColumnWidth::Pixels) {
+            widths[i] = int(spec.amount);
+        } else if (spec.kind == ColumnWidth::Percent) {
+            const auto edge = [available](double percent) {
+                return int(std::lround(percent * available / 100.0));
+            };
+            widths[i] = edge(percentSoFar + spec.amount) - edge(percentSoFar);
+            percentSoFar += spec.amount;
+        } else {
+            shares += spec.amount;
+            continue;
+        }
+        used += widths[i];
+    }
+    const int left = std::max(0, available - used);
+    for (int i = 0; i < columnCount; ++i) {
+        if (specs[i].kind == ColumnWidth::Share && shares > 0) {
+            widths[i] = int(left * specs[i].amount / shares);
+        }
+    }
+    return widths;
+}
+
+// Case is ignored, as in every text comparison of the program.
+int compareTexts(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+ListBox::ListBox(int columnCount, QWidget* parent) : QTreeWidget(parent) {
+    setColumnCount(columnCount);
+    setItemDelegate(new ListBoxDelegate(*this));
+    setRootIsDecorated(false);
+    setExpandsOnDoubleClick(false);
+    setUniformRowHeights(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHeaderHidden(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+
+    const auto markDirty = [this] { rowsDirty_ = true; };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, markDirty);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, markDirty);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, markDirty);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, markDirty);
+    connect(model(), &QAbstractItemModel::modelReset, this, markDirty);
+    connect(this, &QTreeWidget::itemExpanded, this, &ListBox::folderExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::folderCollapsed);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &ListBox::reportSelectionChange);
+    connect(header(), &QHeaderView::sectionClicked, this, &ListBox::headingClicked);
+    connect(header(), &QHeaderView::sectionCountChanged, this, &ListBox::applyColumnWidths);
+}
+
+// Columns
+
+void ListBox::setColumnWidths(const QString& widths) {
+    columnWidths_ = widths;
+    applyColumnWidths();
+}
+
+void ListBox::applyColumnWidths() {
+    const std::vector<int> widths =
+        resolveWidths(columnWidths_, columnCount(), viewport()->width());
+    for (int column = 0; column < int(widths.size()); ++column) {
+        setColumnHidden(column, widths[column] <= 0);
+        if (widths[column] > 0) {
+            header()->resizeSection(column, widths[column]);
+        }
+    }
+}
+
+void ListBox::setColumnTextOffset(int column, int pixels) {
+    if (column >= int(columnTextOffsets_.size())) {
+        columnTextOffsets_.resize(column + 1, -1);
+    }
+    columnTextOffsets_[column] = pixels;
+    viewport()->update();
+}
+
+void ListBox::setHeading(int column, const QString& text) {
+    headerItem()->setText(column, text);
+}
+
+QString ListBox::heading(int column) const {
+    return headerItem()->text(column);
+}
+
+void ListBox::setHeadingVisible(bool visible) {
+    setHeaderHidden(!visible);
+}
+
+bool ListBox::headingVisible() const {
+    return !isHeaderHidden();
+}
+
+// Rows
+
+int ListBox::addRow(const QStringList& cells) {
+    return addItem(new ListBoxItem(cells));
+}
+
+int ListBox::addFolder(const QStringList& cells) {
+    auto* item = new ListBoxItem(cells);
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return addItem(item);
+}
+
+int ListBox::addItem(QTreeWidgetItem* item) {
+    if (!expanding_.empty()) {
+        expanding_.back()->addChild(item);
+        lastAddedRow_ = rowOf(item);
+        return lastAddedRow_;
+    }
+    const bool rowsKnown = !rowsDirty_;
+    addTopLevelItem(item);
+    if (rowsKnown) {
+        // Appending at the end keeps the known positions.
+        rowIndex_.insert(item, int(rows_.size()));
+        rows_.append(item);
+        rowsDirty_ = false;
+    }
+    lastAddedRow_ = rowCount() - 1;
+    return lastAddedRow_;
+}
+
+// Removing rows selects no other row: the view would move the selection to a neighbour.
+// Change is raised once when selected rows went away.
+template <typename Removal>
+void ListBox::removeKeepingSelection(Removal removal) {
+    QList<QPersistentModelIndex> selected;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        selected << index;
+    }
+    const bool suppressed = changeSuppressed_;
+    changeSuppressed_ = true;
+    removal();
+    QItemSelection kept;
+    for (const QPersistentModelIndex& index : selected) {
+        if (index.isValid()) {
+            kept.select(index, index);
+        }
+    }
+    selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    changeSuppressed_ = suppressed;
+    if (kept.size() != selected.size()) {
+        reportSelectionChange();
+    }
+}
+
+void ListBox::removeRow(int row) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        removeKeepingSelection([item] { delete item; });
+    }
+}
+
+void ListBox::removeAllRows() {
+    removeKeepingSelection([this] { clear(); });
+    lastAddedRow_ = -1;
+}
+
+int ListBox::rowCount() const {
+    ensureRows();
+    return int(rows_.size());
+}
+
+QTreeWidgetItem* ListBox::rowItem(int row) const {
+    ensureRows();
+    return row >= 0 && row < rows_.size() ? rows_[row] : nullptr;
+}
+
+int ListBox::rowOf(const QTreeWidgetItem* item) const {
+    ensureRows();
+    return rowIndex_.value(item, -1);
+}
+
+void ListBox::ensureRows() const {
+    if (!rowsDirty_) {
+        return;
+    }
+    rows_.clear();
+    rowIndex_.clear();
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        collectRows(topLevelItem(i));
+    }
+    rowsDirty_ = false;
+}
+
+void ListBox::collectRows(QTreeWidgetItem* item) const {
+    rowIndex_.insert(item, int(rows_.size()));
+    rows_.append(item);
+    if (!item->isExpanded()) {
+        return;
+    }
+    for (int i = 0; i < item->childCount(); ++i) {
+        collectRows(item->child(i));
+    }
+}
+
+bool ListBox::isFolder(int row) const {
+    const QTreeWidgetItem* item = rowItem(row);
+    return item != nullptr && (item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator ||
+                               item->childCount() > 0);
+}
+
+bool ListBox::rowExpanded(int row) const {
+    const QTreeWidgetItem* item = rowItem(row);
+    return item != nullptr && item->isExpanded();
+}
+
+void ListBox::setRowExpanded(int row, bool expanded) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        item->setExpanded(expanded);
+    }
+}
+
+void ListBox::folderExpanded(QTreeWidgetItem* item) {
+    rowsDirty_ = true;
+    expanding_.push_back(item);
+    emit ExpandRow(rowOf(item));
+    expanding_.pop_back();
+}
+
+void ListBox::folderCollapsed(QTreeWidgetItem* item) {
+    removeKeepingSelection([item] { qDeleteAll(item->takeChildren()); });
+    rowsDirty_ = true;
+    emit CollapseRow(rowOf(item));
+}
+
+QString ListBox::cell(int row, int column) const {
+    const QTreeWidgetItem* item = rowItem(row);
+    return item != nullptr ? item->text(column) : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString& text) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        item->setText(column, text);
+    }
+}
+
+QVariant ListBox::cellTag(int row, int column) const {
+    const QTreeWidgetItem* item = rowItem(row);
+    return item != nullptr ? item->data(column, CellTagRole) : QVariant();
+}
+
+void ListBox::setCellTag(int row, int column, const QVariant& tag) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        item->setData(column, CellTagRole, tag);
+    }
+}
+
+QVariant ListBox::rowTag(int row) const {
+    const QTreeWidgetItem* item = rowItem(row);
+    return item != nullptr ? item->data(0, RowTagRole) : QVariant();
+}
+
+void ListBox::setRowTag(int row, const QVariant& tag) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        item->setData(0, RowTagRole, tag);
+    }
+}
+
+void ListBox::setCellTextOffset(int row, int column, int pixels) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        item->setData(column, TextOffsetRole, pixels);
+    }
+}
+
+int ListBox::textOffset(const QTreeWidgetItem* item, int column) const {
+    const QVariant own = item != nullptr ? item->data(column, TextOffsetRole) : QVariant();
+    if (own.isValid()) {
+        return own.toInt();
+    }
+    if (column < int(columnTextOffsets_.size()) && columnTextOffsets_[column] >= 0) {
+        return columnTextOffsets_[column];
+    }
+    return defaultTextOffset;
+}
+
+// Selection
+
+void ListBox::setMultipleSelection(bool multiple) {
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
+                              : QAbstractItemView::SingleSelection);
+}
+
+int ListBox::selectedRow() const {
+    const QList<int> rows = selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+void ListBox::setSelectedRow(int row) {
+    changeSuppressed_ = true;
+    clearSelection();
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        const QModelIndex index = indexFromItem(item);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    changeSuppressed_ = false;
+    emit Change();
+}
+
+bool ListBox::isRowSelected(int row) const {
+    const QTreeWidgetItem* item = rowItem(row);
+    return item != nullptr && item->isSelected();
+}
+
+void ListBox::setRowSelected(int row, bool selected) {
+    QTreeWidgetItem* item = rowItem(row);
+    if (item == nullptr) {
+        return;
+    }
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Rows;
+    if (!selected) {
+        flags |= QItemSelectionModel::Deselect;
+    } else if (selectionMode() == QAbstractItemView::SingleSelection) {
+        flags |= QItemSelectionModel::ClearAndSelect;
+    } else {
+        flags |= QItemSelectionModel::Select;
+    }
+    selectionModel()->select(indexFromItem(item), flags);
+}
+
+QList<int> ListBox::selectedRows() const {
+    QList<int> rows;
+    for (const QTreeWidgetItem* item : selectedItems()) {
+        const int row = rowOf(item);
+        if (row >= 0) {
+            rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ListBox::reportSelectionChange() {
+    if (!changeSuppressed_) {
+        emit Change();
+    }
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+    if (!requiresSelection_ || !selectionModel()->hasSelection()) {
+        return command;
+    }
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    const bool takesAway =
+        command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle);
+    const bool onlySelected = selectionModel()->selectedRows().size() == 1 &&
+                              selectionModel()->isRowSelected(index.row(), index.parent());
+    return takesAway && onlySelected ? QItemSelectionModel::NoUpdate : command;
+}
+
+// Sorting
+
+ListBox::SortDirection ListBox::columnSortDirection(int column) const {
+    return column >= 0 && column < int(sortDirections_.size()) ? sortDirections_[column]
+                                                               : SortDirection::Ascending;
+}
+
+void ListBox::setColumnSortDirection(int column, SortDirection direction) {
+    if (column < 0) {
+        return;
+    }
+    if (column >= int(sortDirections_.size())) {
+        sortDirections_.resize(column + 1, SortDirection::Ascending);
+    }
+    sortDirections_[column] = direction;
+}
+
+void ListBox::sort() {
+    const SortDirection direction = columnSortDirection(sortedColumn_);
+    if (sortedColumn_ < 0 || direction == SortDirection::None) {
+        return;
+    }
+    ensureRows();
+    sortingColumn_ = sortedColumn_;
+    const Qt::SortOrder order =
+        direction == SortDirection::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    sortItems(sortedColumn_, order);
+    sortingColumn_ = -1;
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(sortedColumn_, order);
+}
+
+// Positions during a sort are those from before it: the row list is rebuilt only after.
+bool ListBox::rowLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const {
+    const int column = sortingColumn_ >= 0 ? sortingColumn_ : sortedColumn_;
+    if (compareRows_) {
+        const std::optional<int> result =
+            compareRows_(rowIndex_.value(a, -1), rowIndex_.value(b, -1), column);
+        if (result) {
+            return *result < 0;
+        }
+    }
+    return compareTexts(a->text(column), b->text(column)) < 0;
+}
+
+void ListBox::headingClicked(int column) {
+    SortDirection direction = columnSortDirection(column);
+    if (direction == SortDirection::None) {
+        return;
+    }
+    if (column == sortedColumn_) {
+        direction = direction == SortDirection::Ascending ? SortDirection::Descending
+                                                          : SortDirection::Ascending;
+        setColumnSortDirection(column, direction);
+    }
+    sortedColumn_ = column;
+    if (sortColumn_ && sortColumn_(column)) {
+        return;
+    }
+    sort();
+}
+
+// Look
+
+void ListBox::setDefaultRowHeight(int pixels) {
+    defaultRowHeight_ = pixels;
+    scheduleDelayedItemsLayout();
+}
+
+void ListBox::setTextSize(int points) {
+    QFont f = font();
+    f.setPointSize(points);
+    setFont(f);
+}
+
+int ListBox::scrollPosition() const {
+    return rowOf(itemAt(QPoint(0, 0)));
+}
+
+void ListBox::setScrollPosition(int row) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void ListBox::invalidateCell(int row, int column) {
+    QTreeWidgetItem* item = rowItem(row);
+    if (item == nullptr) {
+        viewport()->update();
+        return;
+    }
+    QRect area = visualItemRect(item);
+    if (column >= 0) {
+        area = visualRect(indexFromItem(item, column));
+    }
+    viewport()->update(area);
+}
+
+// Events
+
+bool ListBox::viewportEvent(QEvent* event) {
+    const bool handled = QTreeWidget::viewportEvent(event);
+    if (event->type() == QEvent::Resize) {
+        applyColumnWidths();
+    }
+    return handled;
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+    QTreeWidget::paintEvent(event);
+    if (cellBackgroundPaint_) {
+        paintEmptyRows();
+    }
+}
+
+void ListBox::paintEmptyRows() {
+    ensureRows();
+    int top = rows_.isEmpty() ? 0 : visualItemRect(rows_.last()).bottom() + 1;
+    const int height = emptyRowHeight();
+    QPainter g(viewport());
+    for (int row = int(rows_.size()); top < viewport()->height(); ++row, top += height) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (isColumnHidden(column)) {
+                continue;
+            }
+            const QRect cell(header()->sectionViewportPosition(column), top,
+                             header()->sectionSize(column), height);
+            paintCellBackground(g, row, column, cell);
+        }
+    }
+}
+
+int ListBox::emptyRowHeight() const {
+    if (defaultRowHeight_ > 0) {
+        return defaultRowHeight_;
+    }
+    if (!rows_.isEmpty()) {
+        return std::max(1, visualItemRect(rows_.first()).height());
+    }
+    return fontMetrics().height() + 4;
+}
+
+bool ListBox::paintCellBackground(QPainter& g, int row, int column, const QRect& cell) const {
+    if (!cellBackgroundPaint_) {
+        return false;
+    }
+    g.save();
+    g.translate(cell.topLeft());
+    g.setClipRect(QRect(QPoint(), cell.size()));
+    const bool painted = cellBackgroundPaint_(g, row, column, cell.size());
+    g.restore();
+    return painted;
+}
+
+// The delegate has moved the painter's origin to the cell already.
+bool ListBox::paintCellText(QPainter& g, int row, int column, QPoint text,
+                            const QRect& cell) const {
+    return cellTextPaint_ && cellTextPaint_(g, row, column, text, cell.size());
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    if (mouseDown_ && mouseDown_(*event)) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeWidget::mouseDoubleClickEvent(event);
+    emit DoubleClick();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (keyDown_ && keyDown_(*event)) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+}  // namespace kit

@@ -1,0 +1,528 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "kit/ContextualClick.h"
+#include "kit/ListBox.h"
+#include "support/TestEnvironment.h"
+
+using kit::ListBox;
+
+namespace {
+
+// A shown list whose rows area is exactly `width` pixels wide.
+std::unique_ptr<ListBox> shownList(int columns, int width = 400, int height = 200) {
+    auto list = std::make_unique<ListBox>(columns);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->resize(width, height);
+    list->show();
+    return list;
+}
+
+QStringList column0(const ListBox& list) {
+    QStringList texts;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        texts << list.cell(row, 0);
+    }
+    return texts;
+}
+
+QPoint rowCenter(const ListBox& list, int row) {
+    return list.visualItemRect(list.rowItem(row)).center();
+}
+
+// Column widths
+
+struct WidthsCase {
+    const char* name;
+    int columns;
+    const char* widths;
+    std::vector<int> expected;  // 0: hidden
+};
+
+class ColumnWidths : public testing::TestWithParam<WidthsCase> {};
+
+TEST_P(ColumnWidths, ResolvePixelsPercentAndShares) {
+    const WidthsCase& c = GetParam();
+    const auto list = shownList(c.columns);
+
+    list->setColumnWidths(c.widths);
+
+    std::vector<int> widths;
+    for (int column = 0; column < c.columns; ++column) {
+        widths.push_back(list->isColumnHidden(column) ? 0 : list->columnWidth(column));
+    }
+    EXPECT_EQ(widths, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ColumnWidths,
+    testing::Values(WidthsCase{"wholeWidth", 6, "100%", {400, 0, 0, 0, 0, 0}},
+                    WidthsCase{"percentages", 6, "35%,25%,40%", {140, 100, 160, 0, 0, 0}},
+                    WidthsCase{"notSet", 2, "", {200, 200}},
+                    WidthsCase{"pixelsThenShare", 3, "100,*", {100, 150, 150}},
+                    WidthsCase{"weightedShares", 3, "40,2*,*", {40, 240, 120}},
+                    WidthsCase{"percentOfOddWidth", 3, "33%,33%,34%", {132, 132, 136}}),
+    [](const testing::TestParamInfo<WidthsCase>& info) { return std::string(info.param.name); });
+
+TEST(ListBox, PercentWidthsFollowTheListsWidth) {
+    const auto list = shownList(2);
+    list->setColumnWidths("50%,50%");
+
+    list->resize(600, 200);
+
+    EXPECT_TRUE(test::waitUntil([&] { return list->columnWidth(0) == 300; }));
+    EXPECT_EQ(list->columnWidth(1), 300);
+}
+
+// Cells, hidden cells and tags
+
+TEST(ListBox, HiddenCellsAndTagsKeepTheirValues) {
+    const auto list = shownList(6);
+    list->setColumnWidths("100%");
+    const int row = list->addRow(QStringList{"iMac G3", "", "iMacs", "4", "UUID-1", "1998"});
+    QImage icon(8, 8, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    list->setCellTag(row, 0, icon);
+    list->setRowTag(row, QStringList{"1998", "1999"});
+
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(list->lastAddedRow(), 0);
+    EXPECT_TRUE(list->isColumnHidden(4));
+    EXPECT_EQ(list->cell(0, 4), "UUID-1");
+    EXPECT_EQ(list->cellTag(0, 0).value<QImage>(), icon);
+    EXPECT_EQ(list->rowTag(0).toStringList(), QStringList({"1998", "1999"}));
+    EXPECT_FALSE(list->cellTag(0, 1).isValid());
+
+    list->setCell(0, 5, "1999");
+    EXPECT_EQ(list->cell(0, 5), "1999");
+    EXPECT_EQ(list->cell(7, 0), QString());
+}
+
+// Hierarchy and flat positions
+
+class ListBoxHierarchy : public testing::Test {
+  protected:
+    void SetUp() override {
+        list_.addRow("All Models");
+        list_.addFolder("Desktops");
+        list_.addFolder("Servers");
+        list_.addRow("Last");
+        QObject::connect(&list_, &ListBox::ExpandRow, [this](int row) {
+            expanded_ << row;
+            if (list_.cell(row, 0) == "Desktops") {
+                added_ << list_.addRow("iMac") << list_.addRow("Mac mini");
+            }
+        });
+        QObject::connect(&list_, &ListBox::CollapseRow, [this](int row) {
+            collapsed_ << row;
+            rowsWhenCollapsed_ = list_.rowCount();
+        });
+    }
+
+    ListBox list_;
+    QList<int> expanded_;
+    QList<int> added_;
+    QList<int> collapsed_;
+    int rowsWhenCollapsed_ = -1;
+};
+
+TEST_F(ListBoxHierarchy, ExpandingByCodeFillsTheFolderDirectlyBelowIt) {
+    list_.setRowExpanded(1, true);
+
+    EXPECT_EQ(expanded_, QList<int>({1}));
+    EXPECT_EQ(added_, QList<int>({2, 3}));
+    EXPECT_EQ(column0(list_),
+              QStringList({"All Models", "Desktops", "iMac", "Mac mini", "Servers", "Last"}));
+    EXPECT_TRUE(list_.rowExpanded(1));
+    EXPECT_TRUE(list_.isFolder(1));
+    EXPECT_FALSE(list_.isFolder(2));
+    EXPECT_EQ(list_.rowItem(2)->parent(), list_.rowItem(1));
+}
+
+TEST_F(ListBoxHierarchy, AnEmptyFolderExpandsAndStaysEmpty) {
+    list_.setRowExpanded(2, true);
+
+    EXPECT_EQ(expanded_, QList<int>({2}));
+    EXPECT_TRUE(list_.rowExpanded(2));
+    EXPECT_EQ(list_.rowCount(), 4);
+}
+
+TEST_F(ListBoxHierarchy, CollapsingRemovesTheChildrenBeforeReportingAndExpandingAsksAgain) {
+    list_.setRowExpanded(1, true);
+
+    list_.setRowExpanded(1, false);
+    EXPECT_EQ(collapsed_, QList<int>({1}));
+    EXPECT_EQ(rowsWhenCollapsed_, 4);
+    EXPECT_EQ(list_.rowItem(1)->childCount(), 0);
+    EXPECT_EQ(list_.cell(2, 0), "Servers");
+
+    list_.setRowExpanded(1, true);
+    EXPECT_EQ(expanded_, QList<int>({1, 1}));
+    EXPECT_EQ(list_.rowCount(), 6);
+}
+
+TEST_F(ListBoxHierarchy, FoldersExpandedWhileBeingAddedGetTheirChildrenAtOnce) {
+    ListBox list;
+    QObject::connect(&list, &ListBox::ExpandRow, [&](int row) {
+        if (list.cell(row, 0) == "Outer") {
+            list.addRow("first");
+            const int inner = list.addFolder("Inner");
+            list.setRowExpanded(inner, true);
+            list.addRow("last");
+        } else {
+            list.addRow("inner child");
+        }
+    });
+    list.setRowExpanded(list.addFolder("Outer"), true);
+
+    EXPECT_EQ(column0(list), QStringList({"Outer", "first", "Inner", "inner child", "last"}));
+}
+
+TEST_F(ListBoxHierarchy, SelectionAndTagsFollowFlatPositions) {
+    list_.setRowExpanded(1, true);
+    list_.setRowTag(3, "sb.category");
+    list_.setSelectedRow(4);
+
+    EXPECT_EQ(list_.selectedRow(), 4);
+    EXPECT_EQ(list_.rowTag(3).toString(), "sb.category");
+    EXPECT_EQ(list_.rowItem(3)->text(0), "Mac mini");
+}
+
+TEST_F(ListBoxHierarchy, CollapsingAwayTheSelectedRowRaisesChange) {
+    list_.setRowExpanded(1, true);
+    list_.setSelectedRow(3);
+    QSignalSpy change(&list_, &ListBox::Change);
+
+    list_.setRowExpanded(1, false);
+
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(list_.selectedRow(), -1);
+}
+
+// Selection
+
+TEST(ListBox, SettingTheSelectedRowRaisesChangeEvenWhenAlreadySelected) {
+    ListBox list;
+    list.addRow("a");
+    list.addRow("b");
+    QSignalSpy change(&list, &ListBox::Change);
+
+    list.setSelectedRow(1);
+    list.setSelectedRow(1);
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(list.selectedRow(), 1);
+
+    list.setSelectedRow(-1);
+    EXPECT_EQ(change.count(), 3);
+    EXPECT_EQ(list.selectedRow(), -1);
+}
+
+TEST(ListBox, SingleSelectionKeepsOneRowAndMultipleKeepsSeveral) {
+    ListBox list;
+    for (const char* text : {"a", "b", "c", "d"}) {
+        list.addRow(text);
+    }
+    list.setRowSelected(1, true);
+    list.setRowSelected(3, true);
+    EXPECT_EQ(list.selectedRows(), QList<int>({3}));
+
+    list.setMultipleSelection(true);
+    list.setRowSelected(1, true);
+    list.setRowSelected(2, true);
+    EXPECT_EQ(list.selectedRows(), QList<int>({1, 2, 3}));
+    EXPECT_EQ(list.selectedRow(), 1);
+    EXPECT_TRUE(list.isRowSelected(2));
+
+    list.setRowSelected(2, false);
+    EXPECT_EQ(list.selectedRows(), QList<int>({1, 3}));
+}
+
+TEST(ListBox, ClicksSelectAndRaiseChange) {
+    const auto list = shownList(1);
+    list->addRow("a");
+    list->addRow("b");
+    QSignalSpy change(list.get(), &ListBox::Change);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 1));
+
+    EXPECT_EQ(list->selectedRow(), 1);
+    EXPECT_EQ(change.count(), 1);
+}
+
+TEST(ListBox, ARequiredSelectionCannotBeTakenAwayByTheUser) {
+    const auto list = shownList(1);
+    list->addRow("a");
+    list->addRow("b");
+    list->setSelectedRow(0);
+    const QPoint below(10, list->viewport()->height() - 5);
+
+    list->setRequiresSelection(true);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCenter(*list, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(list->selectedRow(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 1));
+    EXPECT_EQ(list->selectedRow(), 1);
+
+    list->setRequiresSelection(false);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCenter(*list, 1));
+    EXPECT_EQ(list->selectedRow(), -1);
+}
+
+TEST(ListBox, RemovingSelectedRowsRaisesChange) {
+    ListBox list;
+    for (const char* text : {"a", "b", "c"}) {
+        list.addRow(text);
+    }
+    list.setSelectedRow(1);
+    QSignalSpy change(&list, &ListBox::Change);
+
+    list.removeRow(1);
+    EXPECT_EQ(column0(list), QStringList({"a", "c"}));
+    EXPECT_EQ(change.count(), 1);
+
+    list.setSelectedRow(0);
+    list.removeAllRows();
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(change.count(), 3);
+    EXPECT_EQ(list.addRow("again"), 0);
+}
+
+// Sorting
+
+TEST(ListBox, SortsByTheSortedColumnIgnoringCase) {
+    ListBox list(2);
+    for (const char* text : {"b", "C", "a"}) {
+        list.addRow(QStringList{text, "x"});
+    }
+    list.sort();
+    EXPECT_EQ(column0(list), QStringList({"b", "C", "a"}));
+
+    list.setSortedColumn(0);
+    list.sort();
+    EXPECT_EQ(column0(list), QStringList({"a", "b", "C"}));
+
+    list.setColumnSortDirection(0, ListBox::SortDirection::Descending);
+    list.sort();
+    EXPECT_EQ(column0(list), QStringList({"C", "b", "a"}));
+
+    list.setColumnSortDirection(0, ListBox::SortDirection::None);
+    list.addRow("B");
+    list.sort();
+    EXPECT_EQ(column0(list), QStringList({"C", "b", "a", "B"}));
+}
+
+TEST(ListBox, TheCompareHandlerOrdersRowsByPosition) {
+    ListBox list(2);
+    for (const char* number : {"10", "9", "100", "9"}) {
+        list.addRow(QStringList{number, number});
+    }
+    list.setRowTag(3, "second nine");
+    list.onCompareRows([&](int row1, int row2, int column) -> std::optional<int> {
+        if (column != 1) {
+            return std::nullopt;
+        }
+        return list.cell(row1, 1).toInt() - list.cell(row2, 1).toInt();
+    });
+
+    list.setSortedColumn(1);
+    list.sort();
+    EXPECT_EQ(column0(list), QStringList({"9", "9", "10", "100"}));
+    EXPECT_EQ(list.rowTag(1).toString(), "second nine");
+
+    list.setSortedColumn(0);
+    list.sort();
+    EXPECT_EQ(column0(list), QStringList({"10", "100", "9", "9"}));
+}
+
+TEST(ListBox, HeadingClicksReportTheNewDirectionBeforeSorting) {
+    const auto list = shownList(2);
+    list->setHeadingVisible(true);
+    list->setHeading(0, "Name");
+    for (const char* text : {"b", "a", "c"}) {
+        list->addRow(QStringList{text, ""});
+    }
+    QList<ListBox::SortDirection> reported;
+    bool skipSort = false;
+    list->onSortColumn([&](int column) {
+        reported << list->columnSortDirection(column);
+        return skipSort;
+    });
+    const QPoint heading(list->header()->sectionViewportPosition(0) + 5, 5);
+
+    QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, heading);
+    EXPECT_EQ(column0(*list), QStringList({"a", "b", "c"}));
+    QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, heading);
+    EXPECT_EQ(column0(*list), QStringList({"c", "b", "a"}));
+    skipSort = true;
+    QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, heading);
+    EXPECT_EQ(column0(*list), QStringList({"c", "b", "a"}));
+
+    using D = ListBox::SortDirection;
+    EXPECT_EQ(reported, QList<D>({D::Ascending, D::Descending, D::Ascending}));
+    EXPECT_EQ(list->sortedColumn(), 0);
+    EXPECT_EQ(list->heading(0), "Name");
+}
+
+// Look and owner drawing
+
+TEST(ListBox, RowHeightAndHeading) {
+    const auto list = shownList(1);
+    list->addRow("a");
+    EXPECT_FALSE(list->headingVisible());
+
+    list->setDefaultRowHeight(30);
+    list->setHeadingVisible(true);
+
+    EXPECT_TRUE(list->headingVisible());
+    EXPECT_TRUE(
+        test::waitUntil([&] { return list->visualItemRect(list->rowItem(0)).height() == 30; }));
+}
+
+class ListBoxPainting : public testing::Test {
+  protected:
+    void SetUp() override {
+        list_ = shownList(2, 200, 100);
+        list_->setColumnWidths("50%,50%");
+        list_->setDefaultRowHeight(20);
+        list_->addRow(QStringList{"first", "one"});
+        list_->addRow(QStringList{"second", "two"});
+        list_->setColumnTextOffset(0, 22);
+        list_->setCellTextOffset(1, 0, 20);
+    }
+
+    QImage render() {
+        QTest::qWait(0);
+        return list_->grab().toImage();
+    }
+
+    template <typename Test>
+    static int pixelsWhere(const QImage& image, const QRect& area, Test test) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                count += test(QColor(image.pixel(x, y))) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    std::unique_ptr<ListBox> list_;
+};
+
+TEST_F(ListBoxPainting, BackgroundIsAskedForEveryCellAndTheEmptyRowsBelow) {
+    QList<QPair<int, int>> asked;
+    list_->onCellBackgroundPaint([&](QPainter& g, int row, int column, QSize size) {
+        asked << qMakePair(row, column);
+        g.fillRect(QRect(QPoint(), size), row % 2 == 0 ? Qt::white : Qt::blue);
+        return true;
+    });
+
+    const QImage image = render();
+
+    EXPECT_TRUE(asked.contains(qMakePair(0, 1)));
+    EXPECT_TRUE(asked.contains(qMakePair(1, 0)));
+    EXPECT_TRUE(asked.contains(qMakePair(4, 1)));  // the fifth row position, 80 to 100
+    EXPECT_EQ(image.pixel(150, 50), QColor(Qt::white).rgb());
+    EXPECT_EQ(image.pixel(5, 70), QColor(Qt::blue).rgb());
+}
+
+TEST_F(ListBoxPainting, UnhandledBackgroundsShowTheSelectionHighlight) {
+    list_->setSelectedRow(1);
+    list_->onCellBackgroundPaint([](QPainter& g, int, int, QSize size) {
+        g.fillRect(QRect(QPoint(), size), Qt::white);
+        return false;
+    });
+
+    const QImage image = render();
+
+    EXPECT_EQ(image.pixel(190, 2), QColor(Qt::white).rgb());
+    EXPECT_NE(image.pixel(190, 22), QColor(Qt::white).rgb());
+}
+
+TEST_F(ListBoxPainting, TheTextHandlerGetsTheTextPlaceAndMaySetThePenOrDrawItself) {
+    QMap<int, QPoint> places;
+    list_->onCellBackgroundPaint([](QPainter& g, int, int, QSize size) {
+        g.fillRect(QRect(QPoint(), size), Qt::white);
+        return true;
+    });
+    list_->onCellTextPaint([&](QPainter& g, int row, int column, QPoint text, QSize) {
+        if (column == 0) {
+            places[row] = text;
+        }
+        g.setPen(Qt::red);
+        return row == 1;  // the second row draws nothing
+    });
+
+    const QImage image = render();
+
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(places[0].x(), 22);
+    EXPECT_EQ(places[1].x(), 20);
+    EXPECT_GT(places[0].y(), 10);
+    const auto reddish = [](const QColor& c) { return c.red() > c.green() + 60; };
+    const auto white = [](const QColor& c) { return c == Qt::white; };
+    EXPECT_GT(pixelsWhere(image, QRect(0, 0, 200, 20), reddish), 0);
+    EXPECT_EQ(pixelsWhere(image, QRect(0, 20, 200, 20), white), 200 * 20);
+}
+
+// Mouse, keys and scrolling
+
+TEST(ListBox, AHandledPressOrKeyDoesNotReachTheList) {
+    const auto list = shownList(1);
+    list->addRow("a");
+    list->addRow("b");
+    list->setSelectedRow(0);
+    int contextual = 0;
+    list->onMouseDown([&](const QMouseEvent& event) {
+        contextual += kit::isContextualClick(event) ? 1 : 0;
+        return kit::isContextualClick(event);
+    });
+    QList<int> keys;
+    list->onKeyDown([&](const QKeyEvent& event) {
+        keys << event.key();
+        return event.key() == Qt::Key_Down;
+    });
+
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, rowCenter(*list, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCenter(*list, 1));
+    EXPECT_EQ(contextual, 2);
+    EXPECT_EQ(list->selectedRow(), 0);
+
+    list->setFocus();
+    QTest::keyClick(list.get(), Qt::Key_Down);
+    EXPECT_EQ(list->selectedRow(), 0);
+    EXPECT_EQ(keys, QList<int>({Qt::Key_Down}));
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 1));
+    EXPECT_EQ(list->selectedRow(), 1);
+}
+
+TEST(ListBox, DoubleClicksAreReported) {
+    const auto list = shownList(1);
+    list->addRow("a");
+    QSignalSpy doubleClick(list.get(), &ListBox::DoubleClick);
+
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 0));
+
+    EXPECT_EQ(doubleClick.count(), 1);
+}
+
+TEST(ListBox, ScrollPositionIsTheFirstRowShown) {
+    const auto list = shownList(1, 200, 100);
+    list->setDefaultRowHeight(20);
+    for (int i = 0; i < 50; ++i) {
+        list->addRow(QString::number(i));
+    }
+
+    list->setScrollPosition(30);
+
+    EXPECT_TRUE(test::waitUntil([&] { return list->scrollPosition() == 30; }));
+}
+
+}  // namespace
