@@ -1,0 +1,82 @@
+#include "store/LineReader.h"
+
+#include <QIODevice>
+
+#include "store/VXError.h"
+
+namespace store {
+namespace {
+constexpr qint64 kChunkSize = 1 << 20;
+}
+
+LineReader::LineReader(QIODevice& device) : device_(device) {}
+
+// Appends the next chunk of the device; false when nothing more can be read.
+bool LineReader::fill() {
+    if (deviceDone_) {
+        return false;
+    }
+    if (position_ > 0) {
+        buffer_.remove(0, position_);
+        position_ = 0;
+    }
+    const qsizetype kept = buffer_.size();
+    buffer_.resize(kept + kChunkSize);
+    const qint64 got = device_.read(buffer_.data() + kept, kChunkSize);
+    if (got < 0) {
+        buffer_.resize(kept);
+        throw VXError(QStringLiteral("Could not read ") + device_.errorString());
+    }
+    buffer_.resize(kept + got);
+    if (got == 0) {
+        deviceDone_ = true;
+    }
+    return got > 0;
+}
+
+bool LineReader::atEnd() {
+    while (true) {
+        if (skipLineFeed_ && position_ < buffer_.size()) {
+            skipLineFeed_ = false;
+            if (buffer_[position_] == '\n') {
+                ++position_;
+            }
+        }
+        if (position_ < buffer_.size()) {
+            return false;
+        }
+        if (!fill()) {
+            return true;
+        }
+    }
+}
+
+QByteArray LineReader::readLine() {
+    if (atEnd()) {
+        return {};
+    }
+    qsizetype scan = position_;
+    while (true) {
+        const char* data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        while (scan < size && data[scan] != '\n' && data[scan] != '\r') {
+            ++scan;
+        }
+        if (scan < size) {
+            break;
+        }
+        const qsizetype offset = scan - position_;
+        if (!fill()) {
+            QByteArray last = buffer_.mid(position_);
+            position_ = buffer_.size();
+            return last;
+        }
+        scan = position_ + offset;
+    }
+    QByteArray line = buffer_.mid(position_, scan - position_);
+    skipLineFeed_ = buffer_[scan] == '\r';
+    position_ = scan + 1;
+    return line;
+}
+
+}  // namespace store

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+
+class QIODevice;
+
+namespace store {
+
+// Reads a device line by line; a line ends at LF, CR or CRLF. Lines come as raw bytes
+// without their line end. A read error of the device throws VXError.
+class LineReader {
+  public:
+    explicit LineReader(QIODevice& device);
+
+    bool atEnd();
+    QByteArray readLine();
+
+  private:
+    bool fill();
+
+    QIODevice& device_;
+    QByteArray buffer_;
+    qsizetype position_ = 0;
+    bool skipLineFeed_ = false;
+    bool deviceDone_ = false;
+};
+
+}  // namespace store

@@ -1,0 +1,210 @@
+#include "store/plist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include "platform/Folders.h"
+#include "platform/PlistTool.h"
+#include "store/LineDecipher.h"
+#include "store/LineReader.h"
+#include "store/LineWriter.h"
+#include "store/StoreHost.h"
+#include "store/VXError.h"
+#include "store/plistReader.h"
+#include "store/plistText.h"
+
+namespace {
+
+bool isRootLine(const QByteArray& line) {
+    return line.compare("<dict>", Qt::CaseInsensitive) == 0;
+}
+
+QString cachesFolder() {
+    const QString folder = platform::Folders::applicationCaches();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// A fresh working copy in the Caches folder, named after the loaded file.
+QString newWorkingCopyPath(const QString& loadedFile) {
+    QTemporaryFile file(cachesFolder() + QStringLiteral("/XXXXXX-") +
+                        QFileInfo(loadedFile).fileName());
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        throw VXError(QStringLiteral("Could not create a working copy of ") + loadedFile);
+    }
+    return file.fileName();
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw VXError(QStringLiteral("Could not open ") + path + QStringLiteral(": ") +
+                      file.errorString());
+    }
+    return file.readAll();
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+           file.commit();
+}
+
+}  // namespace
+
+plist::plist(const QString& file) : plist(file, file) {}
+
+plist::plist(const QString& file, const QString& fallback) {
+    Load(file, fallback);
+}
+
+plist::~plist() = default;
+
+QStringList plist::standardHeaders() {
+    return {
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+        QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"),
+        QStringLiteral("<plist version=\"1.0\">"),
+        QStringLiteral("<dict>"),
+    };
+}
+
+void plist::setError(bool flag, const QString& message) {
+    error_ = flag;
+    errorMessage_ = message;
+    if (flag && debug_) {
+        store::storeHost().showMessage(message);
+    }
+}
+
+void plist::startEmpty() {
+    headers_ = standardHeaders();
+    root_ = std::make_unique<plistDict>();
+    root_->attach(QStringLiteral("root"), false, nullptr, this);
+}
+
+void plist::Load(const QString& file, const QString& fallback) {
+    startEmpty();
+    savePath_ = file;
+    const QString source = !QFileInfo::exists(file) && !fallback.isEmpty() ? fallback : file;
+    if (!QFileInfo::exists(source)) {
+        setError(true, QFileInfo(source).fileName() + QStringLiteral(" does not exist"));
+        return;
+    }
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        throw VXError(QStringLiteral("Could not open ") + source + QStringLiteral(": ") +
+                      input.errorString());
+    }
+    store::LineReader lines(input);
+    store::plistReader reader(lines, store::isEncipheredFile(source));
+    const QByteArray firstLine = reader.atEnd() ? QByteArray() : reader.nextLine();
+    if (firstLine.left(6).compare("bplist", Qt::CaseInsensitive) == 0) {
+        input.close();
+        loadBinary(source);
+        return;
+    }
+    readDocument(reader, firstLine);
+}
+
+void plist::loadBinary(const QString& source) {
+    isBinary_ = true;
+    org_ = source;
+    savePath_ = newWorkingCopyPath(source);
+    const std::optional<QByteArray> xml = platform::PlistTool::toXml(readWholeFile(source));
+    if (!xml || !writeWholeFile(savePath_, *xml)) {
+        setError(true, QStringLiteral("Not a plist file"));
+        return;
+    }
+    QFile copy(savePath_);
+    if (!copy.open(QIODevice::ReadOnly)) {
+        throw VXError(QStringLiteral("Could not open ") + savePath_);
+    }
+    store::LineReader lines(copy);
+    store::plistReader reader(lines, false);
+    readDocument(reader, reader.atEnd() ? QByteArray() : reader.nextLine());
+}
+
+// The header lines up to the root's "<dict>", then the root's body. A file without that
+// line, or one that ends before the root closes, keeps none of its header lines.
+void plist::readDocument(store::plistReader& reader, const QByteArray& firstLine) {
+    headers_.clear();
+    QByteArray line = firstLine;
+    headers_.append(QString::fromUtf8(line));
+    while (!isRootLine(line)) {
+        if (reader.atEnd()) {
+            headers_ = standardHeaders();
+            setError(true, QStringLiteral("Not a plist file"));
+            return;
+        }
+        line = reader.nextLine();
+        headers_.append(QString::fromUtf8(line));
+    }
+    if (!reader.readBody(*root_)) {
+        headers_ = standardHeaders();
+        setError(true, QStringLiteral("Not a complete plist file"));
+    }
+}
+
+bool plist::Save(bool cleanup, bool recreate) {
+    if (recreate) {
+        QFile::remove(cachesFolder() + u'/' + QFileInfo(savePath_).fileName() +
+                      QStringLiteral(".lockfile"));
+    }
+    QSaveFile output(savePath_);
+    if (!output.open(QIODevice::WriteOnly)) {
+        setError(true, QStringLiteral("Could not open file for saving"));
+        return false;
+    }
+    store::DeviceLineWriter writer(output);
+    for (const QString& header : headers_) {
+        writer.writeLine(header);
+    }
+    root_->Write(writer, 1);
+    writer.writeLine(QStringLiteral("</dict>"));
+    writer.writeLine(QStringLiteral("</plist>"));
+    if (!writer.flush() || !output.commit()) {
+        setError(true, QStringLiteral("Could not write file"));
+        return false;
+    }
+    if (isBinary_ && !saveBinary()) {
+        return false;
+    }
+    if (cleanup) {
+        Cleanup();
+    }
+    return true;
+}
+
+// Replaces the loaded binary file with the binary form of the working copy.
+bool plist::saveBinary() {
+    const std::optional<QByteArray> binary =
+        platform::PlistTool::toBinary(readWholeFile(savePath_));
+    if (!binary || !writeWholeFile(org_, *binary)) {
+        setError(true, QStringLiteral("Could not write file"));
+        return false;
+    }
+    return true;
+}
+
+void plist::Cleanup() {
+    if (isBinary_) {
+        QFile::remove(savePath_);
+    }
+}
+
+void plist::Dump() {
+    store::StoreHost& host = store::storeHost();
+    QString listing;
+    for (const QString& header : headers_) {
+        listing += header + u'\r';
+    }
+    host.setClipboardText(listing);
+    root_->Dump(1);
+    host.setClipboardText(host.clipboardText() + QStringLiteral("</dict>\r</plist>\r"));
+}

@@ -1,0 +1,260 @@
+#include "store/plistDict.h"
+
+#include "store/TypeNames.h"
+#include "store/VXError.h"
+#include "store/plist.h"
+#include "store/plistText.h"
+
+plistDict::plistDict() = default;
+
+// Children are released one level at a time, so a deep tree cannot exhaust the stack.
+plistDict::~plistDict() {
+    std::vector<std::unique_ptr<plistDict>> pending;
+    const auto release = [&pending](std::vector<Entry>& entries) {
+        for (Entry& item : entries) {
+            if (item.node) {
+                pending.push_back(std::move(item.node));
+            }
+        }
+    };
+    release(entries_);
+    while (!pending.empty()) {
+        std::unique_ptr<plistDict> node = std::move(pending.back());
+        pending.pop_back();
+        release(node->entries_);
+    }
+}
+
+qsizetype plistDict::position(const QString& key) const {
+    return positions_.value(fold(key), -1);
+}
+
+plistDict::Entry* plistDict::entry(const QString& key) {
+    const qsizetype at = position(key);
+    return at < 0 ? nullptr : &entries_[static_cast<size_t>(at)];
+}
+
+const plistDict::Entry* plistDict::entry(const QString& key) const {
+    const qsizetype at = position(key);
+    return at < 0 ? nullptr : &entries_[static_cast<size_t>(at)];
+}
+
+plistDict::Entry& plistDict::insertEntry(const QString& key) {
+    Entry& added = entries_.emplace_back();
+    added.key = key;
+    added.folded = fold(key);
+    positions_.insert(added.folded, static_cast<qsizetype>(entries_.size()) - 1);
+    return added;
+}
+
+void plistDict::eraseEntry(qsizetype at) {
+    positions_.remove(entries_[static_cast<size_t>(at)].folded);
+    entries_.erase(entries_.begin() + at);
+    for (auto i = static_cast<size_t>(at); i < entries_.size(); ++i) {
+        positions_[entries_[i].folded] = static_cast<qsizetype>(i);
+    }
+}
+
+void plistDict::renameEntry(qsizetype at, const QString& newKey) {
+    Entry& renamed = entries_[static_cast<size_t>(at)];
+    positions_.remove(renamed.folded);
+    renamed.key = newKey;
+    renamed.folded = fold(newKey);
+    positions_.insert(renamed.folded, at);
+    if (renamed.node) {
+        renamed.node->name_ = newKey;
+    }
+}
+
+void plistDict::attach(const QString& nodeName, bool array, plistDict* parentNode,
+                       plist* document) {
+    name_ = nodeName;
+    isArray_ = array;
+    parent_ = parentNode;
+    rootClass_ = document;
+}
+
+plistDict* plistDict::makeChild(const QString& key, bool array) {
+    Entry& added = insertEntry(key);
+    added.type = array ? TypeNames::array() : TypeNames::dict();
+    added.node = std::make_unique<plistDict>();
+    added.node->attach(key, array, this, rootClass_);
+    return added.node.get();
+}
+
+QString plistDict::nextElementKey() const {
+    qint64 next = count();
+    while (positions_.contains(QString::number(next))) {
+        ++next;
+    }
+    return QString::number(next);
+}
+
+plistDict* plistDict::child(const QString& key) {
+    if (const Entry* found = entry(key); found && found->node) {
+        return found->node.get();
+    }
+    AddChild(key);
+    if (const Entry* found = entry(key); found && found->node) {
+        return found->node.get();
+    }
+    // The key holds a scalar: the caller gets a node outside the tree.
+    if (!detached_) {
+        detached_ = std::make_unique<plistDict>();
+    }
+    return detached_.get();
+}
+
+plistDict* plistDict::index(qint64 n) const {
+    const Entry* found = entry(QString::number(n));
+    return found ? found->node.get() : nullptr;
+}
+
+qint64 plistDict::count() const {
+    return static_cast<qint64>(entries_.size());
+}
+
+bool plistDict::Exists(const QString& key) const {
+    return positions_.contains(fold(key));
+}
+
+QString plistDict::GetValue(const QString& key, const QString& defaultValue) {
+    if (!Exists(key)) {
+        SetString(key, defaultValue);
+    }
+    SetError(false, QString());
+    const Entry* found = entry(key);
+    if (found && !found->node) {
+        return TypeOK(key) ? found->value : QString();
+    }
+    SetError(true, QStringLiteral("Key ") + key + QStringLiteral(" does not exist"));
+    return QString();
+}
+
+QString plistDict::GetValueNoDefault(const QString& key) {
+    if (!Exists(key)) {
+        return QStringLiteral("--");
+    }
+    return GetValue(key);
+}
+
+QString plistDict::GetType(const QString& key) const {
+    const Entry* found = entry(key);
+    if (!found) {
+        throw VXError(QStringLiteral("Key not found: ") + key);
+    }
+    return found->type;
+}
+
+bool plistDict::TypeOK(const QString& key) {
+    const QString type = GetType(key);
+    if (TypeNames::isContainer(type)) {
+        SetError(true, QStringLiteral("Illegal Type: ") + key + QStringLiteral(" is a ") + type);
+        return false;
+    }
+    return true;
+}
+
+qint64 plistDict::CheckType(const QString& key, const QString& typeName) {
+    SetError(false, QString());
+    const Entry* found = entry(key);
+    if (!found) {
+        return 2;
+    }
+    if (plistText::EqualsIgnoringCase(found->type, typeName)) {
+        return 1;
+    }
+    SetError(true,
+             QStringLiteral("Type Mismatch: ") + key + QStringLiteral(" is a ") + found->type);
+    return 0;
+}
+
+void plistDict::SetError(bool flag, const QString& message) {
+    if (rootClass_) {
+        rootClass_->setError(flag, message);
+    }
+}
+
+void plistDict::MoveFirst() {
+    currentIndex_ = 0;
+    eof_ = false;
+}
+
+void plistDict::MoveNext() {
+    ++currentIndex_;
+    if (currentIndex_ > count() - 1) {
+        currentIndex_ = 0;
+        eof_ = true;
+    }
+}
+
+void plistDict::MoveLast() {
+    currentIndex_ = count() - 1;
+}
+
+QString plistDict::CurrentKey() {
+    if (currentIndex_ < 0 || currentIndex_ > count() - 1) {
+        eof_ = true;
+        currentIndex_ = 0;
+        return QString();
+    }
+    return entries_[static_cast<size_t>(currentIndex_)].key;
+}
+
+QString plistDict::BracketsToCode(const QString& text) {
+    return plistText::EscapeText(text);
+}
+
+QString plistDict::CodeToBrackets(const QString& text) {
+    return plistText::DecodeEntities(text);
+}
+
+bool plistDict::HasSearchMark(const QString& key) const {
+    return searched_.contains(fold(key));
+}
+
+bool plistDict::SearchMark(const QString& key) const {
+    return searched_.value(fold(key), false);
+}
+
+void plistDict::SetSearchMark(const QString& key, bool mark) {
+    searched_.insert(fold(key), mark);
+}
+
+QString plistDict::AbsolutePath() {
+    path_ = QStringLiteral(":") + name_;
+    for (const plistDict* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+        if (plistText::EqualsIgnoringCase(ancestor->name_, QStringLiteral("root"))) {
+            path_.prepend(QStringLiteral(":root"));
+            break;
+        }
+        path_.prepend(QStringLiteral(":") + ancestor->name_);
+    }
+    return path_;
+}
+
+// The reader stores what it reads without type checks; a key read twice takes the later
+// value. It sets no search marks.
+plistDict::Entry& plistDict::readEntry(const QString& key) {
+    Entry* found = entry(key);
+    if (!found) {
+        return insertEntry(key);
+    }
+    found->node.reset();
+    found->value.clear();
+    return *found;
+}
+
+void plistDict::storeReadScalar(const QString& key, const QString& type, const QString& text) {
+    Entry& read = readEntry(key);
+    read.type = type;
+    read.value = text;
+}
+
+plistDict* plistDict::storeReadChild(const QString& key, bool array) {
+    Entry& read = readEntry(key);
+    read.type = array ? TypeNames::array() : TypeNames::dict();
+    read.node = std::make_unique<plistDict>();
+    read.node->attach(key, array, this, rootClass_);
+    return read.node.get();
+}

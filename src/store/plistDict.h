@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <concepts>
+#include <memory>
+#include <vector>
+
+#include "store/RGBColor.h"
+#include "store/WindowGeometry.h"
+
+class plist;
+
+namespace store {
+class LineWriter;
+class plistReader;
+}  // namespace store
+
+// One dictionary or array node of a property-list tree. Every scalar is kept as text
+// with a type name; keys ignore letter case and keep the order in which they were first
+// added. Failures are recorded on the owning document (SetError), not raised, except
+// where noted.
+class plistDict {
+  public:
+    plistDict();
+    ~plistDict();
+    plistDict(const plistDict&) = delete;
+    plistDict& operator=(const plistDict&) = delete;
+
+    // Navigation. child() never returns nullptr: a missing key gets an empty dictionary;
+    // a key that holds a scalar records the refusal and yields a detached node.
+    plistDict* child(const QString& key);
+    plistDict* index(qint64 n) const;
+    qint64 count() const;
+    bool Exists(const QString& key) const;
+    QString GetValue(const QString& key, const QString& defaultValue = QString());
+    QString GetValueNoDefault(const QString& key);
+    QString GetType(const QString& key) const;  // throws VXError for a missing key
+    void SetError(bool flag, const QString& message);
+
+    // Key cursor over the key order.
+    void MoveFirst();
+    void MoveNext();
+    void MoveLast();
+    QString CurrentKey();
+    qint64 currentIndex() const { return currentIndex_; }
+    bool eof() const { return eof_; }
+
+    static QString BracketsToCode(const QString& text);
+    static QString CodeToBrackets(const QString& text);
+
+    // Typed readers: a missing key stores the default and returns it.
+    QString GetString(const QString& key, const QString& defaultValue = QString());
+    QString GetData(const QString& key, const QString& defaultValue = QString());
+    qint64 GetInteger(const QString& key, qint64 defaultValue = 0);
+    double GetDouble(const QString& key, double defaultValue = 0.0);
+    double GetReal(const QString& key, double defaultValue = 0.0);
+    bool GetBoolean(const QString& key, bool defaultValue = true);
+    QDateTime GetDate(const QString& key);  // default: the current date and time
+    QDateTime GetDate(const QString& key, const QDateTime& defaultValue);
+
+    // Typed setters. A key of another type is refused and recorded (SetData excepted).
+    void SetString(const QString& key, const QString& value);
+    template <std::integral T>
+    void SetInteger(const QString& key, T value) {
+        SetIntegerValue(key, static_cast<qint64>(value));
+    }
+    void SetInteger(const QString& key, double value);  // the nearest whole number
+    void SetDouble(const QString& key, double value);
+    void SetReal(const QString& key, double value);
+    void SetBoolean(const QString& key, bool value);
+    void SetDate(const QString& key, const QDateTime& value);  // throws VXError if invalid
+    void SetData(const QString& key, const QString& value);
+
+    // Colours and window entries.
+    void SetColor(const QString& key, const store::RGBColor& color);
+    store::RGBColor GetColor(const QString& key);
+    store::RGBColor GetColor(const QString& key, const store::RGBColor& defaultValue);
+    void SetWindow(const QString& key, const store::WindowGeometry& window);
+    void GetWindow(const QString& key, store::WindowGeometry& window);
+    void AppendColor(const store::RGBColor& color);
+    void AppendWindow(const store::WindowGeometry& window);
+
+    // Building trees.
+    void AddChild(const QString& key);
+    bool AddArray(const QString& key);
+    void AppendDict();
+    void AppendArray();
+    void AppendString(const QString& value);
+    void AppendData(const QString& value);
+    void AppendInteger(qint64 value);
+    void AppendDouble(double value);
+    void AppendBoolean(bool value);
+    void AppendDate(const QDateTime& value);  // throws VXError if invalid
+    bool CheckArray();
+
+    // Removing, moving, copying and renaming. Remove(key) throws VXError when the node
+    // lacks the key; a key text that reads as a whole number removes that element.
+    void Remove(qint64 element);
+    void Remove(const QString& keyOrElement);
+    void Move(const QString& key, plistDict* destination, bool deleteSource,
+              const QString& newName);
+    void Move(const QString& key, plistDict* destination);
+    void Copy(const QString& key, plistDict* destination);
+    void Rename(const QString& key, const QString& newName);
+    QString AbsolutePath();
+
+    // Writing: the node's body at the given depth, and the listing on the clipboard.
+    void Write(store::LineWriter& out, int depth) const;
+    void Dump(int depth) const;
+
+    // Search marks, set by the document search and reset by the setters.
+    bool HasSearchMark(const QString& key) const;
+    bool SearchMark(const QString& key) const;
+    void SetSearchMark(const QString& key, bool mark);
+
+    const QString& name() const { return name_; }
+    bool isArray() const { return isArray_; }
+    qint64 indexOf() const { return indexOf_; }
+    plistDict* parent() const { return parent_; }
+    plist* rootClass() const { return rootClass_; }
+    const QString& path() const { return path_; }
+
+  private:
+    friend class plist;
+    friend class store::plistReader;
+
+    struct Entry {
+        QString key;
+        QString folded;  // the key case-folded, shared with the position table
+        QString type;
+        QString value;
+        std::unique_ptr<plistDict> node;  // for "dict" and "array" keys only
+    };
+
+    static QString fold(const QString& key) { return key.toCaseFolded(); }
+    qsizetype position(const QString& key) const;
+    Entry* entry(const QString& key);
+    const Entry* entry(const QString& key) const;
+    Entry& insertEntry(const QString& key);
+    void eraseEntry(qsizetype position);
+    void renameEntry(qsizetype position, const QString& newKey);
+    plistDict* makeChild(const QString& key, bool array);
+    void attach(const QString& nodeName, bool array, plistDict* parentNode, plist* document);
+    QString nextElementKey() const;
+
+    bool TypeOK(const QString& key);
+    qint64 CheckType(const QString& key, const QString& typeName);
+    void storeScalar(const QString& key, const QString& type, const QString& text);
+    Entry& readEntry(const QString& key);
+    void storeReadScalar(const QString& key, const QString& type, const QString& text);
+    plistDict* storeReadChild(const QString& key, bool array);
+    bool setChecked(const QString& key, const QString& type, const QString& text);
+    void appendScalar(const QString& type, const QString& text);
+    void SetIntegerValue(const QString& key, qint64 value);
+    void removeElement(qint64 element);
+    void removeKey(const QString& key);
+    // What a copy reads of its source, taken before the destination changes.
+    struct CopySource {
+        QString type;
+        QString value;
+        plistDict* node;
+    };
+    bool copyEntry(const CopySource& source, plistDict* destination, const QString& targetName);
+    bool copyScalar(const CopySource& source, plistDict* destination, const QString& targetName);
+    plistDict* copyTarget(const CopySource& source, plistDict* destination,
+                          const QString& targetName);
+    void copyKeysInto(plistDict* target);
+    bool contains(const plistDict* node) const;
+    void writeBody(store::LineWriter& out, int depth, bool listing) const;
+
+    std::vector<Entry> entries_;
+    QHash<QString, qsizetype> positions_;  // case-folded key -> position in entries_
+    QHash<QString, bool> searched_;        // case-folded key -> search mark
+    QString name_;
+    qint64 indexOf_ = -1;
+    bool isArray_ = false;
+    plistDict* parent_ = nullptr;
+    plist* rootClass_ = nullptr;
+    qint64 currentIndex_ = 0;
+    bool eof_ = false;
+    QString path_;
+    std::unique_ptr<plistDict> detached_;
+};

@@ -1,0 +1,101 @@
+// Building trees: child nodes and array elements.
+#include "store/TypeNames.h"
+#include "store/VXError.h"
+#include "store/plistDict.h"
+#include "store/plistText.h"
+
+void plistDict::AddChild(const QString& key) {
+    SetError(false, QString());
+    if (Exists(key)) {
+        SetError(true, QStringLiteral("Child exists: ") + key + QStringLiteral(" already exists"));
+        return;
+    }
+    makeChild(key, false);
+    searched_.insert(fold(key), false);
+}
+
+bool plistDict::AddArray(const QString& key) {
+    SetError(false, QString());
+    if (Exists(key)) {
+        SetError(true, QStringLiteral("Array exists: ") + key + QStringLiteral(" already exists"));
+        return false;
+    }
+    makeChild(key, true);
+    searched_.insert(fold(key), false);
+    return true;
+}
+
+bool plistDict::CheckArray() {
+    SetError(false, QString());
+    if (isArray_) {
+        return true;
+    }
+    SetError(true, name_ + QStringLiteral(" is not an array"));
+    return false;
+}
+
+void plistDict::appendScalar(const QString& type, const QString& text) {
+    const QString key = nextElementKey();
+    indexOf_ = key.toLongLong();
+    Entry& added = insertEntry(key);
+    added.type = type;
+    added.value = text;
+}
+
+void plistDict::AppendDict() {
+    if (!CheckArray()) {
+        return;
+    }
+    const QString key = nextElementKey();
+    indexOf_ = key.toLongLong();
+    makeChild(key, false);
+}
+
+void plistDict::AppendArray() {
+    if (!CheckArray()) {
+        return;
+    }
+    const QString key = nextElementKey();
+    indexOf_ = key.toLongLong();
+    makeChild(key, true);
+}
+
+void plistDict::AppendString(const QString& value) {
+    if (CheckArray()) {
+        appendScalar(TypeNames::string(), value);
+    }
+}
+
+void plistDict::AppendData(const QString& value) {
+    if (CheckArray()) {
+        appendScalar(TypeNames::data(), value);
+    }
+}
+
+void plistDict::AppendInteger(qint64 value) {
+    if (CheckArray()) {
+        appendScalar(TypeNames::integer(), plistText::IntegerText(value));
+    }
+}
+
+void plistDict::AppendDouble(double value) {
+    if (CheckArray()) {
+        appendScalar(TypeNames::real(), plistText::RealText(value));
+    }
+}
+
+void plistDict::AppendBoolean(bool value) {
+    if (CheckArray()) {
+        appendScalar(TypeNames::boolean(),
+                     value ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+}
+
+void plistDict::AppendDate(const QDateTime& value) {
+    if (!value.isValid()) {
+        throw VXError(QStringLiteral("Date object is nil"));
+    }
+    if (CheckArray()) {
+        appendScalar(TypeNames::date(), plistText::DateText(value));
+    }
+}
