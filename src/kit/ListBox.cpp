@@ -1,7 +1,6 @@
 #include "kit/ListBox.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -46,35 +45,35 @@ ColumnWidth parseWidth(const QString& text) {
 // Pixels, then percent of the whole width (rounded so that 100% fills it exactly), then
 // what is left shared out by weight; columns the text does not mention take one share.
 std::vector<int> resolveWidths(const QString& text, int columnCount, int available) {
-    std::vector<ColumnWidth> specs(columnCount);
+    std::vector<ColumnWidth> requested(columnCount);
     const QStringList parts = text.split(',');
     for (int i = 0; i < columnCount && i < parts.size(); ++i) {
-        specs[i] = parseWidth(parts[i]);
+        requested[i] = parseWidth(parts[i]);
     }
     std::vector<int> widths(columnCount, 0);
     double percentSoFar = 0;
     int used = 0;
     double shares = 0;
     for (int i = 0; i < columnCount; ++i) {
-        const ColumnWidth& spec = specs[i];
-        if (spec.kind == ColumnWidth::Pixels) {
-            widths[i] = int(spec.amount);
-        } else if (spec.kind == ColumnWidth::Percent) {
+        const ColumnWidth& want = requested[i];
+        if (want.kind == ColumnWidth::Pixels) {
+            widths[i] = int(want.amount);
+        } else if (want.kind == ColumnWidth::Percent) {
             const auto edge = [available](double percent) {
                 return int(std::lround(percent * available / 100.0));
             };
-            widths[i] = edge(percentSoFar + spec.amount) - edge(percentSoFar);
-            percentSoFar += spec.amount;
+            widths[i] = edge(percentSoFar + want.amount) - edge(percentSoFar);
+            percentSoFar += want.amount;
         } else {
-            shares += spec.amount;
+            shares += want.amount;
             continue;
         }
         used += widths[i];
     }
     const int left = std::max(0, available - used);
     for (int i = 0; i < columnCount; ++i) {
-        if (specs[i].kind == ColumnWidth::Share && shares > 0) {
-            widths[i] = int(left * specs[i].amount / shares);
+        if (requested[i].kind == ColumnWidth::Share && shares > 0) {
+            widths[i] = int(left * requested[i].amount / shares);
         }
     }
     return widths;
