@@ -51,7 +51,7 @@ bool LineReader::atEnd() {
     }
 }
 
-QByteArray LineReader::readLine() {
+QByteArrayView LineReader::readLine() {
     if (atEnd()) {
         return {};
     }
@@ -67,13 +67,13 @@ QByteArray LineReader::readLine() {
         }
         const qsizetype offset = scan - position_;
         if (!fill()) {
-            QByteArray last = buffer_.mid(position_);
+            const QByteArrayView last = QByteArrayView(buffer_).sliced(position_);
             position_ = buffer_.size();
             return last;
         }
         scan = position_ + offset;
     }
-    QByteArray line = buffer_.mid(position_, scan - position_);
+    const QByteArrayView line = QByteArrayView(buffer_).sliced(position_, scan - position_);
     skipLineFeed_ = buffer_[scan] == '\r';
     position_ = scan + 1;
     return line;

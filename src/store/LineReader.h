@@ -7,13 +7,13 @@ class QIODevice;
 namespace store {
 
 // Reads a device line by line; a line ends at LF, CR or CRLF. Lines come as raw bytes
-// without their line end. A read error of the device throws VXError.
+// without their line end, valid until the next call. A read error throws VXError.
 class LineReader {
   public:
     explicit LineReader(QIODevice& device);
 
     bool atEnd();
-    QByteArray readLine();
+    QByteArrayView readLine();
 
   private:
     bool fill();

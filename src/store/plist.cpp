@@ -103,7 +103,7 @@ void plist::Load(const QString& file, const QString& fallback) {
     }
     store::LineReader lines(input);
     store::plistReader reader(lines, store::isEncipheredFile(source));
-    const QByteArray firstLine = reader.atEnd() ? QByteArray() : reader.nextLine();
+    const QByteArray firstLine = reader.atEnd() ? QByteArray() : reader.nextLine().toByteArray();
     if (firstLine.left(6).compare("bplist", Qt::CaseInsensitive) == 0) {
         input.close();
         loadBinary(source);
@@ -127,7 +127,7 @@ void plist::loadBinary(const QString& source) {
     }
     store::LineReader lines(copy);
     store::plistReader reader(lines, false);
-    readDocument(reader, reader.atEnd() ? QByteArray() : reader.nextLine());
+    readDocument(reader, reader.atEnd() ? QByteArray() : reader.nextLine().toByteArray());
 }
 
 // The header lines up to the root's "<dict>", then the root's body. A file without that
@@ -142,7 +142,7 @@ void plist::readDocument(store::plistReader& reader, const QByteArray& firstLine
             setError(true, QStringLiteral("Not a plist file"));
             return;
         }
-        line = reader.nextLine();
+        line = reader.nextLine().toByteArray();
         headers_.append(QString::fromUtf8(line));
     }
     if (!reader.readBody(*root_)) {

@@ -233,28 +233,22 @@ QString plistDict::AbsolutePath() {
     return path_;
 }
 
-// The reader stores what it reads without type checks; a key read twice takes the later
-// value. It sets no search marks.
-plistDict::Entry& plistDict::readEntry(const QString& key) {
-    Entry* found = entry(key);
-    if (!found) {
-        return insertEntry(key);
+// The reader hands over a node's entries once the node is read: no type checks, a key
+// read twice keeps its first place and takes the later value, and no search marks.
+void plistDict::adoptReadEntries(std::vector<Entry>& read) {
+    entries_.reserve(entries_.size() + read.size());
+    positions_.reserve(static_cast<qsizetype>(entries_.size() + read.size()));
+    for (Entry& item : read) {
+        const auto known = positions_.constFind(item.folded);
+        if (known == positions_.constEnd()) {
+            positions_.insert(item.folded, static_cast<qsizetype>(entries_.size()));
+            entries_.push_back(std::move(item));
+            continue;
+        }
+        Entry& earlier = entries_[static_cast<size_t>(*known)];
+        earlier.type = std::move(item.type);
+        earlier.value = std::move(item.value);
+        earlier.node = std::move(item.node);
     }
-    found->node.reset();
-    found->value.clear();
-    return *found;
-}
-
-void plistDict::storeReadScalar(const QString& key, const QString& type, const QString& text) {
-    Entry& read = readEntry(key);
-    read.type = type;
-    read.value = text;
-}
-
-plistDict* plistDict::storeReadChild(const QString& key, bool array) {
-    Entry& read = readEntry(key);
-    read.type = array ? TypeNames::array() : TypeNames::dict();
-    read.node = std::make_unique<plistDict>();
-    read.node->attach(key, array, this, rootClass_);
-    return read.node.get();
+    read.clear();
 }

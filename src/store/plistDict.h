@@ -148,9 +148,7 @@ class plistDict {
     bool TypeOK(const QString& key);
     qint64 CheckType(const QString& key, const QString& typeName);
     void storeScalar(const QString& key, const QString& type, const QString& text);
-    Entry& readEntry(const QString& key);
-    void storeReadScalar(const QString& key, const QString& type, const QString& text);
-    plistDict* storeReadChild(const QString& key, bool array);
+    void adoptReadEntries(std::vector<Entry>& read);
     bool setChecked(const QString& key, const QString& type, const QString& text);
     void appendScalar(const QString& type, const QString& text);
     void SetIntegerValue(const QString& key, qint64 value);

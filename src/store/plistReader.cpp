@@ -3,14 +3,28 @@
 #include "store/LineDecipher.h"
 #include "store/LineReader.h"
 #include "store/TypeNames.h"
-#include "store/plistDict.h"
 #include "store/plistText.h"
 
 namespace store {
 namespace {
 
+constexpr size_t kKeyCacheLimit = 100000;
+constexpr qsizetype kCachedKeyLength = 64;
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
 bool equalsIgnoringCase(QByteArrayView a, QByteArrayView b) {
-    return a.size() == b.size() && qstrnicmp(a.data(), a.size(), b.data(), b.size()) == 0;
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool startsWithIgnoringCase(QByteArrayView text, QByteArrayView prefix) {
@@ -21,13 +35,20 @@ bool endsWithIgnoringCase(QByteArrayView text, QByteArrayView suffix) {
     return text.size() >= suffix.size() && equalsIgnoringCase(text.last(suffix.size()), suffix);
 }
 
-qsizetype indexOfIgnoringCase(QByteArrayView text, QByteArrayView part) {
-    for (qsizetype at = 0; at + part.size() <= text.size(); ++at) {
-        if (equalsIgnoringCase(text.sliced(at, part.size()), part)) {
+// Where "</" followed by the element name (case ignored) begins, or -1.
+qsizetype closingTagAt(QByteArrayView text, QByteArrayView name) {
+    for (qsizetype at = text.indexOf('<'); at >= 0; at = text.indexOf('<', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == '/' &&
+            startsWithIgnoringCase(text.sliced(at + 2), name)) {
             return at;
         }
     }
     return -1;
+}
+
+bool isClosingTag(QByteArrayView piece, const QString& type) {
+    return piece.size() == type.size() + 3 && piece.startsWith("</") && piece.endsWith('>') &&
+           QLatin1StringView(piece.sliced(2, type.size())).compare(type, Qt::CaseInsensitive) == 0;
 }
 
 QByteArrayView stripLeadingControls(QByteArrayView line) {
@@ -40,9 +61,9 @@ QByteArrayView stripLeadingControls(QByteArrayView line) {
 
 // A piece ends after every ">" that is directly followed by a "<" opening a tag.
 qsizetype pieceEnd(QByteArrayView line, qsizetype from) {
-    for (qsizetype at = from; at + 1 < line.size(); ++at) {
-        if (line[at] == '>' && line[at + 1] == '<' &&
-            (at + 2 >= line.size() || line[at + 2] != '/')) {
+    for (qsizetype at = line.indexOf('>', from); at >= 0 && at + 1 < line.size();
+         at = line.indexOf('>', at + 1)) {
+        if (line[at + 1] == '<' && (at + 2 >= line.size() || line[at + 2] != '/')) {
             return at + 1;
         }
     }
@@ -51,10 +72,6 @@ qsizetype pieceEnd(QByteArrayView line, qsizetype from) {
 
 QString decodedText(QByteArrayView bytes) {
     return plistText::DecodeEntities(QString::fromUtf8(bytes));
-}
-
-QByteArray closingTag(const QString& type) {
-    return "</" + type.toUtf8() + '>';
 }
 
 // The element name of a tag without attributes.
@@ -67,6 +84,10 @@ QByteArrayView elementName(QByteArrayView tag) {
     return tag;
 }
 
+bool isData(const QString& type) {
+    return plistText::EqualsIgnoringCase(type, TypeNames::data());
+}
+
 }  // namespace
 
 plistReader::plistReader(LineReader& lines, bool decipher) : lines_(lines), decipher_(decipher) {}
@@ -75,35 +96,62 @@ bool plistReader::atEnd() {
     return lines_.atEnd();
 }
 
-QByteArray plistReader::nextLine() {
-    QByteArray line = lines_.readLine();
-    if (decipher_) {
-        return decipherLine(QString::fromLatin1(line)).toUtf8();
+QByteArrayView plistReader::nextLine() {
+    const QByteArrayView line = lines_.readLine();
+    if (!decipher_) {
+        return line;
     }
-    return line;
+    decipheredLine_ = decipherLine(QString::fromLatin1(line)).toUtf8();
+    return decipheredLine_;
 }
 
 bool plistReader::readBody(plistDict& root) {
-    frames_.clear();
-    frames_.push_back(Frame{&root, {}, {}, {}, false});
-    while (!frames_.empty() && !lines_.atEnd()) {
+    depth_ = 0;
+    push(&root);
+    while (depth_ > 0 && !lines_.atEnd()) {
         readLine(nextLine());
     }
-    return frames_.empty();
+    const bool complete = depth_ == 0;
+    while (depth_ > 0) {
+        pop();
+    }
+    return complete;
+}
+
+void plistReader::push(plistDict* node) {
+    if (depth_ == frames_.size()) {
+        frames_.emplace_back();
+    }
+    Frame& frame = frames_[depth_++];
+    frame.node = node;
+    frame.key.clear();
+    frame.folded.clear();
+    frame.type.clear();
+    frame.value.clear();
+    frame.valueOpen = false;
+}
+
+void plistReader::pop() {
+    Frame& frame = top();
+    frame.node->adoptReadEntries(frame.entries);
+    if (frame.node->isArray_) {
+        frame.node->indexOf_ = frame.node->count();
+    }
+    --depth_;
 }
 
 void plistReader::readLine(QByteArrayView rawLine) {
     const QByteArrayView line = stripLeadingControls(rawLine);
     if (line.isEmpty()) {
         // An empty line inside a multi-line text is a line break of the text.
-        Frame& frame = frames_.back();
-        if (frame.valueOpen && !plistText::EqualsIgnoringCase(frame.type, TypeNames::data())) {
+        Frame& frame = top();
+        if (frame.valueOpen && !isData(frame.type)) {
             frame.value += QLatin1Char('\r');
         }
         return;
     }
     qsizetype start = 0;
-    while (start < line.size() && !frames_.empty()) {
+    while (start < line.size() && depth_ > 0) {
         const qsizetype end = pieceEnd(line, start);
         handlePiece(line.sliced(start, end - start));
         start = end;
@@ -111,23 +159,20 @@ void plistReader::readLine(QByteArrayView rawLine) {
 }
 
 void plistReader::handlePiece(QByteArrayView piece) {
-    Frame& frame = frames_.back();
+    Frame& frame = top();
     if (startsWithIgnoringCase(piece, "<key>")) {
         QByteArrayView key = piece.sliced(5);
         if (endsWithIgnoringCase(key, "</key>")) {
             key.chop(6);
         }
-        frame.key = decodedText(key);
+        setKey(frame, key);
         return;
     }
     if (equalsIgnoringCase(piece, frame.node->isArray_ ? "</array>" : "</dict>")) {
-        if (frame.node->isArray_) {
-            frame.node->indexOf_ = frame.node->count();
-        }
-        frames_.pop_back();
+        pop();
         return;
     }
-    if (frame.valueOpen && !equalsIgnoringCase(piece, closingTag(frame.type))) {
+    if (frame.valueOpen && !isClosingTag(piece, frame.type)) {
         continueValue(frame, piece);
         return;
     }
@@ -137,19 +182,62 @@ void plistReader::handlePiece(QByteArrayView piece) {
     }
 }
 
+void plistReader::setKey(Frame& frame, QByteArrayView escapedKey) {
+    if (escapedKey.size() > kCachedKeyLength) {
+        frame.key = decodedText(escapedKey);
+        frame.folded = frame.key.toCaseFolded();
+        return;
+    }
+    const std::string_view bytes(escapedKey.data(), static_cast<size_t>(escapedKey.size()));
+    auto known = keys_.find(bytes);
+    if (known == keys_.end()) {
+        const QString key = decodedText(escapedKey);
+        const KeyText text{key, key.toCaseFolded()};
+        if (keys_.size() >= kKeyCacheLimit) {
+            frame.key = text.key;
+            frame.folded = text.folded;
+            return;
+        }
+        known = keys_.emplace(std::string(bytes), text).first;
+    }
+    frame.key = known->second.key;
+    frame.folded = known->second.folded;
+}
+
+// Array elements are numbered by the elements read so far.
+void plistReader::startElement(Frame& frame) {
+    if (!frame.node->isArray_) {
+        return;
+    }
+    const size_t index = frame.entries.size();
+    while (indexKeys_.size() <= index) {
+        indexKeys_.push_back(QString::number(indexKeys_.size()));
+    }
+    frame.key = indexKeys_[index];
+    frame.folded = frame.key;
+}
+
+plistDict::Entry& plistReader::addEntry(Frame& frame, const QString& type) {
+    plistDict::Entry& added = frame.entries.emplace_back();
+    added.key = frame.key;
+    added.folded = frame.folded;
+    added.type = type;
+    return added;
+}
+
 void plistReader::continueValue(Frame& frame, QByteArrayView piece) {
-    const qsizetype closing = indexOfIgnoringCase(piece, closingTag(frame.type));
-    const bool closes = closing >= 0;
+    const qsizetype closing = closingTagAt(piece, frame.type.toUtf8());
+    const bool closes = closing >= 0 && isClosingTag(piece.sliced(closing), frame.type);
     frame.value += QString::fromUtf8(closes ? piece.first(closing) : piece);
     if (closes) {
         closeValue(frame);
-    } else if (!plistText::EqualsIgnoringCase(frame.type, TypeNames::data())) {
+    } else if (!isData(frame.type)) {
         frame.value += QLatin1Char('\r');
     }
 }
 
 void plistReader::closeValue(Frame& frame) {
-    frame.node->storeReadScalar(frame.key, frame.type, plistText::DecodeEntities(frame.value));
+    frame.entries.back().value = plistText::DecodeEntities(frame.value);
     frame.value.clear();
     frame.valueOpen = false;
 }
@@ -160,12 +248,12 @@ void plistReader::handleElement(Frame& frame, QByteArrayView piece) {
     if (tag.startsWith('<')) {
         tag = tag.sliced(1);
     }
-    if (equalsIgnoringCase(tag, "true/") || equalsIgnoringCase(tag, "false/")) {
-        frame.key = elementKey(frame);
+    const bool isTrue = equalsIgnoringCase(tag, "true/");
+    if (isTrue || equalsIgnoringCase(tag, "false/")) {
+        startElement(frame);
         frame.type = TypeNames::boolean();
-        frame.node->storeReadScalar(
-            frame.key, frame.type,
-            equalsIgnoringCase(tag, "true/") ? QStringLiteral("true") : QStringLiteral("false"));
+        addEntry(frame, frame.type).value =
+            isTrue ? QStringLiteral("true") : QStringLiteral("false");
         return;
     }
     if (tag.startsWith('/')) {
@@ -181,39 +269,35 @@ void plistReader::handleElement(Frame& frame, QByteArrayView piece) {
 void plistReader::openElement(Frame& frame, QByteArrayView tag, QByteArrayView rest) {
     const bool selfClosing = tag.endsWith('/');
     const QByteArrayView name = elementName(selfClosing ? tag.chopped(1) : tag);
-    frame.key = elementKey(frame);
+    startElement(frame);
     const bool isDict = equalsIgnoringCase(name, "dict");
     if (isDict || equalsIgnoringCase(name, "array")) {
         frame.type = isDict ? TypeNames::dict() : TypeNames::array();
-        plistDict* node = frame.node->storeReadChild(frame.key, !isDict);
+        plistDict::Entry& added = addEntry(frame, frame.type);
+        added.node = std::make_unique<plistDict>();
+        added.node->attach(frame.key, !isDict, frame.node, frame.node->rootClass_);
         const bool emptyBody =
             selfClosing || startsWithIgnoringCase(rest, isDict ? "</dict>" : "</array>");
         if (!emptyBody) {
-            frames_.push_back(Frame{node, {}, {}, {}, false});
+            push(added.node.get());
         }
         return;
     }
     frame.type = TypeNames::fromElementName(name);
+    plistDict::Entry& added = addEntry(frame, frame.type);
     if (selfClosing) {
-        frame.node->storeReadScalar(frame.key, frame.type, QString());
         return;
     }
-    const qsizetype closing = indexOfIgnoringCase(rest, "</" + name.toByteArray());
+    const qsizetype closing = closingTagAt(rest, name);
     if (closing >= 0) {
-        frame.node->storeReadScalar(frame.key, frame.type, decodedText(rest.first(closing)));
+        added.value = decodedText(rest.first(closing));
         return;
     }
-    frame.node->storeReadScalar(frame.key, frame.type, QString());
     frame.valueOpen = true;
     frame.value = QString::fromUtf8(rest);
-    if (!plistText::EqualsIgnoringCase(frame.type, TypeNames::data())) {
+    if (!isData(frame.type)) {
         frame.value += QLatin1Char('\r');
     }
-}
-
-// Array elements are numbered by the elements stored so far.
-QString plistReader::elementKey(const Frame& frame) const {
-    return frame.node->isArray_ ? QString::number(frame.node->count()) : frame.key;
 }
 
 }  // namespace store

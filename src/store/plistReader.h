@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-class plistDict;
+#include "store/plistDict.h"
 
 namespace store {
 
@@ -18,31 +21,55 @@ class plistReader {
     plistReader(LineReader& lines, bool decipher);
 
     bool atEnd();
-    QByteArray nextLine();
+    // The next line without its line end; valid until the next call of the reader.
+    QByteArrayView nextLine();
 
     // Reads the body of `root` up to its closing line; false when the input ended first.
+    // Whatever was read is in the tree either way.
     bool readBody(plistDict& root);
 
   private:
+    // One node being read, with the entries read so far.
     struct Frame {
         plistDict* node = nullptr;
+        std::vector<plistDict::Entry> entries;
         QString key;
+        QString folded;
         QString type;
         QString value;
         bool valueOpen = false;
     };
+    struct KeyText {
+        QString key;
+        QString folded;
+    };
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
 
+    Frame& top() { return frames_[depth_ - 1]; }
+    void push(plistDict* node);
+    void pop();
     void readLine(QByteArrayView line);
     void handlePiece(QByteArrayView piece);
     void continueValue(Frame& frame, QByteArrayView piece);
     void handleElement(Frame& frame, QByteArrayView piece);
     void openElement(Frame& frame, QByteArrayView tag, QByteArrayView rest);
     void closeValue(Frame& frame);
-    QString elementKey(const Frame& frame) const;
+    void setKey(Frame& frame, QByteArrayView escapedKey);
+    void startElement(Frame& frame);
+    plistDict::Entry& addEntry(Frame& frame, const QString& type);
 
     LineReader& lines_;
     bool decipher_;
-    std::vector<Frame> frames_;
+    QByteArray decipheredLine_;
+    std::vector<Frame> frames_;  // kept between nodes so their storage is reused
+    size_t depth_ = 0;
+    std::unordered_map<std::string, KeyText, BytesHash, std::equal_to<>> keys_;
+    std::vector<QString> indexKeys_;
 };
 
 }  // namespace store

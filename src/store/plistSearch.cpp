@@ -21,6 +21,9 @@ bool plist::FindNext(const QString& text) {
 }
 
 void plist::ClearSearch(plistDict* node) {
+    if (!node) {
+        return;
+    }
     for (plistDict::Entry& item : node->entries_) {
         if (item.node) {
             ClearSearch(item.node.get());
