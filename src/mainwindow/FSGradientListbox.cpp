@@ -1,5 +1,6 @@
 #include "mainwindow/FSGradientListbox.h"
 
+#include <QPalette>
 #include <QPixmap>
 
 #include "mainwindow/SidebarRow.h"
@@ -24,6 +25,10 @@ FSGradientListbox::FSGradientListbox(int columnCount, QWidget* parent)
     : kit::ListBox(columnCount, parent) {
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(false);
+    // The highlight is this list's own drawing; the tree's branch area gets none.
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Highlight, Qt::transparent);
+    setPalette(colours);
     onCellBackgroundPaint([this](QPainter& g, int row, int column, QSize cellSize) {
         return CellBackgroundPaint(g, row, column, cellSize);
     });

@@ -1,9 +1,9 @@
 #include "SidebarFixture.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "mymodels/UserDataHost.h"
 #include "mymodels/VXUserData.h"
+#include "shell/InfoWindowAppearance.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "support/TestEnvironment.h"
@@ -101,6 +101,9 @@ QStringList callPerKey(const QString& name, const QStringList& keys, const QStri
 }
 
 void SidebarTest::SetUp() {
+    unscriptedPrompts_ = std::make_unique<kit::ScriptedPrompts>(
+        [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    InfoWindowMethods::ModelIconCache.clear();
     InfoWindowMethods::VXLoadAllCategories();
     prefs_ = std::make_unique<plist>(TestEnvironment::temporaryFolder() + "/prefs.plist");
     appServices().prefs = prefs_.get();
@@ -113,19 +116,18 @@ void SidebarTest::SetUp() {
     VXUserData::MyModels->root()->AddArray("MyModels");
     mainwindow::setModelListFilling(&filling);
     mainwindow::sidebarSeams() = mainwindow::SidebarSeams();
-    mainwindow::mainWindowSeams() = mainwindow::MainWindowSeams();
 }
 
 void SidebarTest::TearDown() {
     closeWindow();
     mainwindow::setModelListFilling(nullptr);
     mainwindow::sidebarSeams() = mainwindow::SidebarSeams();
-    mainwindow::mainWindowSeams() = mainwindow::MainWindowSeams();
     VXUserData::MyModels.reset();
     mymodels::userDataHost().resources.reset();
     appServices().prefs = nullptr;
     appServices().CurrentDisplayRetina = nullptr;
     prefs_.reset();
+    unscriptedPrompts_.reset();
 }
 
 MainWindow* SidebarTest::window() {

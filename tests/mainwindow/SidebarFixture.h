@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "kit/ScriptedPrompts.h"
 #include "mainwindow/SidebarSeams.h"
+#include "shell/QtPrinters.h"
 #include "store/plist.h"
 
 class MainWindow;
@@ -55,8 +57,8 @@ QStringList callPerKey(const QString& name, const QStringList& keys,
                        const QString& argument = QString());
 
 // Fresh preferences, annotations and collection documents, the category lists, a recorder
-// for the model list and the seams reset. The main window is made on first use, so that a
-// test can set preferences before it opens.
+// for the model list, the seams reset and no unscripted prompt. The main window is made on first
+// use, so that a test can set preferences before it opens.
 class SidebarTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -83,6 +85,8 @@ class SidebarTest : public ::testing::Test {
     RecordingFilling filling;
 
   private:
+    // Answers nothing: a prompt that a test did not script fails the test.
+    std::unique_ptr<kit::ScriptedPrompts> unscriptedPrompts_;
     std::unique_ptr<plist> prefs_;
     MainWindow* window_ = nullptr;
 };

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SidebarTest, AListWithRowsKeepsTheListPage) {
+    prefs()->SetBoolean("DisplayiCloudDriveReminder", false);
     filling.rowsFor["FindMyMac()"] = 1;
     selectAndLoad(*window()->clist, "This Mac");
     EXPECT_EQ(window()->ModelsPanel->currentIndex(), 0);

@@ -28,7 +28,8 @@ struct SelectionCase {
     const char* name;
     bool myModelsList;
     QString rowText;
-    QStringList expectedCalls;
+    // Made when the test runs: the category lists are filled by then.
+    QStringList (*expectedCalls)();
 };
 
 class SelectingARow : public SidebarTest, public ::testing::WithParamInterface<SelectionCase> {
@@ -47,7 +48,7 @@ TEST_P(SelectingARow, StoresTheRowAndLoadsItsView) {
     FSGradientListbox& other = c.myModelsList ? *window()->clist : *window()->mmlist;
     waitForLoad();
     selectAndLoad(list, c.rowText);
-    EXPECT_EQ(filling.calls, c.expectedCalls);
+    EXPECT_EQ(filling.calls, c.expectedCalls());
     EXPECT_EQ(mainWindowLocation()->GetString("LastList"),
               c.myModelsList ? "My Models" : "Categories");
     EXPECT_EQ(
@@ -61,39 +62,54 @@ TEST_P(SelectingARow, StoresTheRowAndLoadsItsView) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SelectingARow,
     ::testing::Values(
-        SelectionCase{"allModels", false, "All Models",
-                      kReset + callPerKey("VXAddModels", VXGlobalCategoryList) + kSorted},
+        SelectionCase{
+            "allModels", false, "All Models",
+            [] { return kReset + callPerKey("VXAddModels", VXGlobalCategoryList) + kSorted; }},
         SelectionCase{"currentModels", false, "Current Models",
-                      kReset + callPerKey("AddByCurrentModels", VXHardwareCategoryList) + kSorted},
+                      [] {
+                          return kReset + callPerKey("AddByCurrentModels", VXHardwareCategoryList) +
+                                 kSorted;
+                      }},
         SelectionCase{"thisMac", false, "This Mac",
-                      kReset + QStringList{"FindMyMac()"} + kUnsorted},
+                      [] { return kReset + QStringList{"FindMyMac()"} + kUnsorted; }},
         SelectionCase{"history", false, "History",
-                      kReset + QStringList{"AddHistory()"} + kUnsorted},
+                      [] { return kReset + QStringList{"AddHistory()"} + kUnsorted; }},
         SelectionCase{"category", false, "iMac",
-                      kReset + QStringList{"VXAddModels(iMacs)"} + kUnsorted},
+                      [] { return kReset + QStringList{"VXAddModels(iMacs)"} + kUnsorted; }},
         SelectionCase{"familyGroup", false, "Desktops",
-                      kReset + QStringList{"VXAddModels()"} + kUnsorted},
-        SelectionCase{
-            "timelineYear", false, "1984",
-            kReset + callPerKey("AddModelsByDate", VXGlobalCategoryList, "1984") + kSorted},
+                      [] { return kReset + QStringList{"VXAddModels()"} + kUnsorted; }},
+        SelectionCase{"timelineYear", false, "1984",
+                      [] {
+                          return kReset +
+                                 callPerKey("AddModelsByDate", VXGlobalCategoryList, "1984") +
+                                 kSorted;
+                      }},
         SelectionCase{"smartCategory", false, "Fast Macs",
-                      kReset +
-                          callPerKey("AddBySmartCategory", VXGlobalCategoryList,
-                                     "0123456789abcdef0123456789abcdef") +
-                          kSorted},
-        SelectionCase{
-            "smartCategoriesGroup", false, "Smart Categories",
-            kReset + callPerKey("AddBySmartCategory", VXGlobalCategoryList, "Group") + kSorted},
-        SelectionCase{"recents", true, "Recents", myModelsLoad({"AddByRecentChanges()"})},
-        SelectionCase{"inWarranty", true, "In Warranty", myModelsLoad({"AddByCoverage(In)"})},
+                      [] {
+                          return kReset +
+                                 callPerKey("AddBySmartCategory", VXGlobalCategoryList,
+                                            "0123456789abcdef0123456789abcdef") +
+                                 kSorted;
+                      }},
+        SelectionCase{"smartCategoriesGroup", false, "Smart Categories",
+                      [] {
+                          return kReset +
+                                 callPerKey("AddBySmartCategory", VXGlobalCategoryList, "Group") +
+                                 kSorted;
+                      }},
+        SelectionCase{"recents", true, "Recents",
+                      [] { return myModelsLoad({"AddByRecentChanges()"}); }},
+        SelectionCase{"inWarranty", true, "In Warranty",
+                      [] { return myModelsLoad({"AddByCoverage(In)"}); }},
         SelectionCase{"leavingWarranty", true, "Leaving Warranty",
-                      myModelsLoad({"AddByCoverage(Leaving)"})},
+                      [] { return myModelsLoad({"AddByCoverage(Leaving)"}); }},
         SelectionCase{"outOfWarranty", true, "Out Of Warranty",
-                      myModelsLoad({"AddByCoverage(Out)"})},
-        SelectionCase{"archive", true, "Archive", myModelsLoad({"AddByArchive()"})},
-        SelectionCase{"deviceCategory", true, "Mac", myModelsLoad({"AddByModelCategory(Mac)"})},
+                      [] { return myModelsLoad({"AddByCoverage(Out)"}); }},
+        SelectionCase{"archive", true, "Archive", [] { return myModelsLoad({"AddByArchive()"}); }},
+        SelectionCase{"deviceCategory", true, "Mac",
+                      [] { return myModelsLoad({"AddByModelCategory(Mac)"}); }},
         SelectionCase{"categoriesGroup", true, "Categories",
-                      myModelsLoad({"AddByModelCategory(Categories)"})}),
+                      [] { return myModelsLoad({"AddByModelCategory(Categories)"}); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SidebarTest, MyModelsListsTheEntriesThatAreNotArchived) {
@@ -144,6 +160,8 @@ class iCloudDriveReminder : public SidebarTest,
 
 TEST_P(iCloudDriveReminder, IsShownOnceForAListedMyModelsView) {
     const ReminderCase& c = GetParam();
+    window();  // opening clears UseiCloudUserData while iCloud Drive is not available
+    waitForLoad();
     if (c.storedReminder) {
         prefs()->SetBoolean("DisplayiCloudDriveReminder", true);
     }
@@ -153,7 +171,6 @@ TEST_P(iCloudDriveReminder, IsShownOnceForAListedMyModelsView) {
         prompts.answerAlert(kit::AlertButton::Cancel);
     }
     filling.rowsFor["AddByArchive()"] = c.rowsListed;
-    waitForLoad();
     selectAndLoad(*window()->mmlist, "Archive");
     selectAndLoad(*window()->mmlist, "Archive");
     ASSERT_EQ(prompts.alerts().size(), c.shown ? 1u : 0u);
