@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "SidebarFixture.h"
+#include "kit/ToolbarItem.h"
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SidebarRow.h"
@@ -176,6 +177,16 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     w.CheckSourceText();
     EXPECT_EQ(w.clist->width(), 220);
     EXPECT_EQ(w.ModelsPanel->x(), 220);
+}
+
+TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollection) {
+    MainWindow& w = *window();
+    ASSERT_NE(w.MainToolbar->BtInsightsItem, nullptr);
+    w.CheckSourceText();
+    EXPECT_FALSE(w.MainToolbar->BtInsightsItem->isEnabled());
+    addMyModel("e0", "model-a", false);
+    w.CheckSourceText();
+    EXPECT_TRUE(w.MainToolbar->BtInsightsItem->isEnabled());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "SidebarFixture.h"
 #include "kit/ScriptedPrompts.h"
+#include "kit/ToolbarItem.h"
 #include "mainwindow/MainWindow.h"
 #include "shell/InfoWindowAppearance.h"
 #include "store/AppServices.h"
@@ -222,6 +223,23 @@ TEST_F(SidebarTest, ReloadOfMyModelsRemembersTheSelectedModelRow) {
     EXPECT_EQ(w.ModelIndex, 3);
     EXPECT_EQ(w.mlist->rowCount(), 0);
     EXPECT_EQ(filling.calls, myModelsLoad({}));
+}
+
+TEST_F(SidebarTest, TheLoadSetsTheToolbarForTheSelection) {
+    addSmartCategory("Fast Macs", "0123456789abcdef0123456789abcdef");
+    prefs()->child("Groups")->SetBoolean("Smart Categories", true);
+    MainWindow& w = *window();
+    waitForLoad();
+    ASSERT_TRUE(w.MainToolbarReady);
+    ASSERT_NE(w.MainToolbar->BtInsightsItem, nullptr);
+    selectAndLoad(*w.clist, "Fast Macs");
+    EXPECT_TRUE(w.MainToolbar->BtEditor->isSegmentEnabled(1));
+    EXPECT_TRUE(w.MainToolbar->BtInsightsItem->isItemHidden());
+    selectAndLoad(*w.clist, "Smart Categories");
+    EXPECT_FALSE(w.MainToolbar->BtEditor->isSegmentEnabled(1));
+    selectAndLoad(*w.mmlist, "Archive");
+    EXPECT_FALSE(w.MainToolbar->BtEditor->isSegmentEnabled(1));
+    EXPECT_FALSE(w.MainToolbar->BtInsightsItem->isItemHidden());
 }
 
 }  // namespace
