@@ -174,6 +174,7 @@ class MainWindow : public kit::Window {
 
     void applyWindowSettings();
     void createControls();
+    void nameControls();
     void createSidebar();
     void createModelBar();
     void createHiddenLists();
