@@ -9,6 +9,8 @@
 namespace {
 
 const QString kWindowName = QStringLiteral("MainWindow");
+// The band at the top of the window that the toolbar shares with the title bar.
+constexpr int kTitleBandHeight = 52;
 const QString kSmartCategoryTag = QStringLiteral("sb.smartcategory");
 const QString kSmartCategoriesGroup = QStringLiteral("Smart Categories");
 
@@ -102,6 +104,7 @@ void MainWindow::Event_Moved() {
 
 void MainWindow::BuildToolbar() {
     MainToolbar = new NSToolbarMain(this);
+    MainToolbar->setBandHeight(kTitleBandHeight);
     MainToolbar->attachTo(this);
     MainToolbar->setDisplayMode(NSToolbarMain::DisplayMode::IconOnly);
     MainToolbar->setVisible(true);
