@@ -190,6 +190,8 @@ class MainWindow : public kit::Window {
     bool removeSegmentShouldBeEnabled() const;
     void showRememberedSidebarList();
     void placeWindow();
+    void storeFrame() const;
+    void storeGroupStates() const;
     void startCloudPolling();
     void copyRecentSearchesToSharedList() const;
 

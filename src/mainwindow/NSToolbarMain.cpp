@@ -24,6 +24,7 @@ NSToolbarMain::NSToolbarMain(QWidget* parent)
 
     BtSpacing = new NSToolbarSpacingButton;
     BtSpacingItem = addItem(QStringLiteral("Spacing"), BtSpacing, QString(), QString());
+    // The hidden spacer still takes the room of its picture.
     BtSpacingItem->setMinimumWidth(BtSpacing->iconSize().width());
     if (borderlessLook()) {
         BtSpacing->setAutoRaise(true);
