@@ -12,7 +12,6 @@
 #include "kit/WindowList.h"
 #include "platform/Folders.h"
 #include "store/AppServices.h"
-#include "store/CatalogLoader.h"
 #include "store/LineDecipher.h"
 #include "store/plist.h"
 
@@ -26,8 +25,7 @@ QString resource(const char* name) {
 // it cannot be read.
 std::unique_ptr<plist> openCatalogFile(const QString& path) {
     std::unique_ptr<plist> document;
-    const auto failure =
-        app::runGuarded([&] { document = InfoWindowMethods::CatalogLoader::openEnciphered(path); });
+    const auto failure = app::runGuarded([&] { document = std::make_unique<plist>(path); });
     if (failure) {
         app::logError(QStringLiteral("%1 could not be read: %2").arg(path, *failure));
     }
