@@ -174,6 +174,7 @@ class MainWindow : public kit::Window {
 
     void applyWindowSettings();
     void createControls();
+    void nameControls();
     void createSidebar();
     void createModelBar();
     void createHiddenLists();
@@ -189,6 +190,8 @@ class MainWindow : public kit::Window {
     bool removeSegmentShouldBeEnabled() const;
     void showRememberedSidebarList();
     void placeWindow();
+    void storeFrame() const;
+    void storeGroupStates() const;
     void startCloudPolling();
     void copyRecentSearchesToSharedList() const;
 

@@ -65,8 +65,7 @@ void MainWindow::MyModelsCloudRefresh_Action() {
 }
 
 void MainWindow::CheckSearch_Action() {
-    const auto& available = mainwindow::mainWindowSeams().IsSearchAvailable;
-    if (available && available() && MainToolbarReady) {
+    if (mainwindow::searchIndexAvailable() && MainToolbarReady) {
         MainToolbar->SearchFieldEnabled(true);
         CheckSearch->setMode(kit::Timer::Mode::Off);
     }
