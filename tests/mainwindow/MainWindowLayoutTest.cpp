@@ -54,14 +54,15 @@ struct TimerSetting {
 };
 
 // The modes the timers have once the window is open, with the search index available and
-// My Models kept locally: as they were created.
+// My Models kept locally: as they were created, except UpdateCategories, armed by the load
+// of the remembered sidebar row.
 const TimerSetting kTimers[] = {
     {"UpdateScrollBars", 50, kit::Timer::Mode::Multiple},
     {"CategoryChangeCleanup", 1, kit::Timer::Mode::Off},
     {"CheckSearch", 100, kit::Timer::Mode::Off},
     {"CheckLinkReferred", 500, kit::Timer::Mode::Single},
     {"ClearSearch", 100, kit::Timer::Mode::Off},
-    {"UpdateCategories", 5, kit::Timer::Mode::Off},
+    {"UpdateCategories", 5, kit::Timer::Mode::Single},
     {"UpdateUI", 5, kit::Timer::Mode::Off},
     {"MyModelsCloudRefresh", 5000, kit::Timer::Mode::Off},
     {"CheckSidebarSize", 500, kit::Timer::Mode::Single},
@@ -99,8 +100,6 @@ TEST_F(MainWindowLayoutTest, ControlsStandWhereTheLayoutPutsThem) {
 
 TEST_F(MainWindowLayoutTest, TimersAndWorkersAreMembersWithTheirSettings) {
     MainWindow* w = window();
-    // Opening selects the remembered sidebar row, whose load arms UpdateCategories once.
-    ASSERT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
     for (const TimerSetting& expected : kTimers) {
         SCOPED_TRACE(expected.name);
         auto* timer = w->findChild<kit::Timer*>(expected.name);
