@@ -26,8 +26,7 @@ QString resource(const char* name) {
 // it cannot be read.
 std::unique_ptr<plist> openCatalogFile(const QString& path) {
     std::unique_ptr<plist> document;
-    const auto failure =
-        app::runGuarded([&] { document = InfoWindowMethods::CatalogLoader::openEnciphered(path); });
+    const auto failure = app::runGuarded([&] { document = std::make_unique<plist>(path); });
     if (failure) {
         app::logError(QStringLiteral("%1 could not be read: %2").arg(path, *failure));
     }
