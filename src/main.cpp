@@ -1,11 +1,28 @@
 #include <QMetaObject>
 
+#include "app/AppleEvent.h"
 #include "app/Application.h"
+#include "app/CoreConnections.h"
 #include "app/ShellServices.h"
+#include "app/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
+    const QStringList request = Application::arguments().mid(1);
+    if (app::SingleInstance::forwardToRunningInstance(request)) {
+        return 0;
+    }
+    app::SingleInstance instance;
+    instance.listen();
+    QObject::connect(&instance, &app::SingleInstance::requestReceived, &app::DeliverAppleEvents);
+    app::ConnectCatalogServices();
+    app::ConnectMenuBar();
+    app::ConnectAppearanceChange();
     app::callShell(app::shellServices().installMenuBar);
     QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
+    if (!request.isEmpty()) {
+        QMetaObject::invokeMethod(
+            &application, [request] { app::DeliverAppleEvents(request); }, Qt::QueuedConnection);
+    }
     return Application::exec();
 }
