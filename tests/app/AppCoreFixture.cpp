@@ -39,6 +39,7 @@ QString handedOverModelName() {
 void AppCoreTest::SetUp() {
     AppTest::SetUp();
     app();
+    bar();
     app::ConnectCatalogServices();
     app::windowSeams() = {};
     app::WindowSeams& seams = app::windowSeams();
@@ -131,17 +132,22 @@ kit::Window* AppCoreTest::openWindow(const QString& title, QRgb marker, const QS
     return window;
 }
 
-void AppCoreTest::setTabbingMode(const QString& mode) {
+void AppCoreTest::writeGlobalPreferences(const QByteArray& entries) {
     const QString file = platform::Defaults::fileOf(platform::GlobalDefaults::domain());
-    if (mode.isEmpty()) {
+    if (entries.isEmpty()) {
         QFile::remove(file);
         return;
     }
     writeTextFile(file,
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<plist version=\"1.0\">\n<dict>\n"
-                  "<key>AppleWindowTabbingMode</key><string>" +
-                      mode.toUtf8() + "</string>\n</dict>\n</plist>\n");
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+                  "<dict>\n" +
+                      entries + "\n</dict>\n</plist>\n");
+}
+
+void AppCoreTest::setTabbingMode(const QString& mode) {
+    writeGlobalPreferences(mode.isEmpty() ? QByteArray()
+                                          : "<key>AppleWindowTabbingMode</key><string>" +
+                                                mode.toUtf8() + "</string>");
 }
 
 Menu& AppCoreTest::bar() {

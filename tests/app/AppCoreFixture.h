@@ -27,7 +27,7 @@ struct WindowRequests {
     std::vector<QPointer<kit::Window>> modelWindows;
 };
 
-// An application object with its preferences open and a menu bar of its own, the window
+// An application object with a menu bar of its own (never the program's), the window
 // seams answered by recorders, and the desktop and screens replaced.
 class AppCoreTest : public AppTest {
   protected:
@@ -42,6 +42,8 @@ class AppCoreTest : public AppTest {
 
     // A shown window with a title and, when given, a marker colour.
     kit::Window* openWindow(const QString& title, QRgb marker = 0, const QSize& size = {400, 300});
+    // The desktop-wide settings file holding these entries; none when empty.
+    static void writeGlobalPreferences(const QByteArray& entries);
     // Writes the user's window-tabbing setting, or removes it when empty.
     static void setTabbingMode(const QString& mode);
 
