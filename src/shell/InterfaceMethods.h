@@ -41,9 +41,10 @@ void AppearanceRowColors();
 // Loads SBIconFolder, SBIconSmartFolder and SBIconThisMac.
 void LoadSidebarImages();
 // Where the system pictures come from, by the platform's image names "NSImageNameFolder",
-// "NSImageNameFolderSmart" and "NSImageNameComputer". By default the desktop's icon theme,
-// with the style's own folder and computer icons where the theme has none. An empty
-// source restores the default.
+// "NSImageNameFolderSmart" and "NSImageNameComputer". By default the program's own
+// pictures SBIconFolder.png, SBIconSmartFolder.png and SBIconThisMac.png in Resources,
+// with the style's folder and computer icons where one is missing. An empty source
+// restores the default.
 using SystemImageSource = std::function<QIcon(const QString& imageName)>;
 void SetSystemImageSource(SystemImageSource source);
 

@@ -1,30 +1,37 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/Folders.h"
 #include "shell/InterfaceMethods.h"
 
 namespace InterfaceMethods {
 namespace {
 
-struct ThemeIcon {
+struct SystemImage {
     const char* imageName;
-    const char* themeName;
+    const char* file;
     QStyle::StandardPixmap fallback;
 };
 
-constexpr ThemeIcon themeIcons[] = {
-    {"NSImageNameFolder", "folder", QStyle::SP_DirIcon},
-    {"NSImageNameFolderSmart", "folder-saved-search", QStyle::SP_DirIcon},
-    {"NSImageNameComputer", "computer", QStyle::SP_ComputerIcon},
+constexpr SystemImage systemImages[] = {
+    {"NSImageNameFolder", "SBIconFolder.png", QStyle::SP_DirIcon},
+    {"NSImageNameFolderSmart", "SBIconSmartFolder.png", QStyle::SP_DirIcon},
+    {"NSImageNameComputer", "SBIconThisMac.png", QStyle::SP_ComputerIcon},
 };
 
-QIcon desktopImage(const QString& imageName) {
-    for (const ThemeIcon& icon : themeIcons) {
-        if (imageName == QLatin1String(icon.imageName)) {
-            return QIcon::fromTheme(QLatin1String(icon.themeName),
-                                    QApplication::style()->standardIcon(icon.fallback));
+QIcon resourceImage(const QString& imageName) {
+    for (const SystemImage& image : systemImages) {
+        if (imageName != QLatin1String(image.imageName)) {
+            continue;
         }
+        const QString file = QDir(platform::Folders::resources()).filePath(image.file);
+        if (QFileInfo(file).isFile()) {
+            return QIcon(file);
+        }
+        return QApplication::style()->standardIcon(image.fallback);
     }
     return {};
 }
@@ -36,7 +43,7 @@ SystemImageSource& imageSource() {
 
 // The picture of the named image at 64 × 64 points, with alpha.
 QImage sidebarPicture(const QString& imageName) {
-    const QIcon icon = imageSource() ? imageSource()(imageName) : desktopImage(imageName);
+    const QIcon icon = imageSource() ? imageSource()(imageName) : resourceImage(imageName);
     const qreal ratio = qApp->devicePixelRatio();
     const QSize points(64, 64);
     QImage picture(points * ratio, QImage::Format_ARGB32_Premultiplied);

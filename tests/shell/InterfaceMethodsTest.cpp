@@ -50,6 +50,14 @@ class InterfaceMethodsTest : public testing::Test {
         return colors;
     }
 
+    // An empty Resources folder of the test's own, quicker than a copy of the build's.
+    static QDir privateResources() {
+        const QString folder = test::TestEnvironment::temporaryFolder() + "/Resources";
+        QDir().mkpath(folder);
+        qputenv("VELLOTRIX_RESOURCES", folder.toUtf8());
+        return QDir(folder);
+    }
+
     std::unique_ptr<plist> prefs_;
 };
 
@@ -192,11 +200,23 @@ TEST_F(InterfaceMethodsTest, SidebarPicturesAre64PointsWithAlphaFromTheSystemIma
         EXPECT_EQ(picture->deviceIndependentSize(), QSizeF(64, 64));
         EXPECT_TRUE(picture->hasAlphaChannel());
     }
+}
 
-    InterfaceMethods::SetSystemImageSource({});
+TEST_F(InterfaceMethodsTest, TheSystemPicturesAreTheProgramsOwnInResources) {
+    const QDir resources = privateResources();
+    QImage red(128, 128, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(resources.filePath("SBIconThisMac.png")));
+    ASSERT_TRUE(QFile::copy(test::TestEnvironment::buildResources() + "/SBIconFolder.png",
+                            resources.filePath("SBIconFolder.png")));
+
     InterfaceMethods::LoadSidebarImages();
+
+    const QImage& thisMac = InterfaceMethods::SBIconThisMac;
+    EXPECT_EQ(thisMac.pixelColor(thisMac.width() / 2, thisMac.height() / 2), QColor(Qt::red));
     EXPECT_FALSE(InterfaceMethods::SBIconFolder.isNull());
-    EXPECT_NE(InterfaceMethods::SBIconThisMac, InterfaceMethods::SBIconSmartFolder);
+    EXPECT_NE(InterfaceMethods::SBIconFolder, InterfaceMethods::SBIconThisMac);
+    EXPECT_FALSE(InterfaceMethods::SBIconSmartFolder.isNull()) << "the style's folder icon";
 }
 
 TEST_F(InterfaceMethodsTest, TheAccentColourReachesThePageAsItsAccentBase) {
@@ -217,7 +237,7 @@ class ModelIconTest : public InterfaceMethodsTest {
   protected:
     void SetUp() override {
         InterfaceMethodsTest::SetUp();
-        resources_ = QDir(test::TestEnvironment::useResourcesCopy());
+        resources_ = privateResources();
         writePicture("Images/Models128/imac.png", 128, Qt::blue);
         writePicture("Images/Models32/imac.png", 32, Qt::green);
         writePicture("VellotrixIconLarge.png", 64, Qt::red);
