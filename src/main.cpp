@@ -5,6 +5,7 @@
 #include "app/CoreConnections.h"
 #include "app/ShellServices.h"
 #include "app/SingleInstance.h"
+#include "mainwindow/ConnectMainWindow.h"
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     app::ConnectMenuBar();
     app::ConnectAppearanceChange();
     app::callShell(app::shellServices().installMenuBar);
+    mainwindow::ConnectToApplication();
     QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
     if (!request.isEmpty()) {
         QMetaObject::invokeMethod(

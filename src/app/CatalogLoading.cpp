@@ -12,7 +12,6 @@
 #include "kit/WindowList.h"
 #include "platform/Folders.h"
 #include "store/AppServices.h"
-#include "store/CatalogLoader.h"
 #include "store/LineDecipher.h"
 #include "store/plist.h"
 

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 
-#include "support/TestEnvironment.h"
 #include "support/TestRunner.h"
 
 int main(int argc, char** argv) {
     test::prepareTestProcess();
-    test::TestEnvironment::beginTest();
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vellotrix");

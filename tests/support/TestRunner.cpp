@@ -27,6 +27,7 @@ void prepareTestProcess() {
     }
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TestEnvironment::beginTest();
 }
 
 int runAllTests() {

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include "kit/Canvas.h"
+#include "kit/ListBox.h"
+#include "kit/PagePanel.h"
+#include "kit/ProgressWheel.h"
+#include "kit/Timer.h"
+#include "kit/Window.h"
+#include "mainwindow/FSGradientListbox.h"
+#include "mainwindow/ModelList.h"
+#include "mainwindow/NSToolbarMain.h"
+#include "mainwindow/WorkerThread.h"
+#include "mainwindow/imSplitter.h"
+
+// The catalog's browser window: the sidebar lists on the left, and on the right the bar
+// naming the selection, the model list (or the empty-state page) and the model count.
+// The program has at most one; everything reaches it through Instance().
+class MainWindow : public kit::Window {
+    Q_OBJECT
+
+  public:
+    // The open main window, or a new, hidden one whose open steps have run.
+    static MainWindow* Instance();
+    // The open main window, or none; never creates one.
+    static MainWindow* ExistingInstance();
+
+    ~MainWindow() override;
+
+    // Controls, in creation order.
+    kit::Canvas* SidebarBackground;
+    kit::PagePanel* CategoriesPanel;
+    FSGradientListbox* mmlist;
+    FSGradientListbox* clist;
+    kit::Canvas* ModelBar;
+    QLabel* categorytext;
+    kit::ProgressWheel* iCloudProgressWheel;
+    kit::Timer* UpdateScrollBars;
+    kit::Timer* CategoryChangeCleanup;
+    kit::ListBox* SearchCache;
+    kit::Timer* CheckSearch;
+    kit::ListBox* mdlist;
+    QPushButton* PushButton1;
+    kit::Timer* CheckLinkReferred;
+    WorkerThread* LoadModelList;
+    WorkerThread* FixScrollBars;
+    kit::Timer* ClearSearch;
+    kit::PagePanel* ModelsPanel;
+    ModelList* mlist;
+    kit::Canvas* DarkCanvas;
+    QLabel* statusmessage;
+    kit::Canvas* VellotrixLogo;
+    kit::ProgressWheel* itemwheel;
+    kit::Timer* UpdateCategories;
+    kit::Timer* UpdateUI;
+    QLabel* items;
+    kit::Timer* MyModelsCloudRefresh;
+    kit::Canvas* TitleBarUnifiedCanvas;
+    kit::Canvas* TopDivider;
+    kit::Canvas* BottomDivider;
+    imSplitter* imSplitter1;
+    kit::Timer* CheckSidebarSize;
+    kit::Timer* CheckUpdate;
+
+    // Properties.
+    bool RefreshOnActivate = false;
+    qint64 ModelIndex = -1;
+    NSToolbarMain* MainToolbar = nullptr;
+    bool MainToolbarReady = false;
+    qint64 PreviousScrollPosition = 0;
+
+    // Window events.
+    void Event_Close();
+    void Event_Open();
+    void Event_Deactivate();
+    void Event_Activate();
+    bool Event_KeyDown(const QString& key);
+    void Event_Moved();
+
+    // Frame: toolbar, timers and chrome.
+    void BuildToolbar();
+    void UpdateScrollBars_Action();
+    void FixScrollBars_Run();
+    void UpdateUI_Action();
+    void CheckLinkReferred_Action();
+    void CheckUpdate_Action();
+    void MyModelsCloudRefresh_Action();
+    void CheckSearch_Action();
+    void ModelBar_Paint(QPainter& g);
+    void TopDivider_Paint(QPainter& g);
+    void BottomDivider_Paint(QPainter& g);
+    void TitleBarUnifiedCanvas_Open();
+    void TopDivider_Open();
+    void imSplitter1_Open();
+
+    // Sidebar: lists, selection pipeline, empty-state page, Smart Categories, size.
+    void SidebarBackground_Paint(QPainter& g);
+    void SidebarBackground_Open();
+    void mmlist_Open();
+    void mmlist_ExpandRow(int row);
+    void mmlist_CollapseRow(int row);
+    void mmlist_Change();
+    void clist_Open();
+    void clist_ExpandRow(int row);
+    void clist_Change();
+    bool clist_KeyDown(const QKeyEvent& event);
+    void clist_DoubleClick();
+    bool clist_MouseDown(const QMouseEvent& event);
+    void DarkCanvas_Paint(QPainter& g);
+    void DarkCanvas_Open();
+    void VellotrixLogo_Paint(QPainter& g);
+    void CategoryChangeCleanup_Action();
+    void UpdateCategories_Action();
+    void LoadModelList_Run();
+    void CheckSidebarSize_Action();
+    void AddGroup(const QString& text, const QString& tag);
+    void AddModelCategory(const QString& text, const QString& tag);
+    void AddCategoriesToMyModels(const QString& text, const QString& tag);
+    void AddMyModelsGroup(const QString& text, const QString& tag);
+    void ChangingCategories();
+    void LoadNewCategorySelection();
+    void CategoryIsMyModels(const QString& rowText);
+    void DisplayHelperText();
+    void LoadSmartCategories(bool select);
+    void RemoveSmartCategory();
+    void CheckSourceText();
+
+    // Model list and search.
+    void mlist_DoubleClick();
+    bool mlist_KeyDown(const QKeyEvent& event);
+    void mlist_Open();
+    void mlist_Change();
+    bool mlist_MouseDown(const QMouseEvent& event);
+    bool mlist_SortColumn(int column);
+    void PushButton1_Action();
+    void ClearSearch_Action();
+    void FindMyMac();
+    void VXAddModels(const QString& category);
+    void AddModelsByDate(const QString& category, const QString& year);
+    void AddByThisMac(const QString& category, const QString& modelIdentifier);
+    void AddByRecentChanges();
+    void AddBySmartCategory(const QString& category, const QString& identifier);
+    bool VXAddBySmartSearch(const QString& modelUUID, const QString& searchText);
+    void MMAddModels(qint64 entryIndex, const QString& modelName, const QString& modelUUID);
+    bool MMAddBySmartSearch(const QString& description, const QString& serialNumber,
+                            const QString& modelName, const QString& searchText);
+    void PerformSearch(const QString& searchText, const QString& mode);
+    void SearchStart(const QString& text);
+    void CreateSearchCopy();
+    void AddHistory();
+    void MigrateMyModelList();
+    void VXBuildModelDetails(const QString& category, qint64 modelIndex);
+    void AddByCurrentModels(const QString& category);
+    void SearchCleared();
+    void AddByModelCategory(const QString& name);
+    void AddByCoverage(const QString& state);
+    void AddByArchive();
+
+    // Selection commands.
+    void RemoveMyModelEntry(bool confirmed);
+    void AddNewMyModel();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    MainWindow();
+
+    void applyWindowSettings();
+    void createControls();
+    void nameControls();
+    void createSidebar();
+    void createModelBar();
+    void createHiddenLists();
+    void createModelArea();
+    void createCountLine();
+    void createTitleBand();
+    void createTimers();
+    void configureSidebarList(FSGradientListbox* list, bool scrollBar);
+    void configureModelList();
+    void connectHandlers();
+    void runOpenSteps();
+    void paintBorderLine(QPainter& g, bool topEdge, int width, int height) const;
+    bool removeSegmentShouldBeEnabled() const;
+    void showRememberedSidebarList();
+    void placeWindow();
+    void storeFrame() const;
+    void storeGroupStates() const;
+    void startCloudPolling();
+    void copyRecentSearchesToSharedList() const;
+
+    static QPointer<MainWindow> instance_;
+};

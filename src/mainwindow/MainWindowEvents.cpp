@@ -1,0 +1,173 @@
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowPreferences.h"
+#include "mainwindow/MainWindowSeams.h"
+#include "mymodels/VXCloud.h"
+#include "store/RememberedState.h"
+#include "store/plistDict.h"
+#include "store/plistText.h"
+
+namespace {
+
+const QString kWindowName = QStringLiteral("MainWindow");
+// The band at the top of the window that the toolbar shares with the title bar.
+constexpr int kTitleBandHeight = 52;
+const QString kSmartCategoryTag = QStringLiteral("sb.smartcategory");
+const QString kSmartCategoriesGroup = QStringLiteral("Smart Categories");
+
+}  // namespace
+
+void MainWindow::Event_Open() {
+    BuildToolbar();
+    placeWindow();
+    if (const auto& disableTabs = mainwindow::mainWindowSeams().DisableTabs) {
+        disableTabs(this);
+    }
+    if (mainwindow::searchIndexAvailable() && MainToolbarReady) {
+        MainToolbar->SearchFieldEnabled(true);
+    } else {
+        CheckSearch->setMode(kit::Timer::Mode::Multiple);
+    }
+    if (MainToolbarReady) {
+        MainToolbar->BtEditorRemoveEnabled(removeSegmentShouldBeEnabled());
+        showRememberedSidebarList();
+    }
+    CheckSourceText();
+    startCloudPolling();
+}
+
+void MainWindow::Event_Close() {
+    copyRecentSearchesToSharedList();
+    LoadModelList->Stop();
+    FixScrollBars->Stop();
+    storeFrame();
+    storeGroupStates();
+    if (instance_ == this) {
+        instance_ = nullptr;
+    }
+}
+
+void MainWindow::Event_Activate() {
+    if (MainToolbarReady) {
+        MainToolbar->SearchField->setRecentSearches(InfoWindowMethods::SearchRecentStrings);
+    }
+    UpdateScrollBars->setMode(kit::Timer::Mode::Multiple);
+    TitleBarUnifiedCanvas->update();
+    ModelBar->update();
+    mlist->IsActiveWindow = true;
+    mlist->viewport()->update();
+    if (RefreshOnActivate) {
+        CategoryChangeCleanup->setMode(kit::Timer::Mode::Single);
+        RefreshOnActivate = false;
+    }
+}
+
+void MainWindow::Event_Deactivate() {
+    copyRecentSearchesToSharedList();
+    UpdateScrollBars->setMode(kit::Timer::Mode::Off);
+    mlist->IsActiveWindow = false;
+    mlist->viewport()->update();
+    if (plistText::EqualsIgnoringCase(mainwindow::LastList(), mainwindow::kMyModelsList) &&
+        MainToolbarReady && MainToolbar->SearchField->text().isEmpty()) {
+        RefreshOnActivate = true;
+    }
+}
+
+bool MainWindow::Event_KeyDown(const QString& /*key*/) {
+    return false;
+}
+
+void MainWindow::Event_Moved() {
+    if (const auto& retina = mainwindow::mainWindowSeams().CurrentDisplayRetina) {
+        retina(this);
+    }
+    clist->viewport()->update();
+    mlist->viewport()->update();
+    ModelBar->update();
+}
+
+void MainWindow::BuildToolbar() {
+    MainToolbar = new NSToolbarMain(this);
+    MainToolbar->setBandHeight(kTitleBandHeight);
+    MainToolbar->attachTo(this);
+    MainToolbar->setDisplayMode(NSToolbarMain::DisplayMode::IconOnly);
+    MainToolbar->setVisible(true);
+    MainToolbar->SearchFieldEnabled(false);
+    MainToolbarReady = true;
+}
+
+// Remove acts on a selected Smart Category row (not its group row) or on selected My
+// Models rows, which the model list shows with its heading.
+bool MainWindow::removeSegmentShouldBeEnabled() const {
+    const int row = clist->selectedRow();
+    if (row != -1 &&
+        plistText::EqualsIgnoringCase(clist->rowTag(row).toString(), kSmartCategoryTag) &&
+        !plistText::EqualsIgnoringCase(clist->cell(row, 0), kSmartCategoriesGroup)) {
+        return true;
+    }
+    return mlist->selectedRow() != -1 && mlist->headingVisible();
+}
+
+void MainWindow::showRememberedSidebarList() {
+    const QString lastList = mainwindow::LastList();
+    if (plistText::EqualsIgnoringCase(lastList, mainwindow::kCategoriesList)) {
+        MainToolbar->BtCategory->setSelectedSegment(0);
+        CategoriesPanel->setCurrentIndex(0);
+    } else if (plistText::EqualsIgnoringCase(lastList, mainwindow::kMyModelsList)) {
+        MainToolbar->BtCategory->setSelectedSegment(1);
+        CategoriesPanel->setCurrentIndex(1);
+    }
+}
+
+void MainWindow::placeWindow() {
+    const auto& seams = mainwindow::mainWindowSeams();
+    const qint64 top = seams.CheckWindowLocation(kWindowName, QStringLiteral("Top"), 150);
+    const qint64 left = seams.CheckWindowLocation(kWindowName, QStringLiteral("Left"), 100);
+    const qint64 height =
+        seams.CheckWindowDimensions(kWindowName, QStringLiteral("Height"), 600, maximumHeight());
+    const qint64 width =
+        seams.CheckWindowDimensions(kWindowName, QStringLiteral("Width"), 750, maximumWidth());
+    moveContentTo(static_cast<int>(left), static_cast<int>(top));
+    resize(static_cast<int>(width), static_cast<int>(height));
+}
+
+void MainWindow::storeFrame() const {
+    if (plistDict* location = mainwindow::MainWindowLocation()) {
+        location->SetInteger(QStringLiteral("Top"), contentTop());
+        location->SetInteger(QStringLiteral("Left"), contentLeft());
+        location->SetInteger(QStringLiteral("Width"), width());
+        location->SetInteger(QStringLiteral("Height"), height());
+    }
+}
+
+// Whether each group row of the category list is expanded, by the group's text.
+void MainWindow::storeGroupStates() const {
+    plistDict* root = mainwindow::PreferencesRoot();
+    plistDict* groups = root == nullptr ? nullptr : root->child(QStringLiteral("Groups"));
+    if (groups == nullptr) {
+        return;
+    }
+    for (int row = 0; row < clist->rowCount(); ++row) {
+        if (plistText::EqualsIgnoringCase(clist->cell(row, 1), QStringLiteral("Group"))) {
+            groups->SetBoolean(clist->cell(row, 0), clist->rowExpanded(row));
+        }
+    }
+}
+
+void MainWindow::startCloudPolling() {
+    plistDict* root = mainwindow::PreferencesRoot();
+    if (root == nullptr || !root->GetBoolean(QStringLiteral("UseiCloudUserData"), false)) {
+        return;
+    }
+    if (VXCloud::iCloudAvailable()) {
+        MyModelsCloudRefresh->setMode(kit::Timer::Mode::Multiple);
+    } else {
+        MyModelsCloudRefresh->setMode(kit::Timer::Mode::Off);
+        root->SetBoolean(QStringLiteral("UseiCloudUserData"), false);
+    }
+}
+
+void MainWindow::copyRecentSearchesToSharedList() const {
+    if (MainToolbarReady) {
+        InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class plistDict;
+
+namespace mainwindow {
+
+// The root of the preferences document, or none while no preferences are open.
+plistDict* PreferencesRoot();
+// WindowLocations / MainWindow, walked from the root (missing dictionaries are created),
+// or none while no preferences are open.
+plistDict* MainWindowLocation();
+// LastList read with its default "Categories".
+QString LastList();
+
+inline const QString kCategoriesList = QStringLiteral("Categories");
+inline const QString kMyModelsList = QStringLiteral("My Models");
+
+}  // namespace mainwindow
