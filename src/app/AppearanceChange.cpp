@@ -1,4 +1,6 @@
 // Bringing the open windows up to date after the appearance changed.
+#include <QAbstractScrollArea>
+
 #include "app/Application.h"
 #include "app/WindowKinds.h"
 #include "app/WindowSeams.h"
@@ -8,12 +10,16 @@
 
 namespace {
 
+// Asks the control to draw itself again at the next drawing pass, its scrolled contents too.
 void redraw(const std::function<QWidget*()>& control) {
-    if (control) {
-        if (QWidget* widget = control()) {
-            widget->update();
-        }
+    QWidget* widget = control ? control() : nullptr;
+    if (widget == nullptr) {
+        return;
     }
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget)) {
+        scrolled->viewport()->update();
+    }
+    widget->update();
 }
 
 }  // namespace

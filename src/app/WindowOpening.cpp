@@ -65,11 +65,11 @@ QString windowTabbingMode() {
 plistDict* myModelsEntry(qint64 entryIndex) {
     plist* document = VXUserData::MyModels.get();
     const QString key = QStringLiteral("MyModels");
-    if (document == nullptr || !document->root()->Exists(key)) {
+    if (document == nullptr || !document->root()->Exists(key) ||
+        document->root()->GetType(key) != QLatin1String("array")) {
         return nullptr;
     }
-    plistDict* entries = document->root()->child(key);
-    return entries->isArray() ? entries->index(entryIndex) : nullptr;
+    return document->root()->child(key)->index(entryIndex);
 }
 
 }  // namespace
