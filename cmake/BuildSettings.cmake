@@ -14,6 +14,8 @@ set(VX_FEEDBACK_ADDRESS "corrections@vellotrix.org" CACHE STRING "Feedback e-mai
 set(VX_LICENSE_URL "https://vellotrix.org/license" CACHE STRING "Licence page")
 set(VX_ACKNOWLEDGEMENTS_URL "https://vellotrix.org/acknowledgements" CACHE STRING
     "Acknowledgements page")
+set(VX_ICLOUD_DRIVE_HELP_URL "https://vellotrix.org/help/icloud-drive" CACHE STRING
+    "Help page about keeping My Models in iCloud Drive")
 
 include(${CMAKE_CURRENT_LIST_DIR}/CheckBuildSettings.cmake)
 vx_check_build_settings()
