@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 #include "kit/Canvas.h"
 #include "kit/ListBox.h"
@@ -162,6 +163,12 @@ class MainWindow : public kit::Window {
     void AddByCoverage(const QString& state);
     void AddByArchive();
 
+    // Model list and search: additions of the model list's own files.
+    // Searches for the text that arrived while a load or a search was running, once the
+    // wheel is hidden again; the list-load pipeline calls it after hiding the wheel.
+    void ApplyPendingSearch();
+    // End of the model list's additions.
+
     // Selection commands.
     void RemoveMyModelEntry(bool confirmed);
     void AddNewMyModel();
@@ -193,4 +200,10 @@ class MainWindow : public kit::Window {
     void copyRecentSearchesToSharedList() const;
 
     static QPointer<MainWindow> instance_;
+
+    // Model list and search: additions of the model list's own files.
+    void openSelectedCatalogModel();
+    void openSelectedMyModel();
+    std::optional<QString> pendingSearch_;
+    // End of the model list's additions.
 };
