@@ -10,9 +10,7 @@
 #include <utility>
 
 #include "mainwindow/MainWindow.h"
-
-class plist;
-class plistDict;
+#include "store/plist.h"
 
 namespace test {
 
