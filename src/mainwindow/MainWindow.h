@@ -17,6 +17,7 @@
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/ModelList.h"
 #include "mainwindow/NSToolbarMain.h"
+#include "mainwindow/SearchMatching.h"
 #include "mainwindow/WorkerThread.h"
 #include "mainwindow/imSplitter.h"
 
@@ -205,5 +206,6 @@ class MainWindow : public kit::Window {
     void openSelectedCatalogModel();
     void openSelectedMyModel();
     std::optional<QString> pendingSearch_;
+    SearchMatching::IndexTexts searchIndexTexts_;
     // End of the model list's additions.
 };

@@ -4,16 +4,6 @@
 #include "store/plistText.h"
 
 namespace SearchMatching {
-namespace {
-
-QString entryText(plist* document, const QString& table, const QString& uuid, const QString& key) {
-    if (document == nullptr) {
-        return {};
-    }
-    return document->root()->child(table)->child(uuid)->GetString(key);
-}
-
-}  // namespace
 
 std::optional<QString> SerialEnding(const QString& text) {
     if (text.size() == 11) {
@@ -25,18 +15,35 @@ std::optional<QString> SerialEnding(const QString& text) {
     return std::nullopt;
 }
 
-bool CatalogModelMatches(plist* searchIndex, plist* annotations, const QString& modelUUID,
-                         const QString& text) {
-    const QString index = QStringLiteral("Index");
-    const bool inSearchText = plistText::ContainsIgnoringCase(
-        entryText(searchIndex, index, modelUUID, QStringLiteral("Search")), text);
-    const bool inNotes = plistText::ContainsIgnoringCase(
-        entryText(annotations, QStringLiteral("ModelData"), modelUUID, QStringLiteral("Comments")),
-        text);
+const IndexTexts::Texts& IndexTexts::of(plist* searchIndex, const QString& modelUUID) {
+    if (searchIndex != document_) {
+        texts_.clear();
+        document_ = searchIndex;
+    }
+    auto found = texts_.constFind(modelUUID);
+    if (found != texts_.constEnd()) {
+        return *found;
+    }
+    Texts texts;
+    if (searchIndex != nullptr) {
+        plistDict* entry = searchIndex->root()->child(QStringLiteral("Index"))->child(modelUUID);
+        texts.search = entry->GetString(QStringLiteral("Search")).toCaseFolded();
+        texts.modelCode = entry->GetString(QStringLiteral("ModelCode")).toCaseFolded();
+    }
+    return *texts_.insert(modelUUID, texts);
+}
+
+bool CatalogModelMatches(const IndexTexts::Texts& index, plistDict* modelData,
+                         const QString& modelUUID, const QString& text) {
+    const QString folded = text.toCaseFolded();
+    const bool inSearchText = index.search.contains(folded);
+    const QString notes = modelData == nullptr
+                              ? QString()
+                              : modelData->child(modelUUID)->GetString(QStringLiteral("Comments"));
+    const bool inNotes = plistText::ContainsIgnoringCase(notes, text);
     bool inModelCodes = false;
-    if (const std::optional<QString> ending = SerialEnding(text)) {
-        inModelCodes = plistText::ContainsIgnoringCase(
-            entryText(searchIndex, index, modelUUID, QStringLiteral("ModelCode")), *ending);
+    if (const std::optional<QString> ending = SerialEnding(folded)) {
+        inModelCodes = index.modelCode.contains(*ending);
     }
     return inSearchText || inNotes || inModelCodes;
 }

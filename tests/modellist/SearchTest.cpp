@@ -25,7 +25,7 @@ TEST(SearchMatchingTest, MyModelsRowMatchesByDescriptionSerialOrModelName) {
     const struct {
         const char* text;
         bool matches;
-    } cases[] = {{"office", true},   {"K1A", true},  {"imac g5", true},
+    } cases[] = {{"office", true},    {"K1A", true},      {"imac g5", true},
                  {"imac  g5", false}, {"Office ", false}, {"comments", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(SearchMatching::MyModelMatches("Office", "C02XK1AB", "iMac G5", c.text),
