@@ -1,16 +1,13 @@
-#include <QApplication>
-#include <QWidget>
+#include <QMetaObject>
 
-#include "platform/Folders.h"
+#include "app/Application.h"
+#include "app/ShellServices.h"
+#include "mainwindow/ConnectMainWindow.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Vellotrix");
-    QApplication::setDesktopFileName(platform::Folders::applicationId());
-
-    QWidget window;
-    window.setWindowTitle("Vellotrix");
-    window.resize(900, 600);
-    window.show();
-    return QApplication::exec();
+    Application application(argc, argv);
+    app::callShell(app::shellServices().installMenuBar);
+    mainwindow::ConnectToApplication();
+    QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
+    return Application::exec();
 }

@@ -48,6 +48,7 @@ MainWindow* MainWindow::ExistingInstance() {
 MainWindow::MainWindow() {
     applyWindowSettings();
     createControls();
+    nameControls();
     connectHandlers();
 }
 
@@ -79,6 +80,48 @@ void MainWindow::createControls() {
     createTitleBand();
     CheckSidebarSize = new kit::Timer(500, kit::Timer::Mode::Single, this);
     CheckUpdate = new kit::Timer(5000, kit::Timer::Mode::Single, this);
+}
+
+// Each control is found by its name, as the window's code and tests address it.
+void MainWindow::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {SidebarBackground, "SidebarBackground"},
+        {CategoriesPanel, "CategoriesPanel"},
+        {mmlist, "mmlist"},
+        {clist, "clist"},
+        {ModelBar, "ModelBar"},
+        {categorytext, "categorytext"},
+        {iCloudProgressWheel, "iCloudProgressWheel"},
+        {UpdateScrollBars, "UpdateScrollBars"},
+        {CategoryChangeCleanup, "CategoryChangeCleanup"},
+        {SearchCache, "SearchCache"},
+        {CheckSearch, "CheckSearch"},
+        {mdlist, "mdlist"},
+        {PushButton1, "PushButton1"},
+        {CheckLinkReferred, "CheckLinkReferred"},
+        {LoadModelList, "LoadModelList"},
+        {FixScrollBars, "FixScrollBars"},
+        {ClearSearch, "ClearSearch"},
+        {ModelsPanel, "ModelsPanel"},
+        {mlist, "mlist"},
+        {DarkCanvas, "DarkCanvas"},
+        {statusmessage, "statusmessage"},
+        {VellotrixLogo, "VellotrixLogo"},
+        {itemwheel, "itemwheel"},
+        {UpdateCategories, "UpdateCategories"},
+        {UpdateUI, "UpdateUI"},
+        {items, "items"},
+        {MyModelsCloudRefresh, "MyModelsCloudRefresh"},
+        {TitleBarUnifiedCanvas, "TitleBarUnifiedCanvas"},
+        {TopDivider, "TopDivider"},
+        {BottomDivider, "BottomDivider"},
+        {imSplitter1, "imSplitter1"},
+        {CheckSidebarSize, "CheckSidebarSize"},
+        {CheckUpdate, "CheckUpdate"},
+    };
+    for (const auto& [control, name] : controls) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
 }
 
 void MainWindow::createSidebar() {

@@ -182,6 +182,7 @@ class MainWindow : public kit::Window {
 
     void applyWindowSettings();
     void createControls();
+    void nameControls();
     void createSidebar();
     void createModelBar();
     void createHiddenLists();
@@ -197,6 +198,8 @@ class MainWindow : public kit::Window {
     bool removeSegmentShouldBeEnabled() const;
     void showRememberedSidebarList();
     void placeWindow();
+    void storeFrame() const;
+    void storeGroupStates() const;
     void startCloudPolling();
     void copyRecentSearchesToSharedList() const;
 

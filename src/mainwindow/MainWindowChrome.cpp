@@ -1,8 +1,9 @@
-#include "mainwindow/ChromeColors.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/VisualEffectView.h"
+#include "shell/InterfaceMethods.h"
+#include "shell/SystemColors.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -15,6 +16,13 @@ QString modelCountText(int rows) {
         return QStringLiteral("1 model");
     }
     return QString::number(rows) + QStringLiteral(" models");
+}
+
+// The colour of the thin border lines around the content area, for the appearance in
+// effect now.
+QColor borderColor() {
+    return shell::isDarkAppearance() ? InterfaceMethods::BorderControlDark
+                                     : InterfaceMethods::BorderControlLight;
 }
 
 template <typename Slot>
@@ -57,26 +65,25 @@ void MainWindow::MyModelsCloudRefresh_Action() {
 }
 
 void MainWindow::CheckSearch_Action() {
-    const auto& available = mainwindow::mainWindowSeams().IsSearchAvailable;
-    if (available && available() && MainToolbarReady) {
+    if (mainwindow::searchIndexAvailable() && MainToolbarReady) {
         MainToolbar->SearchFieldEnabled(true);
         CheckSearch->setMode(kit::Timer::Mode::Off);
     }
 }
 
 void MainWindow::ModelBar_Paint(QPainter& g) {
-    g.setPen(mainwindow::borderColor(palette()));
+    g.setPen(borderColor());
     g.drawLine(0, 0, ModelBar->width(), 0);
     g.drawLine(0, 0, 0, ModelBar->height());
 }
 
 void MainWindow::TopDivider_Paint(QPainter& g) {
-    g.setPen(mainwindow::borderColor(palette()));
+    g.setPen(borderColor());
     g.drawLine(0, 0, 0, TopDivider->height());
 }
 
 void MainWindow::BottomDivider_Paint(QPainter& g) {
-    g.setPen(mainwindow::borderColor(palette()));
+    g.setPen(borderColor());
     g.drawLine(0, 0, 0, BottomDivider->height());
 }
 

@@ -9,13 +9,10 @@
 namespace {
 
 const QString kWindowName = QStringLiteral("MainWindow");
+// The band at the top of the window that the toolbar shares with the title bar.
+constexpr int kTitleBandHeight = 52;
 const QString kSmartCategoryTag = QStringLiteral("sb.smartcategory");
 const QString kSmartCategoriesGroup = QStringLiteral("Smart Categories");
-
-bool searchAvailable() {
-    const auto& available = mainwindow::mainWindowSeams().IsSearchAvailable;
-    return available && available();
-}
 
 }  // namespace
 
@@ -25,7 +22,7 @@ void MainWindow::Event_Open() {
     if (const auto& disableTabs = mainwindow::mainWindowSeams().DisableTabs) {
         disableTabs(this);
     }
-    if (searchAvailable() && MainToolbarReady) {
+    if (mainwindow::searchIndexAvailable() && MainToolbarReady) {
         MainToolbar->SearchFieldEnabled(true);
     } else {
         CheckSearch->setMode(kit::Timer::Mode::Multiple);
@@ -42,20 +39,8 @@ void MainWindow::Event_Close() {
     copyRecentSearchesToSharedList();
     LoadModelList->Stop();
     FixScrollBars->Stop();
-    if (plistDict* location = mainwindow::MainWindowLocation()) {
-        location->SetInteger(QStringLiteral("Top"), contentTop());
-        location->SetInteger(QStringLiteral("Left"), contentLeft());
-        location->SetInteger(QStringLiteral("Width"), width());
-        location->SetInteger(QStringLiteral("Height"), height());
-    }
-    if (plistDict* root = mainwindow::PreferencesRoot()) {
-        plistDict* groups = root->child(QStringLiteral("Groups"));
-        for (int row = 0; row < clist->rowCount(); ++row) {
-            if (groups != nullptr && clist->cell(row, 1) == QStringLiteral("Group")) {
-                groups->SetBoolean(clist->cell(row, 0), clist->rowExpanded(row));
-            }
-        }
-    }
+    storeFrame();
+    storeGroupStates();
     if (instance_ == this) {
         instance_ = nullptr;
     }
@@ -102,6 +87,7 @@ void MainWindow::Event_Moved() {
 
 void MainWindow::BuildToolbar() {
     MainToolbar = new NSToolbarMain(this);
+    MainToolbar->setBandHeight(kTitleBandHeight);
     MainToolbar->attachTo(this);
     MainToolbar->setDisplayMode(NSToolbarMain::DisplayMode::IconOnly);
     MainToolbar->setVisible(true);
@@ -113,7 +99,8 @@ void MainWindow::BuildToolbar() {
 // Models rows, which the model list shows with its heading.
 bool MainWindow::removeSegmentShouldBeEnabled() const {
     const int row = clist->selectedRow();
-    if (row != -1 && clist->rowTag(row).toString() == kSmartCategoryTag &&
+    if (row != -1 &&
+        plistText::EqualsIgnoringCase(clist->rowTag(row).toString(), kSmartCategoryTag) &&
         !plistText::EqualsIgnoringCase(clist->cell(row, 0), kSmartCategoriesGroup)) {
         return true;
     }
@@ -141,6 +128,29 @@ void MainWindow::placeWindow() {
         seams.CheckWindowDimensions(kWindowName, QStringLiteral("Width"), 750, maximumWidth());
     moveContentTo(static_cast<int>(left), static_cast<int>(top));
     resize(static_cast<int>(width), static_cast<int>(height));
+}
+
+void MainWindow::storeFrame() const {
+    if (plistDict* location = mainwindow::MainWindowLocation()) {
+        location->SetInteger(QStringLiteral("Top"), contentTop());
+        location->SetInteger(QStringLiteral("Left"), contentLeft());
+        location->SetInteger(QStringLiteral("Width"), width());
+        location->SetInteger(QStringLiteral("Height"), height());
+    }
+}
+
+// Whether each group row of the category list is expanded, by the group's text.
+void MainWindow::storeGroupStates() const {
+    plistDict* root = mainwindow::PreferencesRoot();
+    plistDict* groups = root == nullptr ? nullptr : root->child(QStringLiteral("Groups"));
+    if (groups == nullptr) {
+        return;
+    }
+    for (int row = 0; row < clist->rowCount(); ++row) {
+        if (plistText::EqualsIgnoringCase(clist->cell(row, 1), QStringLiteral("Group"))) {
+            groups->SetBoolean(clist->cell(row, 0), clist->rowExpanded(row));
+        }
+    }
 }
 
 void MainWindow::startCloudPolling() {

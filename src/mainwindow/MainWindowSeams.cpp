@@ -33,4 +33,9 @@ MainWindowSeams& mainWindowSeams() {
     return seams;
 }
 
+bool searchIndexAvailable() {
+    const auto& available = mainWindowSeams().IsSearchAvailable;
+    return available && available();
+}
+
 }  // namespace mainwindow

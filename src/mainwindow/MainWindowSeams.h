@@ -41,4 +41,7 @@ struct MainWindowSeams {
 
 MainWindowSeams& mainWindowSeams();
 
+// Whether the search index is loaded (App.IsSearchAvailable).
+bool searchIndexAvailable();
+
 }  // namespace mainwindow

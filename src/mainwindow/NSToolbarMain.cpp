@@ -1,5 +1,7 @@
 #include "mainwindow/NSToolbarMain.h"
 
+#include <algorithm>
+
 #include "platform/SystemInfo.h"
 #include "store/plistText.h"
 
@@ -22,6 +24,7 @@ NSToolbarMain::NSToolbarMain(QWidget* parent)
 
     BtSpacing = new NSToolbarSpacingButton;
     BtSpacingItem = addItem(QStringLiteral("Spacing"), BtSpacing, QString(), QString());
+    // The hidden spacer still takes the room of its picture.
     BtSpacingItem->setMinimumWidth(BtSpacing->iconSize().width());
     if (borderlessLook()) {
         BtSpacing->setAutoRaise(true);
@@ -92,6 +95,13 @@ void NSToolbarMain::SearchFieldEnabled(bool enabled) {
     SearchField->setEnabled(enabled);
 }
 
+QSize NSToolbarMain::sizeHint() const {
+    const QSize hint = kit::Toolbar::sizeHint();
+    return {hint.width(), std::max(hint.height(), bandHeight_)};
+}
+
+void NSToolbarMain::paintEvent(QPaintEvent*) {}
+
 void NSToolbarMain::setDisplayMode(DisplayMode mode) {
     displayMode_ = mode;
     setToolButtonStyle(mode == DisplayMode::IconOnly ? Qt::ToolButtonIconOnly
@@ -108,6 +118,7 @@ kit::ToolbarItem* NSToolbarMain::addItem(const QString& identifier, QWidget* vie
     item->setLabel(label);
     item->setPaletteLabel(label);
     item->setToolTip(toolTip);
+    view->setSizePolicy(view->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     item->setView(view);
     appendItem(item);
     AllowEdit.append(identifier);

@@ -52,6 +52,14 @@ class NSToolbarMain : public kit::Toolbar {
     NSToolbarDonateButton* BtDonate = nullptr;
     kit::ToolbarItem* BtDonateItem = nullptr;
 
+    // As high as the window's title band, whose height the window gives.
+    void setBandHeight(int height) { bandHeight_ = height; }
+    QSize sizeHint() const override;
+
+  protected:
+    // The toolbar lies on the window's title band and draws no background of its own.
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     kit::ToolbarItem* addItem(const QString& identifier, QWidget* view, const QString& label,
                               const QString& toolTip);
@@ -59,4 +67,5 @@ class NSToolbarMain : public kit::Toolbar {
 
     DisplayMode displayMode_ = DisplayMode::Default;
     SizeMode sizeMode_ = SizeMode::Default;
+    int bandHeight_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/ToolbarButtons.h"
 
 #include <QDesktopServices>
+#include <QPixmap>
 
 #include "BuildSettings.h"
 #include "mainwindow/MainWindowSeams.h"
@@ -9,7 +10,10 @@
 NSToolbarSpacingButton::NSToolbarSpacingButton(QWidget* parent) : QToolButton(parent) {
     setCheckable(true);
     resize(40, 24);
-    setIconSize(QSize(135, 22));
+    QPixmap empty(135, 22);
+    empty.fill(Qt::transparent);
+    setIcon(QIcon(empty));
+    setIconSize(empty.size());
     setVisible(false);
     setEnabled(false);
 }

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "mainwindow/ChromeColors.h"
+#include "shell/SystemColors.h"
 
 VisualEffectView::VisualEffectView(Material material, Blending blending, QWidget* parent)
     : QWidget(parent), material_(material), blending_(blending) {
@@ -25,7 +25,7 @@ void VisualEffectView::paintEvent(QPaintEvent*) {
 }
 
 QColor VisualEffectView::tint() const {
-    const bool dark = mainwindow::isDarkAppearance(palette());
+    const bool dark = shell::isDarkAppearance();
     switch (material_) {
         case Material::Titlebar:
             return dark ? QColor(44, 44, 46, 235) : QColor(246, 246, 246, 235);

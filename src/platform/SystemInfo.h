@@ -8,7 +8,7 @@ namespace platform {
 // What the program asks of the system it runs on. The macOS version is emulated so
 // that the version-dependent looks can be chosen and tested on Linux.
 class SystemInfo {
-public:
+  public:
     static QVersionNumber osVersion();  // $VELLOTRIX_OS_VERSION, default 15.0
     static bool osVersionAtLeast(int major, int minor = 0);
 

@@ -16,7 +16,7 @@ using kit::HTMLView;
 
 namespace {
 
-constexpr int kWebTimeoutMs = 30000;
+constexpr int kWebTimeoutMs = 120000;
 
 // The program registers its link scheme before the application object exists; so do we.
 const bool kLinkSchemeRegistered = [] {

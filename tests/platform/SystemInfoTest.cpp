@@ -29,8 +29,9 @@ TEST(SystemInfo, ModelIdentifierShape) {
         const char* text;
         bool expected;
     } cases[] = {
-        {"MacBookPro18,3", true}, {"Mac14,2", true},          {"iMac21,1", true},
-        {"Standard PC (Q35)", false}, {"MacBookPro18", false}, {"", false},
+        {"MacBookPro18,3", true}, {"Mac14,2", true},
+        {"iMac21,1", true},       {"Standard PC (Q35)", false},
+        {"MacBookPro18", false},  {"", false},
         {"18,3", false},
     };
     for (const auto& c : cases) {

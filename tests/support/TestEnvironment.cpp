@@ -23,8 +23,8 @@ bool copyFolder(const QString& from, const QString& to) {
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + '/' + QDir(from).relativeFilePath(source);
-        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target)
-                                                  : QFile::copy(source, target);
+        const bool copied =
+            it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(source, target);
         if (!copied) {
             return false;
         }

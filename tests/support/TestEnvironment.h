@@ -9,7 +9,7 @@ namespace test {
 
 // Every test runs with its own HOME and XDG folders below a fresh temporary folder.
 class TestEnvironment {
-public:
+  public:
     static void beginTest();
     static void endTest();
 

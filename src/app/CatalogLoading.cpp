@@ -1,0 +1,126 @@
+// Loading the catalog, history and search index on two threads, one after the other,
+// and showing the main window once the catalog is accepted and the index is loaded.
+#include <QDir>
+#include <QFileInfo>
+
+#include "BuildSettings.h"
+#include "app/Application.h"
+#include "app/ErrorLog.h"
+#include "app/ProductName.h"
+#include "kit/Timer.h"
+#include "kit/Window.h"
+#include "kit/WindowList.h"
+#include "platform/Folders.h"
+#include "store/AppServices.h"
+#include "store/LineDecipher.h"
+#include "store/plist.h"
+
+namespace {
+
+QString resource(const char* name) {
+    return QDir(platform::Folders::resources()).filePath(QString::fromLatin1(name));
+}
+
+// The document of an enciphered catalog file; nothing, with the reason on stderr, when
+// it cannot be read.
+std::unique_ptr<plist> openCatalogFile(const QString& path) {
+    std::unique_ptr<plist> document;
+    const auto failure = app::runGuarded([&] { document = std::make_unique<plist>(path); });
+    if (failure) {
+        app::logError(QStringLiteral("%1 could not be read: %2").arg(path, *failure));
+    }
+    return document;
+}
+
+bool carriesThisBuildsIdentity(plist& catalog) {
+    plistDict* root = catalog.root();
+    const QString key = QStringLiteral("DatabaseCheck");
+    const QString identity = root->Exists(key) ? root->GetString(key) : QString();
+    return identity.compare(QString::fromUtf8(build_settings::kCatalogIdentity),
+                            Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void Application::CoreController() {
+    const QString catalogPath = resource(InfoWindowMethods::ProductionDBXML);
+    if (!QFileInfo::exists(catalogPath)) {
+        app::logError(catalogPath + QStringLiteral(" is missing; the catalog cannot be shown"));
+        return;
+    }
+    std::unique_ptr<plist> catalog = openCatalogFile(catalogPath);
+    if (!catalog) {
+        return;
+    }
+    const QString historyPath = resource("CoreHistory.data");
+    if (QFileInfo::exists(historyPath)) {
+        history = std::make_unique<plist>(historyPath);
+        appServices().history = history.get();
+    }
+    const bool accepted = carriesThisBuildsIdentity(*catalog);
+    database = std::move(catalog);
+    appServices().database = database.get();
+    if (accepted) {
+        DatabaseReady.store(true, std::memory_order_release);
+    } else {
+        app::logError(catalogPath + QStringLiteral(" is not the catalog of this build: its "
+                                                   "DatabaseCheck does not match"));
+    }
+    searchCacheThread_ = std::thread([this] {
+        if (const auto failure = app::runGuarded([this] { SearchController(); })) {
+            Event_UnhandledException(QStringLiteral("search thread: ") + *failure);
+        }
+    });
+}
+
+void Application::SearchController() {
+    const QString searchPath = resource(InfoWindowMethods::ProductionSCXML);
+    if (!QFileInfo::exists(searchPath)) {
+        app::logError(searchPath + QStringLiteral(" is missing; the catalog cannot be shown"));
+        return;
+    }
+    std::unique_ptr<plist> index = openCatalogFile(searchPath);
+    if (!index) {
+        return;
+    }
+    search = std::move(index);
+    appServices().search = search.get();
+    IsSearchAvailable.store(true, std::memory_order_release);
+}
+
+void Application::JoinLoaderThreads() {
+    if (databaseThread_.joinable()) {
+        databaseThread_.join();
+    }
+    if (searchCacheThread_.joinable()) {
+        searchCacheThread_.join();
+    }
+}
+
+void Application::MainWindowTimer_Action() {
+    if (DatabaseReady.load(std::memory_order_acquire) &&
+        IsSearchAvailable.load(std::memory_order_acquire)) {
+        MWTimer->setMode(kit::Timer::Mode::Off);
+        ShowMainWindow();
+    }
+}
+
+void Application::ShowCompositeWindow(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    window->show();
+    window->setVisible(true);
+    window->raise();
+    window->activateWindow();
+}
+
+bool Application::CheckIfMainWindowIsOpen() const {
+    const QString title = QString::fromLatin1(app::kProductName);
+    for (const kit::Window* window : kit::WindowList::windows()) {
+        if (window->windowTitle().compare(title, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}

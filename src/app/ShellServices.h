@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <utility>
+
+namespace app {
+
+// Temporary seam: what start-up and quit call of the menu bar, the alert boxes, the
+// appearance helpers and the colour-label submenu, by their names there. The menu-bar
+// subsystem fills these in. Until then the two quitting alerts are plain alert boxes
+// through kit::Prompts, the unreadable-file notice is a plain alert box, and the other
+// slots do nothing.
+struct ShellServices {
+    std::function<void()> installMenuBar;     // Menu() and _ApplicationAddMenuHandlers()
+    std::function<void()> hideMenuTemplates;  // the "Window1" and "New Label" template items
+    std::function<void(bool)> SetAppAppearance;
+    std::function<void()> LoadSidebarImages;
+    std::function<void()> createModelIconCache;
+    std::function<void()> LoadLabelMenu;
+    std::function<void()> SaveLabelMenu;
+    std::function<void()> AWFileAlert;
+    std::function<void()> AWMinimumRequirements;
+    std::function<void(const QString& file, const QString& setAsideAs)> alertUnreadableFile;
+};
+
+ShellServices& shellServices();
+
+// Runs a slot when it is filled in.
+template <typename Slot, typename... Arguments>
+void callShell(const Slot& slot, Arguments&&... arguments) {
+    if (slot) {
+        slot(std::forward<Arguments>(arguments)...);
+    }
+}
+
+}  // namespace app

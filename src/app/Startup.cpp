@@ -1,0 +1,122 @@
+// The start-up sequence: folders, page template, preferences, user data, menus that
+// depend on stored data, and the start of the catalog thread.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "app/Application.h"
+#include "app/ErrorLog.h"
+#include "app/PagePaths.h"
+#include "app/ShellServices.h"
+#include "app/VellotrixUpdate.h"
+#include "kit/Timer.h"
+#include "mymodels/UserDocument.h"
+#include "mymodels/VXUserData.h"
+#include "platform/Defaults.h"
+#include "platform/Folders.h"
+#include "store/AppServices.h"
+#include "store/CatalogCategories.h"
+#include "store/CatalogCipher.h"
+#include "store/CatalogLookups.h"
+#include "store/EditionFlag.h"
+#include "store/RememberedState.h"
+#include "store/VXError.h"
+#include "store/plist.h"
+
+namespace {
+
+using platform::Folders;
+
+bool readableAndWritable(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable() && info.isWritable();
+}
+
+}  // namespace
+
+void Application::InitializePlist() {
+    InfoWindowMethods::CreateCatalogCipher();
+    // On Linux the preferences folder may not exist yet on a new account.
+    QDir().mkpath(Folders::preferencesFolder());
+    QDir().mkpath(Folders::applicationSupport());
+    QDir().mkpath(Folders::applicationFolder());
+    QDir().mkpath(Folders::caches());
+    QDir().mkpath(Folders::applicationCaches());
+    if (!foldersUsable()) {
+        app::callShell(app::shellServices().AWFileAlert);
+        return;
+    }
+    readPageTemplate();
+    openPreferences();
+    app::callShell(app::shellServices().SetAppAppearance, true);
+    VXUserData::LoadUserData();
+    if (!VellotrixUpdate::InitializeSparkle()) {
+        return;
+    }
+    InfoWindowMethods::CheckVellotrixEdition();
+    ensurePreferenceArrays();
+    startReadinessTimer();
+    app::callShell(app::shellServices().LoadLabelMenu);
+    InfoWindowMethods::ManageSearchRecent(QStringLiteral("Load"));
+    app::callShell(app::shellServices().LoadSidebarImages);
+    InfoWindowMethods::GetMachineID();
+    app::callShell(app::shellServices().createModelIconCache);
+    InfoWindowMethods::VXLoadAllCategories();
+    databaseThread_ = std::thread([this] {
+        if (const auto failure = app::runGuarded([this] { CoreController(); })) {
+            Event_UnhandledException(QStringLiteral("catalog thread: ") + *failure);
+        }
+    });
+    if (!QFileInfo::exists(Folders::preferencesFile()) &&
+        !platform::Defaults::writeBoolean(Folders::applicationId(),
+                                          QStringLiteral("ShowProjectNames"), true)) {
+        app::logError(QStringLiteral("could not create ") + Folders::preferencesFile());
+    }
+    startupCompleted_ = true;
+}
+
+bool Application::foldersUsable() const {
+    return readableAndWritable(Folders::preferencesFolder()) &&
+           readableAndWritable(Folders::applicationSupport()) &&
+           readableAndWritable(Folders::applicationFolder());
+}
+
+void Application::readPageTemplate() {
+    const QDir resourcesFolder(Folders::resources());
+    const QString images = resourcesFolder.filePath(QStringLiteral("Images"));
+    InfoWindowMethods::IWPathToImages =
+        QFileInfo(images).isDir() ? QUrl::fromLocalFile(images).toString() : QString();
+    const QString templatePath = resourcesFolder.filePath(QStringLiteral("modelTemplate.html"));
+    InfoWindowMethods::IWMVTempFile.clear();
+    if (!QFileInfo::exists(templatePath)) {
+        return;
+    }
+    QFile templateFile(templatePath);
+    if (!templateFile.open(QIODevice::ReadOnly)) {
+        throw VXError(QStringLiteral("Could not read ") + templatePath);
+    }
+    InfoWindowMethods::IWMVTempFile = templatePath;
+    compareTemplate = QString::fromUtf8(templateFile.readAll());
+}
+
+// An unreadable preferences file is set aside, never saved over; the run then starts
+// with empty preferences, as on a first run.
+void Application::openPreferences() {
+    prefs = mymodels::openUserDocument(Folders::preferencesFile());
+    appServices().prefs = prefs.get();
+}
+
+void Application::ensurePreferenceArrays() {
+    plistDict* root = prefs->root();
+    for (const char* key : {"ColorLabels", "OpenWindows", "History", "RecentSearches"}) {
+        if (!root->Exists(QString::fromLatin1(key))) {
+            root->AddArray(QString::fromLatin1(key));
+        }
+    }
+}
+
+void Application::startReadinessTimer() {
+    MWTimer = std::make_unique<kit::Timer>(100, kit::Timer::Mode::Multiple);
+    connect(MWTimer.get(), &kit::Timer::Action, this, &Application::MainWindowTimer_Action);
+}

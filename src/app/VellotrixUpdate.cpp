@@ -1,0 +1,22 @@
+#include "app/VellotrixUpdate.h"
+
+#include <QUrl>
+
+#include "BuildSettings.h"
+#include "app/ShellServices.h"
+
+namespace VellotrixUpdate {
+
+bool InitializeSparkle() {
+    if (!platform::Updater::load()) {
+        app::callShell(app::shellServices().AWFileAlert);
+        return false;
+    }
+    VXUpdate = std::make_unique<platform::Updater>();
+    VXUpdate->setFeedURL(
+        QUrl(QString::fromUtf8(build_settings::kUpdateServer) + QStringLiteral("/appcast-b.xml")));
+    VXUpdate->setAutomaticallyChecksForUpdates(false);
+    return true;
+}
+
+}  // namespace VellotrixUpdate

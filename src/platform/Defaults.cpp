@@ -1,0 +1,77 @@
+#include "platform/Defaults.h"
+
+#include <plist/plist.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <limits>
+#include <memory>
+
+#include "platform/Folders.h"
+
+namespace platform {
+namespace {
+
+struct NodeDeleter {
+    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
+};
+using Node = std::unique_ptr<void, NodeDeleter>;
+
+// The root dictionary of the file: a new one when the file is missing, nothing when
+// the file cannot be read as a property-list dictionary.
+Node readRootDictionary(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return Node(plist_new_dict());
+    }
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    const QByteArray content = input.readAll();
+    if (content.isEmpty() || content.size() >= std::numeric_limits<uint32_t>::max()) {
+        return nullptr;
+    }
+    plist_t node = nullptr;
+    plist_from_memory(content.constData(), static_cast<uint32_t>(content.size()), &node);
+    Node root(node);
+    if (!root || plist_get_node_type(node) != PLIST_DICT) {
+        return nullptr;
+    }
+    return root;
+}
+
+bool writeXml(const Node& root, const QString& path) {
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(static_cast<plist_t>(root.get()), &xml, &length);
+    if (!xml) {
+        return false;
+    }
+    const QByteArray content(xml, static_cast<qsizetype>(length));
+    plist_to_xml_free(xml);
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile output(path);
+    return output.open(QIODevice::WriteOnly) && output.write(content) == content.size() &&
+           output.commit();
+}
+
+}  // namespace
+
+QString Defaults::fileOf(const QString& domain) {
+    return Folders::preferencesFolder() + u'/' + domain + QStringLiteral(".plist");
+}
+
+bool Defaults::writeBoolean(const QString& domain, const QString& key, bool value) {
+    const QString path = fileOf(domain);
+    const Node root = readRootDictionary(path);
+    if (!root) {
+        return false;
+    }
+    plist_dict_set_item(static_cast<plist_t>(root.get()), key.toUtf8().constData(),
+                        plist_new_bool(value ? 1 : 0));
+    return writeXml(root, path);
+}
+
+}  // namespace platform

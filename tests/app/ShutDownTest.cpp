@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/AppFixture.h"
+#include "mymodels/VXUserData.h"
+#include "platform/Folders.h"
+#include "platform/Updater.h"
+#include "store/RememberedState.h"
+#include "store/VXError.h"
+#include "store/plist.h"
+
+namespace {
+
+using platform::Folders;
+using test::AppTest;
+
+// A started program with a preferences file, as from the second run on.
+class QuitTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        test::writePreferences("<key>Currency</key><string>EUR</string>");
+        open();
+    }
+};
+
+TEST_F(QuitTest, SavesLabelsAndSearchesIntoThePreferencesThenEveryDocument) {
+    app::shellServices().SaveLabelMenu = [] {
+        App().prefs->root()->child("ColorLabels")->AppendDict();
+        App().prefs->root()->child("ColorLabels")->index(0)->SetString("Name", "Work");
+    };
+    InfoWindowMethods::SearchRecentStrings = {"Cube"};
+    app().resources->root()->SetString("Marker", "annotations");
+
+    app().Event_Close();
+
+    plist prefs(Folders::preferencesFile());
+    EXPECT_EQ(prefs.root()->child("ColorLabels")->index(0)->GetString("Name"), "Work");
+    EXPECT_EQ(prefs.root()->child("RecentSearches")->GetString("0"), "Cube");
+    EXPECT_EQ(prefs.root()->GetString("Currency"), "EUR");
+    EXPECT_EQ(plist(VXUserData::LocalAnnotationsFile()).root()->GetString("Marker"), "annotations");
+    EXPECT_TRUE(plist(VXUserData::LocalMyModelsFile()).root()->Exists("LastUpdated"));
+    EXPECT_TRUE(QDir(Folders::applicationCaches()).entryList({"*.lockfile"}).isEmpty());
+}
+
+TEST_F(QuitTest, SavesNothingWithoutThePreferencesFile) {
+    QFile::remove(Folders::preferencesFile());
+    bool labelsStored = false;
+    app::shellServices().SaveLabelMenu = [&] { labelsStored = true; };
+
+    app().Event_Close();
+
+    EXPECT_FALSE(labelsStored);
+    EXPECT_FALSE(QFileInfo::exists(Folders::preferencesFile()));
+    EXPECT_FALSE(QFileInfo::exists(VXUserData::LocalAnnotationsFile()));
+    EXPECT_FALSE(QFileInfo::exists(VXUserData::LocalMyModelsFile()));
+}
+
+TEST_F(QuitTest, EverySaveRunsWhenAnEarlierOneFails) {
+    app::shellServices().SaveLabelMenu = [] { throw VXError("the label menu is gone"); };
+    QDir().mkpath(VXUserData::LocalAnnotationsFile());  // a folder where the file should be
+    InfoWindowMethods::SearchRecentStrings = {"Lisa"};
+    testing::internal::CaptureStderr();
+
+    app().Event_Close();
+
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("could not save the colour-label names: the label menu is gone"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("could not save the annotations"), std::string::npos) << log;
+    EXPECT_TRUE(QFileInfo::exists(VXUserData::LocalMyModelsFile()));
+    EXPECT_EQ(plist(Folders::preferencesFile()).root()->child("RecentSearches")->GetString("0"),
+              "Lisa");
+}
+
+TEST_F(AppTest, QuitDuringStartUpLeavesTheStoredPreferencesUntouched) {
+    test::writePreferences(
+        "<key>ColorLabels</key><array><dict><key>Name</key><string>Work</string></dict></array>"
+        "<key>RecentSearches</key><array><string>Newton</string></array>");
+    const QByteArray stored = test::readFile(Folders::preferencesFile());
+    app::shellServices().SaveLabelMenu = [] { App().prefs->root()->Remove("ColorLabels"); };
+    platform::Updater::setLoadable(false);
+    prompts_.answerAlert(kit::AlertButton::Action);
+
+    EXPECT_EQ(openAndRunUntilQuit(), 0);
+
+    EXPECT_EQ(test::readFile(Folders::preferencesFile()), stored);
+    EXPECT_FALSE(QFileInfo::exists(VXUserData::LocalAnnotationsFile()));
+}
+
+TEST_F(AppTest, TheApplicationNeverCancelsAQuit) {
+    EXPECT_FALSE(app().Event_CancelClose());
+}
+
+class Throwing : public QObject {
+  public:
+    bool event(QEvent*) override { throw VXError("the handler failed"); }
+};
+
+TEST_F(AppTest, AnErrorNoHandlerTookIsLoggedAndTheProgramGoesOn) {
+    app();
+    Throwing receiver;
+    QEvent event(QEvent::User);
+    testing::internal::CaptureStderr();
+
+    QCoreApplication::sendEvent(&receiver, &event);
+    QCoreApplication::sendEvent(&receiver, &event);
+
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Vellotrix: the handler failed\nVellotrix: the handler failed\n");
+}
+
+}  // namespace

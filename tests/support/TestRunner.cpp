@@ -1,0 +1,38 @@
+#include "support/TestRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QtGlobal>
+#include <ctime>
+
+#include "support/TestEnvironment.h"
+
+namespace test {
+namespace {
+
+class PerTestEnvironment : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { TestEnvironment::beginTest(); }
+    void OnTestEnd(const testing::TestInfo&) override { TestEnvironment::endTest(); }
+};
+
+}  // namespace
+
+void prepareTestProcess() {
+    qputenv("TZ", "UTC");
+    tzset();
+    qputenv("LC_ALL", "C.UTF-8");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TestEnvironment::beginTest();
+}
+
+int runAllTests() {
+    testing::UnitTest::GetInstance()->listeners().Append(new PerTestEnvironment);
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace test
