@@ -27,6 +27,8 @@ void VisualEffectView::paintEvent(QPaintEvent*) {
 QColor VisualEffectView::tint() const {
     const bool dark = shell::isDarkAppearance();
     switch (material_) {
+        case Material::Dark:
+            return QColor(30, 30, 32, 235);
         case Material::Titlebar:
             return dark ? QColor(44, 44, 46, 235) : QColor(246, 246, 246, 235);
         case Material::Sidebar:

@@ -8,7 +8,14 @@ class VisualEffectView : public QWidget {
     Q_OBJECT
 
   public:
-    enum class Material { Titlebar = 3, Menu = 5, Sidebar = 7, HUDWindow = 13, UnderWindow = 21 };
+    enum class Material {
+        Dark = 2,
+        Titlebar = 3,
+        Menu = 5,
+        Sidebar = 7,
+        HUDWindow = 13,
+        UnderWindow = 21
+    };
     enum class Blending { BehindWindow = 0, WithinWindow = 1 };
 
     VisualEffectView(Material material, Blending blending, QWidget* parent);

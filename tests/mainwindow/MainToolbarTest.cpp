@@ -169,7 +169,7 @@ TEST_F(ToolbarActionsTest, SwitchingToMyModelsWithNoRememberedRowSelectsTheFirst
 
 TEST_F(ToolbarActionsTest, SwitchingToCategoriesSelectsTheRememberedRow) {
     // Row -1 (none), a row of the list, and a row the list no longer has.
-    const std::pair<qint64, int> cases[] = {{-1, 0}, {2, 2}, {9, 0}};
+    const std::pair<qint64, int> cases[] = {{-1, 0}, {2, 2}, {500, 0}};
     MainWindow* w = window();
     for (const auto& [remembered, selected] : cases) {
         location()->SetString("LastList", "My Models");

@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "store/plistDict.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ TEST_F(MainWindowLayoutTest, ControlsStandWhereTheLayoutPutsThem) {
 
 TEST_F(MainWindowLayoutTest, TimersAndWorkersAreMembersWithTheirSettings) {
     MainWindow* w = window();
+    // Opening selects the remembered sidebar row, whose load arms UpdateCategories once.
+    ASSERT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
     for (const TimerSetting& expected : kTimers) {
         SCOPED_TRACE(expected.name);
         auto* timer = w->findChild<kit::Timer*>(expected.name);

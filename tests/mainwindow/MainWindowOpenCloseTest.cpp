@@ -110,9 +110,9 @@ TEST_F(MainWindowOpenCloseTest, RemoveIsEnabledForASmartCategoryRowOnly) {
     };
     for (const auto& [text, tag, enabled] : cases) {
         MainWindow* w = window();
-        w->clist->addRow(QStringList{text, ""});
-        w->clist->setRowTag(0, QString::fromLatin1(tag));
-        w->clist->setSelectedRow(0);
+        const int row = w->clist->addRow(QStringList{text, ""});
+        w->clist->setRowTag(row, QString::fromLatin1(tag));
+        w->clist->setSelectedRow(row);
         w->Event_Open();
         EXPECT_EQ(w->MainToolbar->BtEditor->isSegmentEnabled(1), enabled) << text;
         closeMainWindow();
@@ -132,12 +132,14 @@ TEST_F(MainWindowOpenCloseTest, RemoveIsEnabledForSelectedMyModelsRows) {
 
 TEST_F(MainWindowOpenCloseTest, GroupRowsStoreWhetherTheyAreExpanded) {
     MainWindow* w = window();
+    w->clist->removeAllRows();
+    prefsRoot()->Remove("Groups");
     for (const char* group : {"Timeline", "Desktops", "Devices"}) {
         w->clist->addFolder(QStringList{group, "Group"});
     }
     w->clist->addRow(QStringList{"History", ""});
+    w->clist->setRowExpanded(2, true);  // before Timeline, whose years go in above it
     w->clist->setRowExpanded(0, true);
-    w->clist->setRowExpanded(2, true);
     closeMainWindow();
 
     plistDict* groups = prefsRoot()->child("Groups");

@@ -37,6 +37,8 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
     QImage render(const char* style) {
         useAppearance(style);
         MainWindow* w = window();
+        // The remembered row's load empties the list first.
+        EXPECT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
         w->categorytext->setText("All Models");
         for (const char* name : {"Macintosh 128K", "Macintosh Plus", "iMac G3", "PowerBook G4",
                                  "Mac mini", "MacBook Air"}) {

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "SidebarFixture.h"
+#include "kit/ScriptedPrompts.h"
+#include "mainwindow/MainWindow.h"
+
+namespace {
+
+using test::SidebarTest;
+
+const QString kFirst = "11111111111111111111111111111111";
+const QString kSecond = "2222222222222222222222222222222a";
+const QString kThird = "33333333333333333333333333333333";
+
+class SmartCategoriesGroup : public SidebarTest {
+  protected:
+    void SetUp() override {
+        SidebarTest::SetUp();
+        prefs()->child("Groups")->SetBoolean("Smart Categories", true);
+    }
+
+    int group() { return rowWithText(*window()->clist, "Smart Categories"); }
+
+    QStringList storedUUIDs() {
+        QStringList uuids;
+        plistDict* entries = annotations()->child("SmartCategories");
+        for (qint64 i = 0; i < entries->count(); ++i) {
+            uuids << entries->index(i)->GetString("UUID");
+        }
+        return uuids;
+    }
+
+    void select(const QString& text) {
+        window()->clist->setSelectedRow(rowWithText(*window()->clist, text));
+    }
+};
+
+TEST_F(SmartCategoriesGroup, ListsTheSavedSearchesInOrder) {
+    addSmartCategory("Fast", kFirst);
+    addSmartCategory("Blue", kSecond);
+    addSmartCategory("Old", kThird);
+    FSGradientListbox& clist = *window()->clist;
+    const int g = group();
+    ASSERT_EQ(clist.rowCount(), g + 4);
+    EXPECT_EQ(rowTexts(clist).mid(g + 1), QStringList({"Fast", "Blue", "Old"}));
+    EXPECT_EQ(clist.cell(g + 2, 1), kSecond);
+    EXPECT_EQ(clist.rowTag(g + 3).toString(), "sb.smartcategory");
+    EXPECT_FALSE(clist.isFolder(g + 1));
+}
+
+TEST_F(SmartCategoriesGroup, WithoutSavedSearchesTheGroupIsEmpty) {
+    annotations()->Remove("SmartCategories");
+    EXPECT_EQ(window()->clist->rowCount(), group() + 1);
+    EXPECT_TRUE(annotations()->Exists("SmartCategories"));
+    EXPECT_EQ(annotations()->child("SmartCategories")->count(), 0);
+}
+
+TEST_F(SmartCategoriesGroup, RemovingDeletesEveryEntryOfTheSelectedSearch) {
+    addSmartCategory("Fast", kFirst);
+    addSmartCategory("Blue", kSecond);
+    addSmartCategory("Blue again", kSecond.toUpper());
+    addSmartCategory("Old", kThird);
+    prefs()->AddArray("Temp");
+    FSGradientListbox& clist = *window()->clist;
+    const int rows = clist.rowCount();
+    select("Blue");
+    window()->RemoveSmartCategory();
+    EXPECT_EQ(storedUUIDs(), QStringList({kFirst, kThird}));
+    EXPECT_EQ(clist.rowCount(), rows - 1);
+    EXPECT_EQ(rowWithText(clist, "Blue"), -1);
+    EXPECT_EQ(clist.selectedRow(), -1);
+    EXPECT_FALSE(prefs()->Exists("Temp"));
+}
+
+TEST_F(SmartCategoriesGroup, RemovingTheOnlySearchLeavesAnEmptyArray) {
+    addSmartCategory("Fast", kFirst);
+    select("Fast");
+    window()->RemoveSmartCategory();
+    EXPECT_TRUE(storedUUIDs().isEmpty());
+    EXPECT_EQ(window()->clist->rowCount(), group() + 1);
+}
+
+// Only a saved search's row is removed; the group row and category rows are not.
+TEST_F(SmartCategoriesGroup, RemovingIgnoresRowsThatAreNoSavedSearch) {
+    addSmartCategory("Fast", kFirst);
+    FSGradientListbox& clist = *window()->clist;
+    const int rows = clist.rowCount();
+    for (const QString& text : QStringList{"Smart Categories", "iMac", "All Models"}) {
+        select(text);
+        window()->RemoveSmartCategory();
+        EXPECT_EQ(clist.rowCount(), rows) << text.toStdString();
+        EXPECT_EQ(storedUUIDs(), QStringList({kFirst})) << text.toStdString();
+    }
+}
+
+struct KeyCase {
+    const char* name;
+    QString selected;
+    Qt::Key key;
+    QString group;  // the group whose state is checked
+    bool expandedAfter;
+};
+
+class ArrowKeys : public SmartCategoriesGroup, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ArrowKeys, OpenAndCloseTheSelectedGroup) {
+    const KeyCase& c = GetParam();
+    addSmartCategory("Fast", kFirst);
+    FSGradientListbox& clist = *window()->clist;
+    select(c.selected);
+    const int selected = clist.selectedRow();
+    QTest::keyClick(&clist, c.key);
+    EXPECT_EQ(clist.rowExpanded(rowWithText(clist, c.group)), c.expandedAfter);
+    EXPECT_EQ(clist.selectedRow(), selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ArrowKeys,
+    ::testing::Values(
+        KeyCase{"rightOpensAClosedGroup", "Servers", Qt::Key_Right, "Servers", true},
+        KeyCase{"leftClosesAnOpenGroup", "Desktops", Qt::Key_Left, "Desktops", false},
+        KeyCase{"leftOnACategoryRow", "iMac", Qt::Key_Left, "Desktops", true},
+        KeyCase{"rightOnASavedSearch", "Fast", Qt::Key_Right, "Smart Categories", true},
+        KeyCase{"leftOnASavedSearch", "Fast", Qt::Key_Left, "Smart Categories", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmartCategoriesGroup, DoubleClickTogglesOnlyGroupRows) {
+    addSmartCategory("Fast", kFirst);
+    MainWindow& w = *window();
+    select("Fast");
+    w.clist_DoubleClick();
+    EXPECT_TRUE(w.clist->rowExpanded(group()));
+    select("Smart Categories");
+    w.clist_DoubleClick();
+    EXPECT_FALSE(w.clist->rowExpanded(group()));
+    w.clist_DoubleClick();
+    EXPECT_TRUE(w.clist->rowExpanded(group()));
+}
+
+TEST_F(SmartCategoriesGroup, ContextMenuEditsTheSelectedSavedSearch) {
+    addSmartCategory("Fast", kFirst);
+    QStringList edited;
+    mainwindow::sidebarSeams().EditSmartCategory = [&](const QString& uuid) { edited << uuid; };
+    kit::ScriptedPrompts prompts;
+    prompts.answerMenu("Edit Smart Category");
+    prompts.answerMenu("");
+    select("Fast");
+    QWidget* viewport = window()->clist->viewport();
+    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(50, 5));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, QPoint(50, 5));
+    ASSERT_EQ(prompts.menus().size(), 2u);
+    EXPECT_EQ(prompts.menus().front().front().text, "Edit Smart Category");
+    EXPECT_EQ(edited, QStringList({kFirst}));
+    EXPECT_EQ(window()->clist->cell(window()->clist->selectedRow(), 0), "Fast");
+}
+
+TEST_F(SmartCategoriesGroup, NoContextMenuWithoutASavedSearchSelected) {
+    kit::ScriptedPrompts prompts;
+    FSGradientListbox& clist = *window()->clist;
+    select("Smart Categories");
+    const QMouseEvent click(QEvent::MouseButtonPress, QPointF(50, 5), QPointF(50, 5),
+                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    EXPECT_FALSE(window()->clist_MouseDown(click));
+    clist.setSelectedRow(-1);
+    EXPECT_FALSE(window()->clist_MouseDown(click));
+    EXPECT_TRUE(prompts.menus().empty());
+}
+
+}  // namespace
