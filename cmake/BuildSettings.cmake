@@ -14,6 +14,9 @@ set(VX_FEEDBACK_ADDRESS "corrections@vellotrix.org" CACHE STRING "Feedback e-mai
 set(VX_LICENSE_URL "https://vellotrix.org/license" CACHE STRING "Licence page")
 set(VX_ACKNOWLEDGEMENTS_URL "https://vellotrix.org/acknowledgements" CACHE STRING
     "Acknowledgements page")
+set(VX_HELP_URL "https://vellotrix.org/help" CACHE STRING "The program's help pages")
+set(VX_COMPANION_APP_URL "https://vellotrix.org/ios" CACHE STRING
+    "Store page of the companion app for iPhone and iPad")
 set(VX_ICLOUD_DRIVE_HELP_URL "https://vellotrix.org/help/icloud-drive" CACHE STRING
     "Help page about keeping My Models in iCloud Drive")
 

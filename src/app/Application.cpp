@@ -11,6 +11,7 @@
 #include "mymodels/UserDataHost.h"
 #include "platform/Folders.h"
 #include "platform/SystemInfo.h"
+#include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
 #include "store/plist.h"
 
@@ -32,6 +33,7 @@ void clearSharedDocuments() {
     services.history = nullptr;
     services.prefs = nullptr;
     services.DatabaseReady = false;
+    shell::setPreferencesDocument(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,11 @@
 
 class plist;
 class plistDict;
+class MenuBar;
+
+namespace app {
+struct AppleEvent;
+}  // namespace app
 
 namespace kit {
 class Timer;
@@ -78,6 +84,71 @@ class Application : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // ---- Apple events, opening windows, placement, labels, menu commands, appearance ----
+
+    // Apple events (AppleEvents.cpp): reopen, get URL and open model. True when handled.
+    // Nothing is handled while the preferences file does not exist.
+    bool Event_HandleAppleEvent(const app::AppleEvent& event, const QString& eventClass,
+                                const QString& eventID);
+    // Carries out the open request that came before the catalog was ready, once.
+    void CheckScript();
+
+    // Opening windows (WindowOpening.cpp). An open window of the kind is brought forward
+    // instead of opening a second one.
+    void OpenInfoWindow(const QString& title, const QString& category, qint64 index);
+    void OpenMyModelWindow(const QString& text, qint64 entryIndex);
+    // Closes the model's open benchmark window, or opens one.
+    void OpenPerformanceWindow(const QString& name, const QString& category, qint64 index);
+    void OpenCorrectionWindow(const QString& text);
+    // kind "URL" (a web address), "File" or "Folder" (a path in the shell's form).
+    void OpenUserLink(const QString& kind, const QString& target);
+    void DisableTabs(QWidget* window);
+
+    // Window placement (WindowPlacement.cpp). field is "Top", "Left", "Height" or "Width".
+    qint64 CheckWindowLocation(const QString& windowKey, const QString& field, qint64 defaultValue);
+    qint64 CheckWindowDimensions(const QString& windowKey, const QString& field,
+                                 qint64 defaultValue, qint64 maximum);
+    qint64 CheckInfoWindowLocation(const QString& category, const QString& field);
+    void CheckKeepWindows();
+    qint64 CAUBound(const QWidget* control) const;
+    void MaximizeFrontmostWindow();
+    bool CurrentDisplayRetina(const QWidget* window);
+
+    // Colour labels (ColorLabelMenu.cpp): 1 no label, 3 to 8 the six named labels.
+    void LoadLabelMenu();
+    void SaveLabelMenu();
+    QColor ApplyLabels(int label);
+    QString LabelMenuTitle() const;
+    void ApplyLabelBadge(int label);
+
+    // Application menu commands (AppMenuCommands.cpp). Each handler answers whether it
+    // handled the command.
+    void _ApplicationAddMenuHandlers();
+    void Event_EnableMenuItems();
+    void BuildWindowsMenu();
+    bool _AppleAbout_Action();
+    bool _ApplePreferences_Action();
+    bool _FileMainWindow_Action();
+    bool _windowsmenu_Action(int index);
+    bool _WindowMinimize_Action();
+    bool _HelpHelp_Action();
+    bool _AppleReportBugs_Action();
+    bool _FileGoto_Action();
+    bool _WindowZoom_Action();
+    bool _AppleCheckforUpdates_Action();
+    bool _FileTrivia_Action();
+    bool _HelpVellotrixiOS_Action();
+    bool _FileMMInsights_Action();
+    // The menu bar that the commands and labels work on: the program's Menu, unless
+    // another was given (tests).
+    MenuBar& menuBar() const;
+    void setMenuBar(MenuBar* bar);
+
+    // Appearance change (AppearanceChange.cpp).
+    void Event_AppearanceChanged();
+
+    // ---- end of the Apple events ... appearance block ----
+
     // Properties. database, history and search are written by the loader threads before
     // DatabaseReady or IsSearchAvailable is set; read them only once their flag is set.
     qint64 WindowMenuCount = 0;
@@ -120,6 +191,11 @@ class Application : public QApplication {
     std::thread searchCacheThread_;
     bool startupCompleted_ = false;
     QPointer<kit::Window> mainWindow_;
+
+    // ---- Apple events ... appearance block ----
+    void reopen();
+    MenuBar* menuBar_ = nullptr;
+    // ---- end ----
 };
 
 // The one application object.

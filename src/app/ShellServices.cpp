@@ -1,23 +1,14 @@
 #include "app/ShellServices.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "kit/Prompts.h"
+#include "shell/AlertDialogs.h"
+#include "shell/InfoWindowAppearance.h"
+#include "shell/InterfaceMethods.h"
 
 namespace app {
 namespace {
-
-// A stop alert whose only button, "Quit", ends the program.
-void quittingAlert(const QString& message, const QString& explanation) {
-    kit::Alert alert;
-    alert.icon = kit::AlertIcon::Stop;
-    alert.message = message;
-    alert.explanation = explanation;
-    alert.actionCaption = QStringLiteral("Quit");
-    kit::Prompts::current().alert(alert);
-    QCoreApplication::exit(0);
-}
 
 void unreadableFileAlert(const QString& file, const QString& setAsideAs) {
     kit::Alert alert;
@@ -30,15 +21,11 @@ void unreadableFileAlert(const QString& file, const QString& setAsideAs) {
 
 ShellServices makeShellServices() {
     ShellServices services;
-    services.AWFileAlert = [] {
-        quittingAlert(QStringLiteral("Vellotrix is missing some required files."),
-                      QStringLiteral("Please replace any files you may have moved or reinstall "
-                                     "Vellotrix."));
-    };
-    services.AWMinimumRequirements = [] {
-        quittingAlert(QStringLiteral("Vellotrix requires macOS 11 Big Sur or later."),
-                      QStringLiteral("Please upgrade your system software."));
-    };
+    services.SetAppAppearance = InterfaceMethods::SetAppAppearance;
+    services.LoadSidebarImages = InterfaceMethods::LoadSidebarImages;
+    services.createModelIconCache = [] { InfoWindowMethods::ModelIconCache.clear(); };
+    services.AWFileAlert = AlertDialogs::AWFileAlert;
+    services.AWMinimumRequirements = AlertDialogs::AWMinimumRequirements;
     services.alertUnreadableFile = unreadableFileAlert;
     return services;
 }

@@ -6,11 +6,10 @@
 
 namespace app {
 
-// Temporary seam: what start-up and quit call of the menu bar, the alert boxes, the
-// appearance helpers and the colour-label submenu, by their names there. The menu-bar
-// subsystem fills these in. Until then the two quitting alerts are plain alert boxes
-// through kit::Prompts, the unreadable-file notice is a plain alert box, and the other
-// slots do nothing.
+// What start-up and quit call of the menu bar, the alert boxes, the appearance helpers
+// and the colour-label submenu, by their names there. The alerts and appearance slots
+// start filled; the menu slots are filled when the menu bar is connected, and tests may
+// replace any slot.
 struct ShellServices {
     std::function<void()> installMenuBar;     // Menu() and _ApplicationAddMenuHandlers()
     std::function<void()> hideMenuTemplates;  // the "Window1" and "New Label" template items

@@ -15,6 +15,7 @@
 #include "mymodels/VXUserData.h"
 #include "platform/Defaults.h"
 #include "platform/Folders.h"
+#include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
@@ -105,6 +106,7 @@ void Application::readPageTemplate() {
 void Application::openPreferences() {
     prefs = mymodels::openUserDocument(Folders::preferencesFile());
     appServices().prefs = prefs.get();
+    shell::setPreferencesDocument(prefs.get());
 }
 
 void Application::ensurePreferenceArrays() {

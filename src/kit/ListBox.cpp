@@ -12,6 +12,8 @@ namespace kit {
 class ListBoxItem : public QTreeWidgetItem {
   public:
     using QTreeWidgetItem::QTreeWidgetItem;
+    // A copy of another list's row: its texts and every value it holds.
+    explicit ListBoxItem(const QTreeWidgetItem& other) : QTreeWidgetItem(other) {}
 
     bool operator<(const QTreeWidgetItem& other) const override {
         const auto* list = static_cast<const ListBox*>(treeWidget());
@@ -168,6 +170,37 @@ int ListBox::addFolder(const QStringList& cells) {
     return addItem(item);
 }
 
+void ListBox::addRowCopies(const ListBox& source, const std::vector<int>& rows) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const int row : rows) {
+        if (const QTreeWidgetItem* item = source.rowItem(row)) {
+            auto* copy = new ListBoxItem(*item);
+            copy->setChildIndicatorPolicy(item->childIndicatorPolicy());
+            items.append(copy);
+        }
+    }
+    if (items.isEmpty()) {
+        return;
+    }
+    if (!expanding_.empty()) {
+        for (QTreeWidgetItem* item : items) {
+            addItem(item);
+        }
+        return;
+    }
+    const bool rowsKnown = !rowsDirty_;
+    addTopLevelItems(items);
+    if (rowsKnown) {
+        for (QTreeWidgetItem* item : items) {
+            rowIndex_.insert(item, int(rows_.size()));
+            rows_.append(item);
+        }
+        rowsDirty_ = false;
+    }
+    lastAddedRow_ = rowCount() - 1;
+}
+
 int ListBox::addItem(QTreeWidgetItem* item) {
     if (!expanding_.empty()) {
         expanding_.back()->addChild(item);
@@ -251,7 +284,8 @@ void ListBox::ensureRows() const {
 void ListBox::collectRows(QTreeWidgetItem* item) const {
     rowIndex_.insert(item, int(rows_.size()));
     rows_.append(item);
-    if (!item->isExpanded()) {
+    // Asking a row without children whether it is expanded costs a search of its siblings.
+    if (item->childCount() == 0 || !item->isExpanded()) {
         return;
     }
     for (int i = 0; i < item->childCount(); ++i) {

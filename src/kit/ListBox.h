@@ -59,6 +59,9 @@ class ListBox : public QTreeWidget {
 
     // Rows. Adding returns the new row's position.
     int addRow(const QStringList& cells);
+    // Appends copies of rows of another list (all cells, cell tags and row tag) at the end,
+    // in one step: far quicker than adding them one by one.
+    void addRowCopies(const ListBox& source, const std::vector<int>& rows);
     int addRow(const QString& text) { return addRow(QStringList{text}); }
     int addFolder(const QStringList& cells);
     int addFolder(const QString& text) { return addFolder(QStringList{text}); }

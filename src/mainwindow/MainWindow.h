@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 #include "kit/Canvas.h"
 #include "kit/ListBox.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/ModelList.h"
 #include "mainwindow/NSToolbarMain.h"
+#include "mainwindow/SearchMatching.h"
 #include "mainwindow/WorkerThread.h"
 #include "mainwindow/imSplitter.h"
 
@@ -162,6 +164,12 @@ class MainWindow : public kit::Window {
     void AddByCoverage(const QString& state);
     void AddByArchive();
 
+    // Model list and search: additions of the model list's own files.
+    // Searches for the text that arrived while a load or a search was running, once the
+    // wheel is hidden again; the list-load pipeline calls it after hiding the wheel.
+    void ApplyPendingSearch();
+    // End of the model list's additions.
+
     // Selection commands.
     void RemoveMyModelEntry(bool confirmed);
     void AddNewMyModel();
@@ -196,4 +204,11 @@ class MainWindow : public kit::Window {
     void copyRecentSearchesToSharedList() const;
 
     static QPointer<MainWindow> instance_;
+
+    // Model list and search: additions of the model list's own files.
+    void openSelectedCatalogModel();
+    void openSelectedMyModel();
+    std::optional<QString> pendingSearch_;
+    SearchMatching::IndexTexts searchIndexTexts_;
+    // End of the model list's additions.
 };

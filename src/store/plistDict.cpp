@@ -25,6 +25,30 @@ plistDict::~plistDict() {
     }
 }
 
+// Keys are nearly always ASCII: fold those without the Unicode tables, and hand back a key
+// that is folded already as it is.
+QString plistDict::fold(const QString& key) {
+    bool hasUpper = false;
+    for (const QChar c : key) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80) {
+            return key.toCaseFolded();
+        }
+        hasUpper = hasUpper || (unit >= u'A' && unit <= u'Z');
+    }
+    if (!hasUpper) {
+        return key;
+    }
+    QString folded = key;
+    for (QChar& c : folded) {
+        const char16_t unit = c.unicode();
+        if (unit >= u'A' && unit <= u'Z') {
+            c = QChar(char16_t(unit + (u'a' - u'A')));
+        }
+    }
+    return folded;
+}
+
 qsizetype plistDict::position(const QString& key) const {
     return positions_.value(fold(key), -1);
 }
@@ -118,14 +142,21 @@ bool plistDict::Exists(const QString& key) const {
     return positions_.contains(fold(key));
 }
 
+// One lookup when the key is there: values are read far more often than they are added.
 QString plistDict::GetValue(const QString& key, const QString& defaultValue) {
-    if (!Exists(key)) {
+    const Entry* found = entry(key);
+    if (!found) {
         SetString(key, defaultValue);
+        found = entry(key);
     }
     SetError(false, QString());
-    const Entry* found = entry(key);
     if (found && !found->node) {
-        return TypeOK(key) ? found->value : QString();
+        if (TypeNames::isContainer(found->type)) {
+            SetError(true, QStringLiteral("Illegal Type: ") + key + QStringLiteral(" is a ") +
+                               found->type);
+            return QString();
+        }
+        return found->value;
     }
     SetError(true, QStringLiteral("Key ") + key + QStringLiteral(" does not exist"));
     return QString();

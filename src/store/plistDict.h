@@ -134,7 +134,8 @@ class plistDict {
         std::unique_ptr<plistDict> node;  // for "dict" and "array" keys only
     };
 
-    static QString fold(const QString& key) { return key.toCaseFolded(); }
+    // The key's case-folded form, the same text as QString::toCaseFolded gives.
+    static QString fold(const QString& key);
     qsizetype position(const QString& key) const;
     Entry* entry(const QString& key);
     const Entry* entry(const QString& key) const;

@@ -104,6 +104,34 @@ TEST(ListBox, HiddenCellsAndTagsKeepTheirValues) {
     EXPECT_EQ(list->cell(7, 0), QString());
 }
 
+TEST(ListBox, RowCopiesCarryEveryValueAndSortLikeTheirOwnRows) {
+    ListBox source(6);
+    for (const char* name : {"B", "a", "c"}) {
+        const int row = source.addRow(QStringList{name, "", "iMacs", "0", QString("UUID-") + name});
+        source.setCellTag(row, 0, QString("icon-") + name);
+        source.setRowTag(row, QStringList{QString("years-") + name});
+    }
+    ListBox copy(6);
+    copy.addRow("first");
+
+    copy.addRowCopies(source, {2, 0, 7});
+
+    ASSERT_EQ(copy.rowCount(), 3);
+    EXPECT_EQ(copy.lastAddedRow(), 2);
+    EXPECT_EQ(column0(copy), QStringList({"first", "c", "B"}));
+    EXPECT_EQ(copy.cell(1, 4), "UUID-c");
+    EXPECT_EQ(copy.cellTag(1, 0).toString(), "icon-c");
+    EXPECT_EQ(copy.rowTag(2).toStringList(), QStringList{"years-B"});
+    copy.setCell(1, 4, "changed");
+    EXPECT_EQ(source.cell(2, 4), "UUID-c");
+
+    copy.removeRow(0);
+    copy.addRowCopies(source, {1});
+    copy.setSortedColumn(0);
+    copy.sort();
+    EXPECT_EQ(column0(copy), QStringList({"a", "B", "c"}));
+}
+
 // Hierarchy and flat positions
 
 class ListBoxHierarchy : public testing::Test {

@@ -20,6 +20,19 @@ TEST(plistDictNavigation, ChildMakesOneDictionaryKeyThatIgnoresCase) {
     EXPECT_TRUE(storetest::saveAndRead(*doc).contains("\t<key>WindowLocations</key>\n\t<dict/>\n"));
 }
 
+TEST(plistDictNavigation, KeysMatchIgnoringCaseInAndBeyondASCII) {
+    auto doc = emptyDocument();
+    plistDict* root = doc->root();
+    root->SetString("6a1f3c20-4B7E-model", "ascii");
+    root->SetString("Ärger", "latin");
+    root->SetString("ΣΟΦΊΑ", "greek");
+    EXPECT_EQ(root->GetString("6A1F3C20-4b7e-MODEL"), "ascii");
+    EXPECT_EQ(root->GetString("ärGER"), "latin");
+    EXPECT_EQ(root->GetString("σοφία"), "greek");
+    EXPECT_FALSE(root->Exists("Arger"));
+    EXPECT_EQ(root->count(), 3);
+}
+
 TEST(plistDictNavigation, ChildOfAScalarKeyRecordsTheRefusalAndGivesADetachedNode) {
     auto doc = emptyDocument();
     plistDict* root = doc->root();

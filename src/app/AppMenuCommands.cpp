@@ -1,0 +1,188 @@
+// The application's own menu commands, their enabling, and the Window menu's window list.
+#include <QAction>
+#include <QUrl>
+
+#include "BuildSettings.h"
+#include "app/Application.h"
+#include "app/ErrorLog.h"
+#include "app/VellotrixUpdate.h"
+#include "app/WindowKinds.h"
+#include "app/WindowSeams.h"
+#include "kit/Window.h"
+#include "kit/WindowList.h"
+#include "platform/DesktopServices.h"
+#include "platform/Symbols.h"
+#include "platform/SystemInfo.h"
+#include "shell/Menu.h"
+#include "store/RememberedState.h"
+
+namespace {
+
+const QString kWindowsMenu = QStringLiteral("windowsmenu");
+const QString kUpdateSymbol = QStringLiteral("gearshape.arrow.trianglehead.2.clockwise.rotate.90");
+
+void enable(MenuBar& bar, const char* itemName) {
+    if (MenuItem* item = bar.findItem(QString::fromLatin1(itemName))) {
+        item->setEnabled(true);
+    }
+}
+
+// The window as the user sees it: a window shown as a tab is its tab host.
+QWidget* frontmostFrame() {
+    for (kit::Window* window : kit::WindowList::windows()) {
+        if (window->isVisible()) {
+            return window->window();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Application::_ApplicationAddMenuHandlers() {
+    MenuHandlers& handlers = menuBar().applicationHandlers();
+    handlers.add(QStringLiteral("AppleAbout"), [this] { return _AppleAbout_Action(); });
+    handlers.add(QStringLiteral("ApplePreferences"), [this] { return _ApplePreferences_Action(); });
+    handlers.add(QStringLiteral("FileMainWindow"), [this] { return _FileMainWindow_Action(); });
+    handlers.addArray(kWindowsMenu, [this](int index) { return _windowsmenu_Action(index); });
+    handlers.add(QStringLiteral("WindowMinimize"), [this] { return _WindowMinimize_Action(); });
+    handlers.add(QStringLiteral("HelpHelp"), [this] { return _HelpHelp_Action(); });
+    handlers.add(QStringLiteral("AppleReportBugs"), [this] { return _AppleReportBugs_Action(); });
+    handlers.add(QStringLiteral("FileGoto"), [this] { return _FileGoto_Action(); });
+    handlers.add(QStringLiteral("WindowZoom"), [this] { return _WindowZoom_Action(); });
+    handlers.add(QStringLiteral("AppleCheckforUpdates"),
+                 [this] { return _AppleCheckforUpdates_Action(); });
+    handlers.add(QStringLiteral("FileTrivia"), [this] { return _FileTrivia_Action(); });
+    handlers.add(QStringLiteral("HelpVellotrixiOS"), [this] { return _HelpVellotrixiOS_Action(); });
+    handlers.add(QStringLiteral("FileMMInsights"), [this] { return _FileMMInsights_Action(); });
+    handlers.onEnableMenuItems([this](MenuBar&) { Event_EnableMenuItems(); });
+}
+
+MenuBar& Application::menuBar() const {
+    return menuBar_ != nullptr ? *menuBar_ : Menu::Instance();
+}
+
+void Application::setMenuBar(MenuBar* bar) {
+    menuBar_ = bar;
+}
+
+void Application::Event_EnableMenuItems() {
+    MenuBar& bar = menuBar();
+    const bool hidden = PreferencesGetBoolean(QStringLiteral("HideVintageandObsolete"), false);
+    if (MenuItem* item = bar.findItem(QStringLiteral("ViewSupportStatus"))) {
+        item->setText(hidden ? QStringLiteral("Show Vintage and Obsolete models")
+                             : QStringLiteral("Hide Vintage and Obsolete models"));
+    }
+    if (platform::SystemInfo::osVersionAtLeast(26)) {
+        if (MenuItem* item = bar.findItem(QStringLiteral("AppleCheckforUpdates"))) {
+            item->action()->setIcon(platform::Symbols::icon(kUpdateSymbol));
+        }
+    }
+    for (const char* name : {"ApplePreferences", "WindowMinimize", "WindowZoom"}) {
+        enable(bar, name);
+    }
+    if (MenuItem* item = bar.findItem(QStringLiteral("EnterFullScreenItem"))) {
+        item->setVisible(false);
+    }
+    if (DatabaseReady.load(std::memory_order_acquire)) {
+        for (const char* name : {"AppleAbout", "FileFind", "FileMainWindow", "AppleReportBugs",
+                                 "FileGoto", "FileTrivia"}) {
+            enable(bar, name);
+        }
+    }
+}
+
+// An error ends the rebuild at the failing step, silently.
+void Application::BuildWindowsMenu() {
+    app::runGuarded([this] {
+        MenuBar& bar = menuBar();
+        const QList<kit::Window*> windows = kit::WindowList::windows();
+        for (qint64 n = WindowMenuCount; n >= 1; --n) {
+            bar.remove(bar.findMember(kWindowsMenu, int(n)));
+        }
+        WindowMenuCount = windows.size();
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            MenuItem* item = bar.newMember(kWindowsMenu);
+            const QString title = windows[i]->windowTitle();
+            item->setText(title);
+            item->setCheckMark(i == 0);
+            item->setVisible(!title.isEmpty());
+        }
+        InfoWindowMethods::IWSaveState();
+    });
+}
+
+bool Application::_AppleAbout_Action() {
+    const app::WindowSeams& seams = app::windowSeams();
+    app::callSeam(platform::SystemInfo::optionKeyDown() ? seams.AboutBox2 : seams.AboutBox);
+    return false;
+}
+
+bool Application::_ApplePreferences_Action() {
+    app::callSeam(app::windowSeams().Preferences);
+    return false;
+}
+
+bool Application::_FileMainWindow_Action() {
+    ShowMainWindow();
+    return false;
+}
+
+bool Application::_windowsmenu_Action(int index) {
+    const QList<kit::Window*> windows = kit::WindowList::windows();
+    if (index >= 1 && index <= windows.size()) {
+        app::bringForward(windows[index - 1]);
+    }
+    return false;
+}
+
+bool Application::_WindowMinimize_Action() {
+    if (QWidget* frame = frontmostFrame()) {
+        frame->showMinimized();
+    }
+    return false;
+}
+
+bool Application::_HelpHelp_Action() {
+    platform::DesktopServices::openUrl(QUrl(QString::fromUtf8(build_settings::kHelpUrl)));
+    return true;
+}
+
+bool Application::_AppleReportBugs_Action() {
+    OpenCorrectionWindow(QString());
+    return true;
+}
+
+bool Application::_FileGoto_Action() {
+    app::callSeam(app::windowSeams().GoToModel);
+    return true;
+}
+
+bool Application::_WindowZoom_Action() {
+    if (QWidget* frame = frontmostFrame()) {
+        frame->setWindowState(frame->windowState() ^ Qt::WindowMaximized);
+    }
+    return true;
+}
+
+bool Application::_AppleCheckforUpdates_Action() {
+    if (VellotrixUpdate::VXUpdate) {
+        app::callSeam(app::windowSeams().checkForUpdates);
+    }
+    return true;
+}
+
+bool Application::_FileTrivia_Action() {
+    app::callSeam(app::windowSeams().TriviaWindow);
+    return true;
+}
+
+bool Application::_HelpVellotrixiOS_Action() {
+    platform::DesktopServices::openUrl(QUrl(QString::fromUtf8(build_settings::kCompanionAppUrl)));
+    return true;
+}
+
+bool Application::_FileMMInsights_Action() {
+    app::callSeam(app::windowSeams().MyModelsInsights);
+    return true;
+}

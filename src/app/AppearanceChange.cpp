@@ -1,0 +1,51 @@
+// Bringing the open windows up to date after the appearance changed.
+#include <QAbstractScrollArea>
+
+#include "app/Application.h"
+#include "app/WindowKinds.h"
+#include "app/WindowSeams.h"
+#include "kit/Window.h"
+#include "kit/WindowList.h"
+#include "shell/InterfaceMethods.h"
+
+namespace {
+
+// Asks the control to draw itself again at the next drawing pass, its scrolled contents too.
+void redraw(const std::function<QWidget*()>& control) {
+    QWidget* widget = control ? control() : nullptr;
+    if (widget == nullptr) {
+        return;
+    }
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget)) {
+        scrolled->viewport()->update();
+    }
+    widget->update();
+}
+
+}  // namespace
+
+// Windows may open or close while the handler runs, so the list is read again for each
+// position.
+void Application::Event_AppearanceChanged() {
+    InterfaceMethods::AppearanceRowColors();
+    InterfaceMethods::LoadSidebarImages();
+    const app::WindowSeams& seams = app::windowSeams();
+    if (CheckIfMainWindowIsOpen()) {
+        redraw(seams.MainWindow_mlist);
+        redraw(seams.MainWindow_clist);
+    }
+    for (qsizetype i = 0; i < kit::WindowList::windows().size(); ++i) {
+        kit::Window* window = kit::WindowList::windows().at(i);
+        if (app::isWindowOfKind(window, app::kModelWindowMarker)) {
+            app::callSeam(seams.ModelWindow_ChangeViewsToLastView, window);
+            window->update();
+        } else if (app::isWindowOfKind(window, app::kCompareMarker)) {
+            app::callSeam(seams.IWCWBuildComparison, false);
+            app::callSeam(seams.Compare_LoadComparison, window);
+        } else if (app::isWindowOfKind(window, app::kPerformanceResultsMarker)) {
+            app::callSeam(seams.PerformanceResults4_RefreshColors, window);
+        } else if (app::isWindowOfKind(window, app::kTriviaWindowMarker)) {
+            redraw(seams.TriviaWindow_ScoreResultCanvas);
+        }
+    }
+}

@@ -1,0 +1,173 @@
+#include "mainwindow/ModelList.h"
+
+#include <QPixmap>
+#include <QStringList>
+
+#include "mainwindow/ModelListLook.h"
+#include "mainwindow/ModelListPreferences.h"
+#include "shell/InterfaceMethods.h"
+#include "shell/SystemColors.h"
+#include "store/plist.h"
+
+using ModelListLook::IconSize;
+
+namespace {
+
+kit::ListBox::SortDirection directionOf(qint64 value, kit::ListBox::SortDirection unchanged) {
+    if (value == 1) {
+        return kit::ListBox::SortDirection::Ascending;
+    }
+    if (value == -1) {
+        return kit::ListBox::SortDirection::Descending;
+    }
+    return unchanged;
+}
+
+}  // namespace
+
+ModelList::ModelList(int columnCount, QWidget* parent) : kit::ListBox(columnCount, parent) {
+    onCellBackgroundPaint([this](QPainter& g, int row, int column, QSize cellSize) {
+        return Event_CellBackgroundPaint(g, row, column, cellSize);
+    });
+    onCellTextPaint([this](QPainter& g, int row, int column, QPoint text, QSize cellSize) {
+        return Event_CellTextPaint(g, row, column, text, cellSize);
+    });
+    onCompareRows(
+        [this](int row1, int row2, int column) { return compareDates(row1, row2, column); });
+}
+
+// Painting
+
+bool ModelList::Event_CellBackgroundPaint(QPainter& g, int row, int column, QSize cellSize) {
+    g.fillRect(QRect(QPoint(), cellSize),
+               row % 2 == 0 ? InterfaceMethods::RowColorEven : InterfaceMethods::RowColorOdd);
+    if (!isRowSelected(row) && rowMayHaveLabel(row, column)) {
+        paintLabelDot(g, row, cellSize);
+    }
+    return CellBackgroundPaint ? CellBackgroundPaint(g, row, column, cellSize) : false;
+}
+
+bool ModelList::Event_CellTextPaint(QPainter& g, int row, int column, QPoint text, QSize cellSize) {
+    const IconSize size = ModelListLook::iconSize(mainwindow::IconPreviewSize());
+    if (column == 0) {
+        paintIcon(g, row);
+    }
+    const bool selected = isRowSelected(row);
+    const ModelListLook::TextColors colors = ModelListLook::textColors(
+        selected, shell::isDarkAppearance(), IsActiveWindow, InterfaceMethods::MWPrimaryTextColor,
+        InterfaceMethods::MWSecondaryTextColor);
+    if (selected && rowMayHaveLabel(row, column)) {
+        paintLabelDot(g, row, cellSize);
+    }
+    QFont nameFont = font();
+    nameFont.setPointSize(int(ModelNameSource));
+    g.setFont(nameFont);
+    g.setPen(colors.name);
+    const QString cellText = cell(row, column);
+    if (isMyModelsMode() || size == IconSize::Small) {
+        g.drawText(text, cellText);
+        return true;
+    }
+    if (size == IconSize::Large) {
+        g.drawText(text - QPoint(0, ModelListLook::kNameLift), cellText);
+        const QStringList lines = rowTag(row).toStringList();
+        QFont lineFont = font();
+        lineFont.setPointSize(int(ModelPreviewSource));
+        lineFont.setBold(false);
+        g.setFont(lineFont);
+        g.setPen(colors.second);
+        for (int i = 0; i < lines.size(); ++i) {
+            g.drawText(ModelListLook::secondLinePosition(text, i), lines[i]);
+        }
+    }
+    return true;
+}
+
+bool ModelList::rowMayHaveLabel(int row, int column) const {
+    return column == 0 && row >= 0 && row < rowCount() && !cell(row, kUUIDColumn).isEmpty();
+}
+
+int ModelList::rowLabel(int row) const {
+    plist* annotations = mainwindow::Annotations();
+    if (annotations == nullptr) {
+        return 1;
+    }
+    return int(annotations->root()
+                   ->child(QStringLiteral("ModelData"))
+                   ->child(cell(row, kUUIDColumn))
+                   ->GetInteger(QStringLiteral("ColorLabel"), 1));
+}
+
+void ModelList::paintLabelDot(QPainter& g, int row, QSize cellSize) const {
+    const int label = rowLabel(row);
+    if (label <= 1) {
+        return;
+    }
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(InterfaceMethods::ApplyMWLabels(label, QStringLiteral("Fill")));
+    g.setPen(InterfaceMethods::ApplyMWLabels(label, QStringLiteral("Border")));
+    g.drawEllipse(ModelListLook::labelDotRect(cellSize));
+    g.restore();
+}
+
+void ModelList::paintIcon(QPainter& g, int row) const {
+    const std::optional<QRect> place = ModelListLook::iconRect(
+        isMyModelsMode(), ModelListLook::iconSize(mainwindow::IconPreviewSize()));
+    const QPixmap picture = cellTag(row, 0).value<QPixmap>();
+    if (!place || picture.isNull()) {
+        return;
+    }
+    g.save();
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawPixmap(*place, picture);
+    g.restore();
+}
+
+// Modes and sorting
+
+void ModelList::PrepareMyModels(bool myModels) {
+    const bool small = ModelListLook::iconSize(mainwindow::IconPreviewSize()) == IconSize::Small;
+    const ModelListLook::RowLayout layout =
+        ModelListLook::rowLayout(myModels, small ? IconSize::Small : IconSize::Large);
+    setHeadingVisible(myModels);
+    setColumnWidths(myModels ? QStringLiteral("35%,25%,40%") : QStringLiteral("100%"));
+    setDefaultRowHeight(layout.rowHeight);
+    setColumnTextOffset(0, layout.textOffset);
+}
+
+void ModelList::GetColumnSortInfo() {
+    const int column =
+        int(mainwindow::PreferenceInteger(QStringLiteral("MainWindowSortedColumn"), 0));
+    setSortedColumn(column);
+    const qint64 direction =
+        mainwindow::PreferenceInteger(QStringLiteral("MainWindowColumnSortDirection"), 1);
+    setColumnSortDirection(column, directionOf(direction, columnSortDirection(column)));
+    sort();
+}
+
+void ModelList::DrawBackGround(bool alternate) {
+    AlternateRows = alternate;
+}
+
+void ModelList::SortModelsByDate() {
+    setSortedColumn(kDateColumn);
+    setColumnSortDirection(
+        kDateColumn, directionOf(mainwindow::SortDirection(), columnSortDirection(kDateColumn)));
+    sort();
+}
+
+// Date keys are whole numbers and compare as numbers, whatever their number of digits.
+std::optional<int> ModelList::compareDates(int row1, int row2, int column) const {
+    if (column != kDateColumn) {
+        return std::nullopt;
+    }
+    bool ok1 = false;
+    bool ok2 = false;
+    const qint64 date1 = cell(row1, column).toLongLong(&ok1);
+    const qint64 date2 = cell(row2, column).toLongLong(&ok2);
+    if (!ok1 || !ok2) {
+        return std::nullopt;
+    }
+    return date1 < date2 ? -1 : (date1 > date2 ? 1 : 0);
+}

@@ -1,0 +1,10 @@
+#include "mainwindow/ModelListSeams.h"
+
+namespace mainwindow {
+
+ModelListSeams& modelListSeams() {
+    static ModelListSeams seams;
+    return seams;
+}
+
+}  // namespace mainwindow

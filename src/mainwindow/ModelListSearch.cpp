@@ -1,0 +1,49 @@
+// The search over the listed rows: the snapshot taken after every load, and the filter
+// that rebuilds the list from it.
+#include <numeric>
+#include <vector>
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ModelListPreferences.h"
+#include "mainwindow/SearchMatching.h"
+#include "store/AppServices.h"
+#include "store/plist.h"
+#include "store/plistText.h"
+
+void MainWindow::CreateSearchCopy() {
+    std::vector<int> rows(std::size_t(mlist->rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    SearchCache->removeAllRows();
+    SearchCache->addRowCopies(*mlist, rows);
+}
+
+// The matching rows are appended in one step, in snapshot order.
+void MainWindow::PerformSearch(const QString& searchText, const QString& mode) {
+    mlist->removeAllRows();
+    const bool myModels = plistText::EqualsIgnoringCase(mode, QStringLiteral("My Models"));
+    std::vector<int> matches;
+    for (int j = 0; j <= SearchCache->rowCount() - 1; ++j) {
+        const bool matched =
+            myModels ? MMAddBySmartSearch(SearchCache->cell(j, 0), SearchCache->cell(j, 1),
+                                          SearchCache->cell(j, 2), searchText)
+                     : VXAddBySmartSearch(SearchCache->cell(j, 4), searchText);
+        if (matched) {
+            matches.push_back(j);
+        }
+    }
+    mlist->addRowCopies(*SearchCache, matches);
+    mlist->setScrollPosition(mlist->scrollPosition());
+}
+
+bool MainWindow::VXAddBySmartSearch(const QString& modelUUID, const QString& searchText) {
+    plist* annotations = mainwindow::Annotations();
+    plistDict* modelData =
+        annotations == nullptr ? nullptr : annotations->root()->child(QStringLiteral("ModelData"));
+    return SearchMatching::CatalogModelMatches(
+        searchIndexTexts_.of(appServices().search, modelUUID), modelData, modelUUID, searchText);
+}
+
+bool MainWindow::MMAddBySmartSearch(const QString& description, const QString& serialNumber,
+                                    const QString& modelName, const QString& searchText) {
+    return SearchMatching::MyModelMatches(description, serialNumber, modelName, searchText);
+}

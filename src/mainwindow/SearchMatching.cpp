@@ -1,0 +1,58 @@
+#include "mainwindow/SearchMatching.h"
+
+#include "store/plist.h"
+#include "store/plistText.h"
+
+namespace SearchMatching {
+
+std::optional<QString> SerialEnding(const QString& text) {
+    if (text.size() == 11) {
+        return text.right(3);
+    }
+    if (text.size() == 12) {
+        return text.right(4);
+    }
+    return std::nullopt;
+}
+
+const IndexTexts::Texts& IndexTexts::of(plist* searchIndex, const QString& modelUUID) {
+    if (searchIndex != document_) {
+        texts_.clear();
+        document_ = searchIndex;
+    }
+    auto found = texts_.constFind(modelUUID);
+    if (found != texts_.constEnd()) {
+        return *found;
+    }
+    Texts texts;
+    if (searchIndex != nullptr) {
+        plistDict* entry = searchIndex->root()->child(QStringLiteral("Index"))->child(modelUUID);
+        texts.search = entry->GetString(QStringLiteral("Search")).toCaseFolded();
+        texts.modelCode = entry->GetString(QStringLiteral("ModelCode")).toCaseFolded();
+    }
+    return *texts_.insert(modelUUID, texts);
+}
+
+bool CatalogModelMatches(const IndexTexts::Texts& index, plistDict* modelData,
+                         const QString& modelUUID, const QString& text) {
+    const QString folded = text.toCaseFolded();
+    const bool inSearchText = index.search.contains(folded);
+    const QString notes = modelData == nullptr
+                              ? QString()
+                              : modelData->child(modelUUID)->GetString(QStringLiteral("Comments"));
+    const bool inNotes = plistText::ContainsIgnoringCase(notes, text);
+    bool inModelCodes = false;
+    if (const std::optional<QString> ending = SerialEnding(folded)) {
+        inModelCodes = index.modelCode.contains(*ending);
+    }
+    return inSearchText || inNotes || inModelCodes;
+}
+
+bool MyModelMatches(const QString& description, const QString& serialNumber,
+                    const QString& modelName, const QString& text) {
+    return plistText::ContainsIgnoringCase(description, text) ||
+           plistText::ContainsIgnoringCase(serialNumber, text) ||
+           plistText::ContainsIgnoringCase(modelName, text);
+}
+
+}  // namespace SearchMatching

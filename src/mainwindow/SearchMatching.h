@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+class plist;
+class plistDict;
+
+// The match rules of the model list's search. Texts are matched as one substring,
+// letter case ignored, exactly as typed.
+namespace SearchMatching {
+
+// The ending of a serial number that names its model: the last 3 characters of an
+// 11-character text, the last 4 of a 12-character one; none for any other length.
+std::optional<QString> SerialEnding(const QString& text);
+
+// What the search index holds for a model: its searchable text and its model codes,
+// case-folded. The index is read-only, so each model's texts are read once, through the
+// getters (which leave a missing entry behind in memory), and kept.
+class IndexTexts {
+  public:
+    struct Texts {
+        QString search;
+        QString modelCode;
+    };
+
+    const Texts& of(plist* searchIndex, const QString& modelUUID);
+
+  private:
+    plist* document_ = nullptr;
+    QHash<QString, Texts> texts_;
+};
+
+// A catalog model matches by its searchable text or its model codes in the search index,
+// or by the user's notes on it, read afresh from the annotations' ModelData on every call
+// (a missing entry is left behind empty); no ModelData reads as no notes.
+bool CatalogModelMatches(const IndexTexts::Texts& index, plistDict* modelData,
+                         const QString& modelUUID, const QString& text);
+
+// A My Models entry matches by its description, its serial number or its model's name.
+bool MyModelMatches(const QString& description, const QString& serialNumber,
+                    const QString& modelName, const QString& text);
+
+}  // namespace SearchMatching

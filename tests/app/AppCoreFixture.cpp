@@ -1,0 +1,161 @@
+#include "app/AppCoreFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <utility>
+
+#include "app/CoreConnections.h"
+#include "app/ModelHandOver.h"
+#include "app/ShellServices.h"
+#include "app/WindowSeams.h"
+#include "app/WindowTabHost.h"
+#include "kit/WindowList.h"
+#include "platform/Defaults.h"
+#include "platform/DesktopServices.h"
+#include "platform/Folders.h"
+#include "platform/GlobalDefaults.h"
+#include "platform/Screens.h"
+#include "store/AppServices.h"
+#include "store/plist.h"
+
+namespace test {
+namespace {
+
+// The name of the model that App.OpenInfoWindow handed over, as a model window titles
+// itself; empty without a catalog.
+QString handedOverModelName() {
+    plist* catalog = appServices().database;
+    const QString& category = InfoWindowMethods::IWLastModelCategory;
+    if (catalog == nullptr || !catalog->root()->Exists(category)) {
+        return QString();
+    }
+    plistDict* record =
+        catalog->root()->child(category)->index(InfoWindowMethods::IWLastModelIndex);
+    return record != nullptr ? record->GetString(QStringLiteral("ModelName")) : QString();
+}
+
+}  // namespace
+
+void AppCoreTest::SetUp() {
+    AppTest::SetUp();
+    app();
+    bar();
+    app::ConnectCatalogServices();
+    app::windowSeams() = {};
+    app::WindowSeams& seams = app::windowSeams();
+    const auto note = [this](const QString& call) { requests_.calls << call; };
+    seams.ModelWindow = [this, note]() -> kit::Window* {
+        note(QStringLiteral("ModelWindow"));
+        auto* window = new kit::Window;
+        window->setMarkerColor(QColor(254, 254, 255));
+        window->setWindowTitle(handedOverModelName());
+        window->resize(400, 300);
+        window->show();
+        requests_.modelWindows.emplace_back(window);
+        windows_.emplace_back(window);
+        return window;
+    };
+    seams.IWBuildModel = [note](const QString& category, qint64 index, const QString& segment) {
+        note(QStringLiteral("IWBuildModel %1 %2 %3").arg(category).arg(index).arg(segment));
+    };
+    const std::pair<const char*, std::function<void()> app::WindowSeams::*> shownWindows[] = {
+        {"AboutBox", &app::WindowSeams::AboutBox},
+        {"AboutBox2", &app::WindowSeams::AboutBox2},
+        {"Preferences", &app::WindowSeams::Preferences},
+        {"TriviaWindow", &app::WindowSeams::TriviaWindow},
+        {"MyModelsInsights", &app::WindowSeams::MyModelsInsights},
+        {"GoToModel", &app::WindowSeams::GoToModel},
+        {"checkForUpdates", &app::WindowSeams::checkForUpdates},
+    };
+    for (const auto& [name, slot] : shownWindows) {
+        seams.*slot = [note, call = QString::fromLatin1(name)] { note(call); };
+    }
+    seams.FeedbackWindow = [note](const QString& name) { note("FeedbackWindow " + name); };
+    seams.MyModelWindow = [note](qint64 index) {
+        note(QStringLiteral("MyModelWindow %1").arg(index));
+    };
+    seams.PerformanceResults4 = [note](const QString& category, qint64 index) {
+        note(QStringLiteral("PerformanceResults4 %1 %2").arg(category).arg(index));
+    };
+    platform::DesktopServices::setOpener([this](const QUrl& url) {
+        opened_ << url;
+        return true;
+    });
+}
+
+void AppCoreTest::TearDown() {
+    for (const QPointer<kit::Window>& window : windows_) {
+        delete window.data();
+    }
+    for (kit::Window* window : kit::WindowList::windows()) {
+        delete window;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<app::WindowTabHost*>(window) != nullptr) {
+            delete window;
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    catalog_.reset();
+    bar_.reset();
+    app::windowSeams() = {};
+    appServices().OpenInfoWindow = nullptr;
+    appServices().CurrentDisplayRetina = nullptr;
+    platform::DesktopServices::setOpener({});
+    platform::Screens::setSource({});
+    AppTest::TearDown();
+}
+
+void AppCoreTest::openPreferences(const QByteArray& rootEntries) {
+    writePreferences(rootEntries);
+    app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
+    appServices().prefs = app().prefs.get();
+}
+
+void AppCoreTest::loadCatalog() {
+    catalog_ = std::make_unique<FixtureCatalog>();
+}
+
+plistDict* AppCoreTest::prefsRoot() {
+    return app().prefs->root();
+}
+
+kit::Window* AppCoreTest::openWindow(const QString& title, QRgb marker, const QSize& size) {
+    auto* window = new kit::Window;
+    window->setWindowTitle(title);
+    if (marker != 0) {
+        window->setMarkerColor(QColor::fromRgb(marker));
+    }
+    window->resize(size);
+    window->show();
+    windows_.emplace_back(window);
+    return window;
+}
+
+void AppCoreTest::writeGlobalPreferences(const QByteArray& entries) {
+    const QString file = platform::Defaults::fileOf(platform::GlobalDefaults::domain());
+    if (entries.isEmpty()) {
+        QFile::remove(file);
+        return;
+    }
+    writeTextFile(file,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+                  "<dict>\n" +
+                      entries + "\n</dict>\n</plist>\n");
+}
+
+void AppCoreTest::setTabbingMode(const QString& mode) {
+    writeGlobalPreferences(mode.isEmpty() ? QByteArray()
+                                          : "<key>AppleWindowTabbingMode</key><string>" +
+                                                mode.toUtf8() + "</string>");
+}
+
+Menu& AppCoreTest::bar() {
+    if (!bar_) {
+        bar_ = std::make_unique<Menu>();
+        app().setMenuBar(bar_.get());
+    }
+    return *bar_;
+}
+
+}  // namespace test

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "app/AppCoreFixture.h"
+#include "app/ModelHandOver.h"
+#include "app/WindowKinds.h"
+#include "app/WindowSeams.h"
+#include "app/WindowTabHost.h"
+#include "kit/WindowList.h"
+#include "mymodels/VXUserData.h"
+#include "platform/Folders.h"
+#include "store/plist.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const QString kIMac2012 = QStringLiteral("iMac (Fixture, 2012)");
+const QString kIMac2023 = QStringLiteral("iMac (Fixture, 24-inch, 2023)");
+
+class WindowOpeningTest : public test::AppCoreTest {
+  protected:
+    void SetUp() override {
+        AppCoreTest::SetUp();
+        openPreferences();
+        loadCatalog();
+    }
+    void TearDown() override {
+        VXUserData::MyModels.reset();
+        AppCoreTest::TearDown();
+    }
+
+    kit::Window* openModel(const QString& title, qint64 index) {
+        app().OpenInfoWindow(title, "iMacs", index);
+        return requests_.modelWindows.empty() ? nullptr : requests_.modelWindows.back().data();
+    }
+
+    void expectFileNotFoundAlert() {
+        ASSERT_EQ(prompts_.alerts().size(), 1u);
+        EXPECT_EQ(prompts_.alerts()[0].message, "The selected file or folder cannot be found.");
+    }
+};
+
+TEST_F(WindowOpeningTest, ANewModelIsHandedOverBuiltForTheRememberedSegmentAndOpened) {
+    prefsRoot()->SetString("IWSelectedSegmentName", "Memory");
+
+    kit::Window* window = openModel(kIMac2023, 1);
+
+    EXPECT_EQ(InfoWindowMethods::IWLastModelCategory, "iMacs");
+    EXPECT_EQ(InfoWindowMethods::IWLastModelIndex, 1);
+    EXPECT_EQ(requests_.calls, QStringList({"IWBuildModel iMacs 1 Memory", "ModelWindow"}));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(app::WindowTabHost::of(window), nullptr);
+}
+
+TEST_F(WindowOpeningTest, TheSegmentDefaultsToGeneralAndIsStored) {
+    openModel(kIMac2012, 0);
+
+    EXPECT_EQ(requests_.calls.first(), "IWBuildModel iMacs 0 General");
+    EXPECT_EQ(prefsRoot()->GetString("IWSelectedSegmentName"), "General");
+}
+
+TEST_F(WindowOpeningTest, AnOpenModelWindowTitledInOtherCaseComesForwardWithoutANewPage) {
+    kit::Window* first = openModel(kIMac2012, 0);
+    openWindow("Other window");
+    requests_.calls.clear();
+
+    app().OpenInfoWindow(kIMac2012.toUpper(), "iMacs", 0);
+
+    EXPECT_TRUE(requests_.calls.isEmpty());
+    EXPECT_TRUE(test::waitUntil([first] { return kit::WindowList::frontmost() == first; }));
+}
+
+TEST_F(WindowOpeningTest, AWindowOfAnotherKindWithTheModelsTitleIsNotTheModelsWindow) {
+    openWindow(kIMac2012, app::kMyModelWindowMarker);
+
+    app().OpenInfoWindow(kIMac2012, "iMacs", 0);
+
+    EXPECT_EQ(requests_.calls, QStringList({"IWBuildModel iMacs 0 General", "ModelWindow"}));
+}
+
+TEST_F(WindowOpeningTest, WithTabsAlwaysANewModelJoinsTheFrontmostModelWindow) {
+    setTabbingMode("Always");
+    kit::Window* back = openModel(kIMac2012, 0);
+    kit::Window* front = openWindow("A model", app::kModelWindowMarker);
+
+    kit::Window* added = openModel(kIMac2023, 1);
+
+    app::WindowTabHost* host = app::WindowTabHost::of(added);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(app::WindowTabHost::of(front), host);
+    EXPECT_EQ(app::WindowTabHost::of(back), nullptr);
+    EXPECT_EQ(host->indexOf(added), host->indexOf(front) + 1);
+    EXPECT_EQ(host->currentWidget(), added);
+}
+
+TEST_F(WindowOpeningTest, WithTabsAlwaysAndNoModelWindowTheModelOpensOnItsOwn) {
+    setTabbingMode("always");
+    openWindow("Not a model");
+
+    kit::Window* window = openModel(kIMac2012, 0);
+
+    EXPECT_EQ(app::WindowTabHost::of(window), nullptr);
+}
+
+class OtherTabbingTest : public WindowOpeningTest, public testing::WithParamInterface<QString> {};
+
+TEST_P(OtherTabbingTest, EveryNewModelWindowOpensOnItsOwn) {
+    setTabbingMode(GetParam());
+    openModel(kIMac2012, 0);
+
+    kit::Window* window = openModel(kIMac2023, 1);
+
+    EXPECT_EQ(app::WindowTabHost::of(window), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OtherTabbingTest,
+                         testing::Values(QString("manual"), QString("fullscreen"), QString()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.isEmpty() ? std::string("NotSet")
+                                                         : info.param.toStdString();
+                         });
+
+TEST_F(WindowOpeningTest, TheBenchmarkWindowOpensOnTheFirstCallAndClosesOnTheSecond) {
+    app::windowSeams().PerformanceResults4 = [this](const QString&, qint64) {
+        openWindow("Performance: iMac (Fixture, 2012)", app::kPerformanceResultsMarker);
+    };
+
+    app().OpenPerformanceWindow(kIMac2012, "iMacs", 0);
+    ASSERT_NE(app::findWindowTitled("Performance: iMac (Fixture, 2012)"), nullptr);
+    app().OpenPerformanceWindow(kIMac2012, "iMacs", 0);
+
+    EXPECT_EQ(app::findWindowTitled("Performance: iMac (Fixture, 2012)"), nullptr);
+}
+
+TEST_F(WindowOpeningTest, TheFeedbackWindowGetsTheModelName) {
+    app().OpenCorrectionWindow("");
+    app().OpenCorrectionWindow(kIMac2012);
+
+    EXPECT_EQ(requests_.calls, QStringList({"FeedbackWindow ", "FeedbackWindow " + kIMac2012}));
+}
+
+TEST_F(WindowOpeningTest, MyModelEditorsOpenOnceByDescription) {
+    VXUserData::MyModels =
+        std::make_unique<plist>(test::TestEnvironment::temporaryFolder() + "/models.db");
+    plistDict* root = VXUserData::MyModels->root();
+    root->AddArray("MyModels");
+    root->child("MyModels")->AppendDict();
+    root->child("MyModels")->index(0)->SetString("Description", "My iMac");
+
+    app().OpenMyModelWindow("", 0);
+    openWindow("MY IMAC", app::kMyModelWindowMarker);
+    app().OpenMyModelWindow("", 0);
+    app().OpenMyModelWindow("", 7);
+
+    EXPECT_EQ(requests_.calls, QStringList{"MyModelWindow 0"});
+}
+
+TEST_F(WindowOpeningTest, MyModelEditorOfAMissingCollectionOpensNothingAndAddsNothing) {
+    VXUserData::MyModels =
+        std::make_unique<plist>(test::TestEnvironment::temporaryFolder() + "/models.db");
+
+    app().OpenMyModelWindow("", 0);
+
+    EXPECT_TRUE(requests_.calls.isEmpty());
+    EXPECT_FALSE(VXUserData::MyModels->root()->Exists("MyModels"));
+}
+
+TEST_F(WindowOpeningTest, WebLinksGoToTheBrowserWhateverTheKindsCase) {
+    app().OpenUserLink("url", "https://vellotrix.org/models?id=1");
+    app().OpenUserLink("URL", "http://example.com");
+
+    EXPECT_EQ(opened_,
+              QList<QUrl>({QUrl("https://vellotrix.org/models?id=1"), QUrl("http://example.com")}));
+    EXPECT_TRUE(prompts_.alerts().empty());
+}
+
+TEST_F(WindowOpeningTest, AnAddressThatIsNoWebAddressShowsTheFileNotFoundAlert) {
+    prompts_.answerAlert(kit::AlertButton::Action);
+
+    app().OpenUserLink("URL", "file:///etc/passwd");
+
+    EXPECT_TRUE(opened_.isEmpty());
+    expectFileNotFoundAlert();
+}
+
+TEST_F(WindowOpeningTest, FilesAndFoldersOpenFromTheirShellFormPath) {
+    const QString folder = test::TestEnvironment::temporaryFolder() + "/My Models";
+    QDir().mkpath(folder);
+    test::writeTextFile(folder + "/Notes (2024).txt", "notes");
+
+    app().OpenUserLink("Folder", QString(folder).replace(" ", "\\ "));
+    app().OpenUserLink("file", QString(folder + "/Notes (2024).txt")
+                                   .replace(" ", "\\ ")
+                                   .replace("(", "\\(")
+                                   .replace(")", "\\)"));
+
+    EXPECT_EQ(opened_, QList<QUrl>({QUrl::fromLocalFile(folder),
+                                    QUrl::fromLocalFile(folder + "/Notes (2024).txt")}));
+}
+
+TEST_F(WindowOpeningTest, ARemovedFolderShowsTheFileNotFoundAlert) {
+    const QString folder = test::TestEnvironment::temporaryFolder() + "/Gone";
+    QDir().mkpath(folder);
+    QDir(folder).removeRecursively();
+    prompts_.answerAlert(kit::AlertButton::Action);
+
+    app().OpenUserLink("Folder", folder);
+
+    EXPECT_TRUE(opened_.isEmpty());
+    expectFileNotFoundAlert();
+}
+
+TEST_F(WindowOpeningTest, AnUnknownKindDoesNothing) {
+    app().OpenUserLink("Mail", "https://vellotrix.org");
+
+    EXPECT_TRUE(opened_.isEmpty());
+    EXPECT_TRUE(prompts_.alerts().empty());
+}
+
+}  // namespace

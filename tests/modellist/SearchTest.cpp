@@ -1,0 +1,302 @@
+// The search: match rules, the snapshot, filtering, starting, clearing and Escape.
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include "ModelListFixture.h"
+#include "mainwindow/SearchMatching.h"
+#include "store/plistDict.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+TEST(SearchMatchingTest, SerialEndingByLength) {
+    EXPECT_EQ(SearchMatching::SerialEnding("C02XK1ABDNMF"), "DNMF");
+    EXPECT_EQ(SearchMatching::SerialEnding("W8812ABCQ6V"), "Q6V");
+    EXPECT_EQ(SearchMatching::SerialEnding("MacBook Pro"), "Pro");
+    EXPECT_FALSE(SearchMatching::SerialEnding("W8812ABQ6V"));
+    EXPECT_FALSE(SearchMatching::SerialEnding("C02XK1ABDNMF7"));
+    EXPECT_FALSE(SearchMatching::SerialEnding(""));
+}
+
+TEST(SearchMatchingTest, MyModelsRowMatchesByDescriptionSerialOrModelName) {
+    const struct {
+        const char* text;
+        bool matches;
+    } cases[] = {{"office", true},    {"K1A", true},      {"imac g5", true},
+                 {"imac  g5", false}, {"Office ", false}, {"comments", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SearchMatching::MyModelMatches("Office", "C02XK1AB", "iMac G5", c.text),
+                  c.matches)
+            << c.text;
+    }
+}
+
+class CatalogMatchTest : public test::ModelListFixture {
+  protected:
+    void SetUp() override {
+        ModelListFixture::SetUp();
+        plistDict* entry = catalog.indexEntry("uuid-imac");
+        entry->SetString("Search", "iMac G5 (iSight) iMac 2005 PowerMac12,1");
+        entry->SetString("ModelCode", "2PR;2PS");
+    }
+
+    bool matches(const QString& uuid, const QString& text) {
+        return window->VXAddBySmartSearch(uuid, text);
+    }
+
+    test::MemoryCatalog catalog;
+};
+
+TEST_F(CatalogMatchTest, Rules) {
+    annotations()->child("ModelData")->child("uuid-imac")->SetString("Comments", "Kitchen machine");
+    const struct {
+        const char* text;
+        bool matches;
+    } cases[] = {
+        {"imac", true},            // letter case ignored
+        {"G5 (iSight)", true},     // one substring, words together
+        {"iSight G5", false},      // not split into words
+        {"2005 ", true},           // a trailing space is part of the text
+        {"PowerMac12,1 ", false},  //
+        {"kitchen", true},         // the user's notes
+        {"W8812ABC2PR", true},     // 11 characters: the last 3 in the model codes
+        {"W8812ABC;2PS", true},    // 12 characters: the last 4 in the model codes
+        {"W8812ABCD2PS", false},   // "D2PS" is not there
+        {"W8812AB2PR", false},     // 10 characters: no serial rule
+        {"W8812ABCDE2PR", false},  // 13 characters: no serial rule
+        {"nothing", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(matches("uuid-imac", c.text), c.matches) << c.text;
+    }
+}
+
+TEST_F(CatalogMatchTest, TwelveCharacterTextUsesItsLastFour) {
+    catalog.indexEntry("uuid-imac")->SetString("ModelCode", "X2PS");
+    EXPECT_TRUE(matches("uuid-imac", "W8812ABCX2PS"));
+}
+
+TEST_F(CatalogMatchTest, ElevenCharacterNameLooksForItsEndingInModelCodes) {
+    catalog.indexEntry("uuid-mbp")->SetString("Search", "MacBook Air");
+    catalog.indexEntry("uuid-mbp")->SetString("ModelCode", "PRO1");
+    EXPECT_TRUE(matches("uuid-mbp", "MacBook Pro"));
+}
+
+TEST_F(CatalogMatchTest, UnindexedModelMatchesOnlyByNotesAndReadsLeaveEmptyEntries) {
+    EXPECT_FALSE(matches("uuid-unknown", "W8812ABC2PR"));
+    plistDict* notes = annotations()->child("ModelData")->child("uuid-unknown");
+    EXPECT_TRUE(notes->Exists("Comments"));
+    EXPECT_EQ(notes->GetString("Comments", "x"), "");
+    EXPECT_TRUE(catalog.indexEntry("uuid-unknown")->Exists("ModelCode"));
+    notes->SetString("Comments", "found it");
+    EXPECT_TRUE(matches("uuid-unknown", "FOUND"));
+}
+
+class SearchTest : public test::ModelListFixture {
+  protected:
+    void SetUp() override {
+        ModelListFixture::SetUp();
+        addModel("iMac G5", "uuid-1", "iMac G5 2004");
+        addModel("iMac G5 (iSight)", "uuid-2", "iMac G5 iSight 2005");
+        addModel("iPhone", "uuid-3", "iPhone 2007");
+        addModel("Power Mac G5", "uuid-4", "Power Mac G5 2003");
+        window->VXAddModels("iMacs");
+        window->CreateSearchCopy();
+        selectSidebarRow(*window->clist, "All Models");
+        setLastList("Categories");
+    }
+
+    void addModel(const QString& name, const QString& uuid, const QString& search) {
+        catalog.addModel("iMacs", {{"ModelName", name}, {"UUID", uuid}, {"Introduction", "2004"}});
+        catalog.indexEntry(uuid)->SetString("Search", search);
+    }
+
+    test::MemoryCatalog catalog;
+};
+
+TEST_F(SearchTest, SnapshotCopiesCellsPicturesAndRowTags) {
+    ASSERT_EQ(window->SearchCache->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        for (int c = 0; c < 6; ++c) {
+            EXPECT_EQ(window->SearchCache->cell(row, c), list().cell(row, c));
+        }
+        EXPECT_EQ(window->SearchCache->cellTag(row, 0).value<QPixmap>().cacheKey(),
+                  list().cellTag(row, 0).value<QPixmap>().cacheKey());
+        EXPECT_EQ(window->SearchCache->rowTag(row), list().rowTag(row));
+    }
+    list().removeAllRows();
+    window->CreateSearchCopy();
+    EXPECT_EQ(window->SearchCache->rowCount(), 0);
+}
+
+TEST_F(SearchTest, FilteringRebuildsTheListFromTheSnapshot) {
+    list().setSelectedRow(3);
+    window->PerformSearch("g5", "Standard");
+    EXPECT_EQ(column(0), (QStringList{"iMac G5", "iMac G5 (iSight)", "Power Mac G5"}));
+    EXPECT_EQ(list().selectedRow(), -1);
+    EXPECT_EQ(list().rowTag(2).toStringList(), QStringList{"2004"});
+    EXPECT_FALSE(list().cellTag(2, 0).value<QPixmap>().isNull());
+    EXPECT_EQ(window->SearchCache->rowCount(), 4);
+
+    window->PerformSearch("iMac", "Standard");
+    window->PerformSearch("iMac G5 iSight", "Standard");
+    const QStringList narrowed = column(0);
+    window->PerformSearch("iMac G5 iSight", "Standard");
+    EXPECT_EQ(column(0), narrowed);
+    EXPECT_EQ(narrowed, QStringList{"iMac G5 (iSight)"});
+
+    window->PerformSearch("zzz", "Standard");
+    EXPECT_EQ(list().rowCount(), 0);
+}
+
+TEST_F(SearchTest, SearchKeepsTheSnapshotOrderAfterAHeadingSort) {
+    list().PrepareMyModels(true);
+    list().setSortedColumn(0);
+    list().setColumnSortDirection(0, kit::ListBox::SortDirection::Descending);
+    list().sort();
+    window->PerformSearch("G5", "Standard");
+    EXPECT_EQ(column(0), (QStringList{"iMac G5", "iMac G5 (iSight)", "Power Mac G5"}));
+}
+
+TEST_F(SearchTest, CatalogSearchLeavesNotesEntriesForEveryListedModel) {
+    window->PerformSearch("g5", "Standard");
+    for (const char* uuid : {"uuid-1", "uuid-2", "uuid-3", "uuid-4"}) {
+        EXPECT_TRUE(annotations()->child("ModelData")->child(uuid)->Exists("Comments")) << uuid;
+    }
+}
+
+TEST_F(SearchTest, MyModelsModeMatchesTheVisibleTexts) {
+    list().removeAllRows();
+    list().addRow(QStringList{"Office", "C02XK1", "iMac G5", "uuid-1", "e1", "0"});
+    list().addRow(QStringList{"Spare", "W88ABC", "iPhone", "uuid-3", "e2", "1"});
+    window->CreateSearchCopy();
+    window->PerformSearch("88a", "my models");
+    EXPECT_EQ(column(0), QStringList{"Spare"});
+    window->PerformSearch("iMac", "My Models");
+    EXPECT_EQ(column(0), QStringList{"Office"});
+}
+
+TEST_F(SearchTest, StartingASearchNamesTheSidebarRow) {
+    window->SearchStart("iPhone");
+    EXPECT_EQ(column(0), QStringList{"iPhone"});
+    EXPECT_EQ(window->categorytext->text(), "Searching \"All Models\"");
+    EXPECT_TRUE(window->itemwheel->isHidden());
+}
+
+TEST_F(SearchTest, TypingSearchesAsTheTextGrows) {
+    window->MainToolbar->SearchFieldEnabled(true);
+    QTest::keyClicks(window->MainToolbar->SearchField, "imac g5 i");
+    EXPECT_EQ(column(0), QStringList{"iMac G5 (iSight)"});
+    EXPECT_EQ(window->categorytext->text(), "Searching \"All Models\"");
+}
+
+TEST_F(SearchTest, MyModelsSearchNamesTheMyModelsRow) {
+    setLastList("My Models");
+    window->clist->setSelectedRow(-1);
+    selectSidebarRow(*window->mmlist, "Archive");
+    list().removeAllRows();
+    list().addRow(QStringList{"Office", "C02XK1", "iMac G5", "uuid-1", "e1", "0"});
+    window->CreateSearchCopy();
+    window->SearchStart("office");
+    EXPECT_EQ(column(0), QStringList{"Office"});
+    EXPECT_EQ(window->categorytext->text(), "Searching \"Archive\"");
+}
+
+TEST_F(SearchTest, WithoutASidebarRowNothingHappens) {
+    window->clist->setSelectedRow(-1);
+    window->categorytext->setText("All Models");
+    window->SearchStart("iPhone");
+    window->ApplyPendingSearch();
+    EXPECT_EQ(list().rowCount(), 4);
+    EXPECT_EQ(window->categorytext->text(), "All Models");
+}
+
+TEST_F(SearchTest, OtherLastListOnlyShowsAndHidesTheWheel) {
+    setLastList("Elsewhere");
+    window->SearchStart("iPhone");
+    EXPECT_EQ(list().rowCount(), 4);
+    EXPECT_TRUE(window->itemwheel->isHidden());
+}
+
+// A search typed while a load or a search runs (the wheel shows) is not lost: the latest
+// text is searched once the running work ends.
+TEST_F(SearchTest, TextArrivingWhileBusyIsSearchedWhenTheWorkEnds) {
+    window->itemwheel->setVisible(true);
+    window->SearchStart("iMac");
+    window->SearchStart("iPhone");
+    EXPECT_EQ(list().rowCount(), 4);
+    window->ApplyPendingSearch();
+    EXPECT_EQ(list().rowCount(), 4);
+    window->itemwheel->setVisible(false);
+    window->ApplyPendingSearch();
+    EXPECT_EQ(column(0), QStringList{"iPhone"});
+    window->ApplyPendingSearch();
+    EXPECT_EQ(column(0), QStringList{"iPhone"});
+}
+
+TEST_F(SearchTest, TextArrivingDuringASearchIsSearchedRightAfterIt) {
+    bool typedDuringSearch = false;
+    list().CellBackgroundPaint = nullptr;
+    QObject::connect(&list(), &kit::ListBox::Change, &list(), [&] {
+        if (!typedDuringSearch && !window->itemwheel->isHidden()) {
+            typedDuringSearch = true;
+            window->SearchStart("Power");
+        }
+    });
+    list().setSelectedRow(0);
+    window->SearchStart("iMac");
+    EXPECT_TRUE(typedDuringSearch);
+    EXPECT_EQ(column(0), QStringList{"Power Mac G5"});
+    EXPECT_TRUE(window->itemwheel->isHidden());
+}
+
+TEST_F(SearchTest, ClearingANewerSearchDropsTheWaitingText) {
+    window->itemwheel->setVisible(true);
+    window->SearchStart("iPhone");
+    window->itemwheel->setVisible(false);
+    window->SearchCleared();
+    window->ApplyPendingSearch();
+    EXPECT_EQ(list().rowCount(), 4);
+}
+
+TEST_F(SearchTest, EmptyingTheFieldReloadsTheActiveRowAfterATenthOfASecond) {
+    QSignalSpy reloads(window->clist, &kit::ListBox::Change);
+    window->MainToolbar->SearchFieldEnabled(true);
+    window->MainToolbar->SearchField->setText("i");
+    QTest::keyClick(window->MainToolbar->SearchField, Qt::Key_Backspace);
+    EXPECT_EQ(reloads.count(), 0);
+    EXPECT_TRUE(window->ClearSearch->isActive());
+    EXPECT_EQ(window->ClearSearch->interval(), 100);
+    ASSERT_TRUE(test::waitUntil([&] { return reloads.count() == 1; }));
+    EXPECT_EQ(window->clist->selectedRow(), 0);
+    EXPECT_FALSE(window->ClearSearch->isActive());
+}
+
+TEST_F(SearchTest, EscapeEmptiesTheFieldAndReloadsAtOnce) {
+    QSignalSpy reloads(window->clist, &kit::ListBox::Change);
+    window->MainToolbar->SearchField->setText("iMac");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(reloads.count(), 1);
+    EXPECT_TRUE(window->MainToolbar->SearchField->text().isEmpty());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(reloads.count(), 2);
+}
+
+TEST_F(SearchTest, ClearingReloadsTheListThatLastListNames) {
+    QSignalSpy catalogReloads(window->clist, &kit::ListBox::Change);
+    QSignalSpy myModelsReloads(window->mmlist, &kit::ListBox::Change);
+    setLastList("My Models");
+    window->SearchCleared();
+    setLastList("Elsewhere");
+    window->SearchCleared();
+    window->PushButton1_Action();
+    EXPECT_EQ(catalogReloads.count(), 0);
+    EXPECT_EQ(myModelsReloads.count(), 1);
+}
+
+}  // namespace

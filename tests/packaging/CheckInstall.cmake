@@ -1,0 +1,43 @@
+# Run in script mode: installs BUILD_DIR into PREFIX and checks the installed layout.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+function(expect_file path)
+  if(NOT EXISTS "${PREFIX}/${path}")
+    message(FATAL_ERROR "missing after install: ${path}")
+  endif()
+endfunction()
+
+set(app_dir "${LIBDIR}/vellotrix")
+expect_file("${app_dir}/bin/vellotrix")
+expect_file("${app_dir}/Resources/CoreCollection.data")
+expect_file("${app_dir}/Resources/mdcache.data")
+expect_file("${app_dir}/Resources/Symbols/gear.svg")
+expect_file("${DATADIR}/icons/hicolor/256x256/apps/vellotrix.png")
+expect_file("${DATADIR}/icons/hicolor/16x16/apps/vellotrix.png")
+
+set(command "${PREFIX}/${BINDIR}/vellotrix")
+if(NOT IS_SYMLINK "${command}")
+  message(FATAL_ERROR "${BINDIR}/vellotrix is not a link to the program")
+endif()
+file(REAL_PATH "${command}" resolved)
+file(REAL_PATH "${PREFIX}/${app_dir}/bin/vellotrix" program)
+if(NOT resolved STREQUAL program)
+  message(FATAL_ERROR "${BINDIR}/vellotrix leads to ${resolved}, not ${program}")
+endif()
+
+set(entry "${DATADIR}/applications/${APP_ID}.desktop")
+expect_file("${entry}")
+file(STRINGS "${PREFIX}/${entry}" lines)
+foreach(expected "MimeType=x-scheme-handler/vellotrix;" "Exec=vellotrix %u" "Icon=vellotrix"
+                 "Type=Application")
+  list(FIND lines "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks ${expected}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${PREFIX}")
