@@ -50,6 +50,8 @@ void MainWindow::LoadSmartCategories(bool) {
     }
 }
 
+// The entries of the selected saved search are found first and then taken out of the
+// array, so the others never leave it and keep their order.
 void MainWindow::RemoveSmartCategory() {
     const int row = clist->selectedRow();
     if (row < 0 || !holdsSavedSearch(*clist, row)) {
