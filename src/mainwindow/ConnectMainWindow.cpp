@@ -4,6 +4,7 @@
 #include "app/MainWindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowSeams.h"
+#include "mainwindow/ModelListFilling.h"
 #include "shell/InterfaceMethods.h"
 
 namespace mainwindow {
@@ -11,6 +12,7 @@ namespace mainwindow {
 void ConnectToApplication() {
     app::MainWindowAccessor = [] { return MainWindow::Instance(); };
     mainWindowSeams().IsSearchAvailable = [] { return App().IsSearchAvailable.load(); };
+    ConnectModelListFilling();
 
     // Until the application's appearance-change handler is in place, the main window's
     // border colours follow the appearance here.

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/ModelListPreferences.h"
 #include "mainwindow/ModelListSeams.h"
+#include "shell/Menu.h"
 #include "store/AppServices.h"
 #include "store/CatalogLookups.h"
 #include "store/plistDict.h"
@@ -55,9 +56,7 @@ void MainWindow::mlist_Open() {
 
 void MainWindow::mlist_Change() {
     const mainwindow::ModelListSeams& seams = mainwindow::modelListSeams();
-    if (seams.EnableMenuItems) {
-        seams.EnableMenuItems();
-    }
+    Menu::Instance().enableMenuItems();
     items->setText(countText(mlist->rowCount()));
     if (items->text() == QStringLiteral("0 model")) {
         items->setText(QStringLiteral("No category selected."));

@@ -5,14 +5,12 @@
 
 namespace mainwindow {
 
-// Temporary seam: what the model list calls of the application object and the menu bar
-// that is not built yet, by their names there. The application core fills these in; until
+// Temporary seam: what the model list calls of the application object that is not built
+// yet, by their names there. The application core fills these in; until
 // then an unset slot does nothing. Catalog models open through appServices().OpenInfoWindow.
 struct ModelListSeams {
     // App.ApplyLabels(label): checks the label's item of the colour-label submenu.
     std::function<void(int label)> ApplyLabels;
-    // The enabling pass of the menu bar (MenuBar::enableMenuItems).
-    std::function<void()> EnableMenuItems;
     // App.OpenMyModelWindow(model UUID, entry index).
     std::function<void(const QString& modelUUID, qint64 entryIndex)> OpenMyModelWindow;
 };

@@ -195,6 +195,7 @@ TEST_F(CatalogRowsTest, CurrentModelsNeedASelectedCategoryRow) {
     plistDict* unmarked = catalog.addModel("iMacs", {{"ModelName", "B"}});
     catalog.addModel("iMacs", {{"ModelName", "C"}, {"AppleCurrentModel", false}});
     catalog.addModel("iMacs", {{"ModelName", "D"}, {"AppleCurrentModel", true}});
+    window->clist->setSelectedRow(-1);
     window->AddByCurrentModels("iMacs");
     EXPECT_EQ(list().rowCount(), 0);
     selectSidebarRow(*window->clist, "Current Models");

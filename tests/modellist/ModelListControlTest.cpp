@@ -55,6 +55,11 @@ TEST(ModelListLookTest, LabelDotSitsTwentyPixelsFromTheRightCentredVertically) {
     EXPECT_EQ(ModelListLook::labelDotRect(QSize(300, 25)), QRectF(280, 6.5, 12, 12));
 }
 
+TEST(ModelListLookTest, SecondLinesFollowEachOther) {
+    EXPECT_EQ(ModelListLook::secondLinePosition(QPoint(50, 30), 0), QPoint(50, 40));
+    EXPECT_EQ(ModelListLook::secondLinePosition(QPoint(50, 30), 1), QPoint(50, 55));
+}
+
 TEST(ModelListLookTest, TextColours) {
     const QColor primary(10, 20, 30);
     const QColor secondary(40, 50, 60);
@@ -165,6 +170,28 @@ TEST_F(ModelListControlTest, CatalogTextWithOtherIconSizeDrawsNothing) {
     QImage blank(200, 56, QImage::Format_ARGB32);
     blank.fill(Qt::white);
     EXPECT_EQ(image, blank);
+}
+
+TEST_F(ModelListControlTest, IconIsDrawnIntoItsPlaceByModeAndSize) {
+    addRow("Name", "");
+    QPixmap red(80, 80);
+    red.fill(Qt::red);
+    list().setCellTag(0, 0, QVariant::fromValue(red));
+    const auto paintedAt = [this](QPoint point) {
+        QImage image(200, 56, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        list().Event_CellTextPaint(g, 0, 0, QPoint(50, 30), image.size());
+        g.end();
+        return image.pixelColor(point);
+    };
+    EXPECT_EQ(paintedAt(QPoint(20, 9)), QColor(Qt::red));
+    EXPECT_EQ(paintedAt(QPoint(20, 6)), QColor(Qt::white));
+    list().PrepareMyModels(true);
+    EXPECT_EQ(paintedAt(QPoint(20, 6)), QColor(Qt::red));
+    prefs()->SetString("ModelIconPreviewSize", "Small");
+    EXPECT_EQ(paintedAt(QPoint(8, 4)), QColor(Qt::red));
+    EXPECT_EQ(paintedAt(QPoint(20, 9)), QColor(Qt::white));
 }
 
 TEST_F(ModelListControlTest, PrepareMyModelsSwitchesLayout) {

@@ -5,6 +5,7 @@
 
 #include "ModelListFixture.h"
 #include "mainwindow/ModelListSeams.h"
+#include "shell/Menu.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -14,11 +15,13 @@ class SelectionEventsTest : public test::ModelListFixture {
     void SetUp() override {
         ModelListFixture::SetUp();
         mainwindow::modelListSeams().ApplyLabels = [this](int label) { labels.push_back(label); };
-        mainwindow::modelListSeams().EnableMenuItems = [this] { ++enablingPasses; };
+        Menu::Instance().applicationHandlers().onEnableMenuItems(
+            [this](MenuBar&) { ++enablingPasses; });
     }
 
     void TearDown() override {
         mainwindow::modelListSeams() = {};
+        Menu::Instance().applicationHandlers().onEnableMenuItems({});
         ModelListFixture::TearDown();
     }
 
