@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 AppearanceNotifier& AppearanceNotifier::instance() {
-    // Parented to the application object, which deletes it.
-    static AppearanceNotifier* notifier = new AppearanceNotifier;
+    // Parented to the application object, which deletes it; a later application object
+    // gets a new one.
+    static QPointer<AppearanceNotifier> notifier;
+    if (notifier.isNull()) {
+        notifier = new AppearanceNotifier;
+    }
     return *notifier;
 }
 
