@@ -10,39 +10,21 @@
 #include <memory>
 
 #include "platform/Folders.h"
+#include "platform/PlistNode.h"
 
 namespace platform {
 namespace {
 
-struct NodeDeleter {
-    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
-};
-using Node = std::unique_ptr<void, NodeDeleter>;
-
 // The root dictionary of the file: a new one when the file is missing, nothing when
 // the file cannot be read as a property-list dictionary.
-Node readRootDictionary(const QString& path) {
+PlistNode readRootDictionary(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        return Node(plist_new_dict());
+        return PlistNode(plist_new_dict());
     }
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly)) {
-        return nullptr;
-    }
-    const QByteArray content = input.readAll();
-    if (content.isEmpty() || content.size() >= std::numeric_limits<uint32_t>::max()) {
-        return nullptr;
-    }
-    plist_t node = nullptr;
-    plist_from_memory(content.constData(), static_cast<uint32_t>(content.size()), &node);
-    Node root(node);
-    if (!root || plist_get_node_type(node) != PLIST_DICT) {
-        return nullptr;
-    }
-    return root;
+    return readPlistDictionary(path);
 }
 
-bool writeXml(const Node& root, const QString& path) {
+bool writeXml(const PlistNode& root, const QString& path) {
     char* xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(static_cast<plist_t>(root.get()), &xml, &length);
@@ -65,7 +47,7 @@ QString Defaults::fileOf(const QString& domain) {
 
 bool Defaults::writeBoolean(const QString& domain, const QString& key, bool value) {
     const QString path = fileOf(domain);
-    const Node root = readRootDictionary(path);
+    const PlistNode root = readRootDictionary(path);
     if (!root) {
         return false;
     }

@@ -8,32 +8,10 @@
 #include <memory>
 
 #include "platform/Defaults.h"
+#include "platform/PlistNode.h"
 
 namespace platform {
 namespace {
-
-struct NodeDeleter {
-    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
-};
-using Node = std::unique_ptr<void, NodeDeleter>;
-
-Node readRoot(const QString& path) {
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly)) {
-        return nullptr;
-    }
-    const QByteArray content = input.readAll();
-    if (content.isEmpty() || content.size() >= std::numeric_limits<uint32_t>::max()) {
-        return nullptr;
-    }
-    plist_t node = nullptr;
-    plist_from_memory(content.constData(), static_cast<uint32_t>(content.size()), &node);
-    Node root(node);
-    if (!root || plist_get_node_type(node) != PLIST_DICT) {
-        return nullptr;
-    }
-    return root;
-}
 
 QString stringValue(plist_t value) {
     char* text = nullptr;
@@ -74,7 +52,7 @@ QString GlobalDefaults::domain() {
 }
 
 QString GlobalDefaults::read(const QString& key) {
-    const Node root = readRoot(Defaults::fileOf(domain()));
+    const PlistNode root = readPlistDictionary(Defaults::fileOf(domain()));
     plist_t value =
         root ? plist_dict_get_item(static_cast<plist_t>(root.get()), key.toUtf8().constData())
              : nullptr;

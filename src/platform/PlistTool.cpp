@@ -2,34 +2,21 @@
 
 #include <plist/plist.h>
 
+#include "platform/PlistNode.h"
+
 #include <cstdlib>
 #include <limits>
 #include <memory>
 
 namespace platform {
-namespace {
-
-struct NodeDeleter {
-    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
-};
-using Node = std::unique_ptr<void, NodeDeleter>;
-
-Node parse(const QByteArray& content) {
-    plist_t node = nullptr;
-    if (content.size() > 0 && content.size() < std::numeric_limits<uint32_t>::max()) {
-        plist_from_memory(content.constData(), static_cast<uint32_t>(content.size()), &node);
-    }
-    return Node(node);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool PlistTool::isBinary(const QByteArray& content) {
     return content.startsWith("bplist");
 }
 
 std::optional<QByteArray> PlistTool::toXml(const QByteArray& content) {
-    const Node node = parse(content);
+    const PlistNode node = parsePlist(content);
     if (!node) {
         return std::nullopt;
     }
@@ -45,7 +32,7 @@ std::optional<QByteArray> PlistTool::toXml(const QByteArray& content) {
 }
 
 std::optional<QByteArray> PlistTool::toBinary(const QByteArray& content) {
-    const Node node = parse(content);
+    const PlistNode node = parsePlist(content);
     if (!node) {
         return std::nullopt;
     }

@@ -1,0 +1,34 @@
+#include "platform/PlistNode.h"
+
+#include <plist/plist.h>
+
+#include <QFile>
+#include <limits>
+
+namespace platform {
+
+void PlistNodeDeleter::operator()(void* node) const {
+    plist_free(static_cast<plist_t>(node));
+}
+
+PlistNode parsePlist(const QByteArray& content) {
+    plist_t node = nullptr;
+    if (content.size() > 0 && content.size() < std::numeric_limits<uint32_t>::max()) {
+        plist_from_memory(content.constData(), static_cast<uint32_t>(content.size()), &node);
+    }
+    return PlistNode(node);
+}
+
+PlistNode readPlistDictionary(const QString& path) {
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    PlistNode root = parsePlist(input.readAll());
+    if (!root || plist_get_node_type(static_cast<plist_t>(root.get())) != PLIST_DICT) {
+        return nullptr;
+    }
+    return root;
+}
+
+}  // namespace platform
