@@ -20,8 +20,8 @@ namespace {
 std::vector<OpenWindowState> openWindowStates() {
     std::vector<OpenWindowState> states;
     for (const kit::Window* window : kit::WindowList::windows()) {
-        states.push_back(
-            {window->windowTitle(), window->geometry(), window->markerColor().rgb() & 0xFFFFFFu});
+        states.push_back({window->windowTitle(), window->contentGeometry(),
+                          window->markerColor().rgb() & 0xFFFFFFu});
     }
     return states;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/ShellServices.h"
+#include "kit/Window.h"
 #include "shell/AppearanceNotifier.h"
 #include "shell/MenuBar.h"
 #include "store/AppServices.h"
@@ -29,7 +30,11 @@ void ConnectCatalogServices() {
 
 void ConnectMenuBar() {
     ShellServices& shell = shellServices();
-    shell.installMenuBar = [] { App()._ApplicationAddMenuHandlers(); };
+    shell.installMenuBar = [] {
+        kit::Window::setMenuBarFactory(
+            [](QWidget* window) { return App().menuBar().createMenuBar(window); });
+        App()._ApplicationAddMenuHandlers();
+    };
     shell.hideMenuTemplates = [] {
         hideTemplate("windowsmenu");
         hideTemplate("ColorLabelMenu");

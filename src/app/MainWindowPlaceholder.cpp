@@ -13,7 +13,7 @@ void Application::ShowMainWindow() {
     if (!mainWindow_) {
         mainWindow_ = new kit::Window;
         mainWindow_->setWindowTitle(QString::fromLatin1(app::kProductName));
-        mainWindow_->resize(900, 600);
+        mainWindow_->resizeContent(900, 600);
         connect(mainWindow_, &kit::Window::Close, this, [this] { mainWindow_ = nullptr; });
     }
     ShowCompositeWindow(mainWindow_);

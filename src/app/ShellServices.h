@@ -11,7 +11,7 @@ namespace app {
 // start filled; the menu slots are filled when the menu bar is connected, and tests may
 // replace any slot.
 struct ShellServices {
-    std::function<void()> installMenuBar;     // Menu() and _ApplicationAddMenuHandlers()
+    std::function<void()> installMenuBar;  // Menu() in every window, _ApplicationAddMenuHandlers()
     std::function<void()> hideMenuTemplates;  // the "Window1" and "New Label" template items
     std::function<void(bool)> SetAppAppearance;
     std::function<void()> LoadSidebarImages;

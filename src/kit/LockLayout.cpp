@@ -16,7 +16,7 @@ void follow(int& start, int& length, int change, bool lockStart, bool lockEnd) {
 
 }  // namespace
 
-LockLayout::LockLayout(QWidget* window) : window_(window), size_(window->size()) {}
+LockLayout::LockLayout(QWidget* window) : window_(window), size_(window->contentsRect().size()) {}
 
 void LockLayout::add(QWidget* control, const QRect& windowRect, Locks locks) {
     apply();
@@ -32,7 +32,7 @@ QRect LockLayout::windowRect(const QWidget* control) const {
 }
 
 void LockLayout::apply() {
-    const QSize size = window_->size();
+    const QSize size = window_->contentsRect().size();
     const int dx = size.width() - size_.width();
     const int dy = size.height() - size_.height();
     size_ = size;
@@ -51,7 +51,8 @@ void LockLayout::apply() {
 }
 
 QPoint LockLayout::windowOrigin(const QWidget* parent) const {
-    return parent == window_ ? QPoint() : parent->mapTo(window_, QPoint());
+    const QPoint inWindow = parent == window_ ? QPoint() : parent->mapTo(window_, QPoint());
+    return inWindow - window_->contentsRect().topLeft();
 }
 
 void LockLayout::adoptMovesByCode(Entry& entry) const {

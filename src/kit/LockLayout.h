@@ -19,8 +19,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Locks)
 inline constexpr Locks LockAll = Locks(Lock::Left) | Lock::Top | Lock::Right | Lock::Bottom;
 
 // Places controls at window coordinates (origin at the top-left corner of the window's
-// content area), also controls that lie inside other controls, and moves or stretches
-// them by their locks when the window changes size. A control moved or resized by code
+// content area, its contents rectangle), also controls that lie inside other controls, and moves or
+// stretches them by their locks when the window changes size. A control moved or resized by code
 // keeps its new place as the base of later resizes.
 class LockLayout {
   public:
@@ -34,7 +34,7 @@ class LockLayout {
     // height may be negative after the window shrank below the control's size).
     QRect windowRect(const QWidget* control) const;
 
-    // Follows the window's current size; the window calls it on every resize.
+    // Follows the content area's current size and place; the window calls it on every resize.
     void apply();
 
   private:

@@ -73,7 +73,7 @@ void Toolbar::appendIdentifier(const QString& identifier) {
 
 void Toolbar::fitToWindow() {
     if (window_) {
-        setGeometry(0, 0, window_->width(), sizeHint().height());
+        setGeometry(0, window_->contentsRect().top(), window_->width(), sizeHint().height());
     }
 }
 

@@ -31,7 +31,7 @@ class Toolbar : public QToolBar {
     virtual QStringList allowedItemIdentifiers() const;
     virtual QStringList defaultItemIdentifiers() const;
 
-    // Places the toolbar in the top band of the window, across its whole width.
+    // Places the toolbar at the top of the window's content area, across its whole width.
     void attachTo(QWidget* window);
 
   protected:

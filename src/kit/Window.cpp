@@ -2,27 +2,67 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "kit/WindowList.h"
 
 namespace kit {
+namespace {
+
+Window::MenuBarFactory& menuBarFactory() {
+    static Window::MenuBarFactory factory;
+    return factory;
+}
+
+// A height limit moved by `change`, the "no limit" value left as it is.
+int movedLimit(int limit, int change) {
+    return limit >= QWIDGETSIZE_MAX ? limit : std::max(0, limit + change);
+}
+
+}  // namespace
 
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window), layout_(this) {
     setAttribute(Qt::WA_DeleteOnClose);
     WindowList::add(this);
+    if (menuBarFactory()) {
+        menuBar_ = menuBarFactory()(this);
+        fitMenuBand();
+    }
 }
 
 Window::~Window() {
     WindowList::remove(this);
 }
 
+void Window::setMenuBarFactory(MenuBarFactory factory) {
+    menuBarFactory() = std::move(factory);
+}
+
 void Window::place(QWidget* control, const QRect& windowRect, Locks locks) {
     layout_.add(control, windowRect, locks);
 }
 
+QRect Window::contentGeometry() const {
+    return QRect(geometry().topLeft() + QPoint(0, bandHeight()), contentSize());
+}
+
 void Window::moveContentTo(int left, int top) {
-    setGeometry(left, top, width(), height());
+    setGeometry(left, top - bandHeight(), width(), height());
+}
+
+void Window::resizeContent(int width, int height) {
+    resize(width, height + bandHeight());
+}
+
+void Window::setContentSizeLimits(const QSize& minimum, const QSize& maximum) {
+    setMaximumSize(maximum.width(), movedLimit(maximum.height(), bandHeight()));
+    setMinimumSize(minimum.width(), minimum.height() + bandHeight());
+}
+
+QSize Window::contentMaximumSize() const {
+    return {maximumWidth(), movedLimit(maximumHeight(), -bandHeight())};
 }
 
 void Window::centerOnPrimaryScreen() {
@@ -35,8 +75,34 @@ void Window::centerOnPrimaryScreen() {
     move(frame.topLeft());
 }
 
+void Window::fitMenuBand() {
+    const bool shown = menuBar_ && !menuBar_->isNativeMenuBar();
+    const int band = shown ? menuBar_->sizeHint().height() : 0;
+    const int change = band - bandHeight();
+    if (change != 0) {
+        const QSize content = contentSize();
+        setContentsMargins(0, band, 0, 0);
+        if (change > 0) {
+            setMaximumHeight(movedLimit(maximumHeight(), change));
+            setMinimumHeight(movedLimit(minimumHeight(), change));
+        } else {
+            setMinimumHeight(movedLimit(minimumHeight(), change));
+            setMaximumHeight(movedLimit(maximumHeight(), change));
+        }
+        resize(content.width(), content.height() + band);
+        layout_.apply();
+    }
+    if (shown) {
+        menuBar_->setGeometry(0, 0, width(), band);
+        menuBar_->raise();
+    }
+}
+
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (menuBar_) {
+        menuBar_->resize(width(), menuBar_->height());
+    }
     layout_.apply();
 }
 
@@ -47,6 +113,7 @@ void Window::moveEvent(QMoveEvent* event) {
 
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    fitMenuBand();
     if (!event->spontaneous()) {
         WindowList::bringToFront(this);
     }
@@ -54,6 +121,10 @@ void Window::showEvent(QShowEvent* event) {
 
 void Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+        fitMenuBand();
+        return;
+    }
     if (event->type() != QEvent::ActivationChange) {
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -11,12 +13,23 @@ namespace kit {
 // A top-level window whose controls sit at window coordinates and follow their locks
 // when it is resized. It is deleted when it closes, and it is kept in WindowList from
 // creation until then.
+//
+// A window may show a menu bar in a band across its top. The band is not part of the
+// content area: window coordinates start below it, and the content size, position and
+// size limits leave it out. The window grows or shrinks with the band, so its content
+// keeps its size.
 class Window : public QWidget {
     Q_OBJECT
 
   public:
+    using MenuBarFactory = std::function<QMenuBar*(QWidget* window)>;
+
     explicit Window(QWidget* parent = nullptr);
     ~Window() override;
+
+    // Every window created after this call shows a menu bar the factory makes for it; an
+    // empty factory stops that.
+    static void setMenuBarFactory(MenuBarFactory factory);
 
     // Puts the control (a descendant of this window) at the window rectangle and keeps it
     // there by its locks.
@@ -27,10 +40,18 @@ class Window : public QWidget {
     void setMarkerColor(const QColor& color) { markerColor_ = color; }
     QColor markerColor() const { return markerColor_; }
 
-    // Position of the content area's top-left corner on the screen.
-    int contentLeft() const { return geometry().left(); }
-    int contentTop() const { return geometry().top(); }
+    // The window's menu bar; nullptr when it shows none.
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    // The content area on the screen, below the menu band.
+    QRect contentGeometry() const;
+    int contentLeft() const { return contentGeometry().left(); }
+    int contentTop() const { return contentGeometry().top(); }
+    QSize contentSize() const { return contentsRect().size(); }
     void moveContentTo(int left, int top);
+    void resizeContent(int width, int height);
+    void setContentSizeLimits(const QSize& minimum, const QSize& maximum);
+    QSize contentMaximumSize() const;
     void centerOnPrimaryScreen();
 
     // Answering true refuses a close; the window then stays open.
@@ -50,8 +71,13 @@ class Window : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    int bandHeight() const { return contentsMargins().top(); }
+    // Sizes the band to the menu bar, keeping the content's size and limits.
+    void fitMenuBand();
+
     LockLayout layout_;
     QColor markerColor_;
+    QPointer<QMenuBar> menuBar_;
     std::function<bool()> cancelClose_;
 };
 

@@ -62,9 +62,8 @@ void MainWindow::applyWindowSettings() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::CustomizeWindowHint);
-    resize(703, 515);
-    setMinimumSize(500, 400);
-    setMaximumSize(1500, 1500);
+    resizeContent(703, 515);
+    setContentSizeLimits({500, 400}, {1500, 1500});
     setWindowTitle(QStringLiteral("Vellotrix"));
     centerOnPrimaryScreen();
 }

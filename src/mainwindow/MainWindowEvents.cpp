@@ -122,20 +122,20 @@ void MainWindow::placeWindow() {
     const auto& seams = mainwindow::mainWindowSeams();
     const qint64 top = seams.CheckWindowLocation(kWindowName, QStringLiteral("Top"), 150);
     const qint64 left = seams.CheckWindowLocation(kWindowName, QStringLiteral("Left"), 100);
-    const qint64 height =
-        seams.CheckWindowDimensions(kWindowName, QStringLiteral("Height"), 600, maximumHeight());
-    const qint64 width =
-        seams.CheckWindowDimensions(kWindowName, QStringLiteral("Width"), 750, maximumWidth());
+    const qint64 height = seams.CheckWindowDimensions(kWindowName, QStringLiteral("Height"), 600,
+                                                      contentMaximumSize().height());
+    const qint64 width = seams.CheckWindowDimensions(kWindowName, QStringLiteral("Width"), 750,
+                                                     contentMaximumSize().width());
     moveContentTo(static_cast<int>(left), static_cast<int>(top));
-    resize(static_cast<int>(width), static_cast<int>(height));
+    resizeContent(static_cast<int>(width), static_cast<int>(height));
 }
 
 void MainWindow::storeFrame() const {
     if (plistDict* location = mainwindow::MainWindowLocation()) {
         location->SetInteger(QStringLiteral("Top"), contentTop());
         location->SetInteger(QStringLiteral("Left"), contentLeft());
-        location->SetInteger(QStringLiteral("Width"), width());
-        location->SetInteger(QStringLiteral("Height"), height());
+        location->SetInteger(QStringLiteral("Width"), contentSize().width());
+        location->SetInteger(QStringLiteral("Height"), contentSize().height());
     }
 }
 

@@ -26,16 +26,14 @@ void imSplitter::MoveSplitter(qint64 dx, qint64 dy) {
     if (dx == 0 && dy == 0) {
         return;
     }
-    const QSize host = hostSize();
-    const qint64 position = IsHorizontalSplitter ? y() + dy : x() + dx;
-    const qint64 extent = IsHorizontalSplitter ? host.height() : host.width();
-    if (position < MinBeforeArea || position > extent - MinAfterArea) {
+    const qint64 position = contentPosition() + (IsHorizontalSplitter ? dy : dx);
+    if (position < MinBeforeArea || position > contentExtent() - MinAfterArea) {
         return;
     }
     if (IsHorizontalSplitter) {
-        move(x(), static_cast<int>(position));
+        move(x(), y() + static_cast<int>(dy));
     } else {
-        move(static_cast<int>(position), y());
+        move(x() + static_cast<int>(dx), y());
     }
     emit SplitterMoved(x(), y());
     recordPointer();
@@ -54,11 +52,12 @@ void imSplitter::Dock(bool before) {
     if (mIsDocked) {
         return;
     }
-    const QSize host = hostSize();
+    const qint64 distance =
+        (before ? MinBeforeArea : contentExtent() - MinAfterArea) - contentPosition();
     if (IsHorizontalSplitter) {
-        MoveSplitter(0, before ? MinBeforeArea - y() : host.height() - MinAfterArea - y());
+        MoveSplitter(0, distance);
     } else {
-        MoveSplitter(before ? MinBeforeArea - x() : host.width() - MinAfterArea - x(), 0);
+        MoveSplitter(distance, 0);
     }
     mIsDocked = true;
     mIsDockedPosition = before ? imSplitterIs::DockedBefore : imSplitterIs::DockedAfter;
@@ -88,12 +87,10 @@ void imSplitter::mouseReleaseEvent(QMouseEvent* event) {
     if (mIsDocked) {
         return;
     }
-    const QSize host = hostSize();
-    const qint64 position = IsHorizontalSplitter ? y() : x();
-    const qint64 extent = IsHorizontalSplitter ? host.height() : host.width();
+    const qint64 position = contentPosition();
     if (position < DockBeforeSize) {
         Dock(true);
-    } else if (extent - DockAfterSize < position) {
+    } else if (contentExtent() - DockAfterSize < position) {
         Dock(false);
     }
 }
@@ -122,8 +119,14 @@ void imSplitter::recordPointer() {
     lastY = pointer.y();
 }
 
-QSize imSplitter::hostSize() const {
-    return window()->size();
+qint64 imSplitter::contentPosition() const {
+    const QPoint at = mapTo(window(), QPoint()) - window()->contentsRect().topLeft();
+    return IsHorizontalSplitter ? at.y() : at.x();
+}
+
+qint64 imSplitter::contentExtent() const {
+    const QSize content = window()->contentsRect().size();
+    return IsHorizontalSplitter ? content.height() : content.width();
 }
 
 void imSplitter::AdjustControlsBefore(qint64 dx, qint64 dy) {

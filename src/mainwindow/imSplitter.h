@@ -62,7 +62,10 @@ class imSplitter : public kit::Canvas {
 
     void paintBar(QPainter& g);
     void recordPointer();
-    QSize hostSize() const;
+    // Where the bar stands along its axis, and the length of that axis, in the window's
+    // content area.
+    qint64 contentPosition() const;
+    qint64 contentExtent() const;
     static void moveBy(QWidget* control, qint64 dx, qint64 dy);
     static void resizeBy(QWidget* control, qint64 dw, qint64 dh);
     void AdjustControlsBefore(qint64 dx, qint64 dy);

@@ -44,8 +44,7 @@ MenuItem::~MenuItem() {
 
 void MenuItem::setText(const QString& text) {
     text_ = text;
-    action_->setText(literalCaption(text));
-    action_->setSeparator(isSeparator());
+    showCaption();
 }
 
 bool MenuItem::isSeparator() const {
@@ -54,7 +53,13 @@ bool MenuItem::isSeparator() const {
 
 void MenuItem::setSeparatorAllowed(bool allowed) {
     separatorAllowed_ = allowed;
+    showCaption();
+}
+
+// A separator shows a line only: styles draw a separator's text as a section heading.
+void MenuItem::showCaption() {
     action_->setSeparator(isSeparator());
+    action_->setText(isSeparator() ? QString() : literalCaption(text_));
 }
 
 void MenuItem::setShortcut(const QString& shortcut) {

@@ -67,6 +67,7 @@ class MenuItem {
     void insert(int position, std::unique_ptr<MenuItem> child);
     std::unique_ptr<MenuItem> take(MenuItem* child);
     QMenu* ensureMenu();
+    void showCaption();
     void showCheckMark();
 
     QString name_;

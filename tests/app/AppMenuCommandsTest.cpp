@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
 #include <QtTest/QTest>
 
 #include "BuildSettings.h"
 #include "app/AppCoreFixture.h"
+#include "app/CoreConnections.h"
+#include "app/ShellServices.h"
 #include "app/VellotrixUpdate.h"
 #include "kit/WindowList.h"
 #include "store/plist.h"
@@ -20,6 +24,7 @@ class AppMenuCommandsTest : public test::AppCoreTest {
         app()._ApplicationAddMenuHandlers();
     }
     void TearDown() override {
+        kit::Window::setMenuBarFactory({});
         VellotrixUpdate::VXUpdate.reset();
         AppCoreTest::TearDown();
     }
@@ -40,6 +45,27 @@ class AppMenuCommandsTest : public test::AppCoreTest {
         }
     }
 };
+
+// Once the menu bar is installed every window shows it, and a shortcut pressed in a window
+// reaches the application's handler.
+TEST_F(AppMenuCommandsTest, EveryWindowShowsTheBarAndItsShortcutsWork) {
+    app::ConnectMenuBar();
+    app::callShell(app::shellServices().installMenuBar);
+    kit::Window* window = openWindow("Mac");
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(test::waitUntil([window] { return window->isActiveWindow(); }));
+
+    ASSERT_NE(window->menuBar(), nullptr);
+    QStringList menus;
+    for (const QAction* menu : window->menuBar()->actions()) {
+        menus << menu->text();
+    }
+    EXPECT_EQ(menus, QStringList({"File", "Edit", "View", "Go", "Window", "Help"}));
+    EXPECT_EQ(window->menuBar()->actions()[0], bar().findItem("File")->action());
+
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(window->isMinimized());
+}
 
 TEST_F(AppMenuCommandsTest, BeforeTheCatalogIsReadyItsCommandsStayDisabled) {
     bar().enableMenuItems();

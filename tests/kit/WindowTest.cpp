@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
 #include <memory>
 
+#include "kit/Toolbar.h"
 #include "kit/Window.h"
 #include "support/TestEnvironment.h"
 
@@ -62,6 +65,103 @@ TEST(Window, ClosingDeletesTheWindowUnlessTheCancelHandlerRefuses) {
     EXPECT_TRUE(window->close());
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(test::waitUntil([&] { return window.isNull(); }));
+}
+
+// Windows made while it lives show a menu bar with one menu.
+class MenuBandTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        kit::Window::setMenuBarFactory([](QWidget* window) {
+            auto* bar = new QMenuBar(window);
+            bar->setNativeMenuBar(false);
+            bar->addMenu(QStringLiteral("File"));
+            return bar;
+        });
+    }
+    void TearDown() override { kit::Window::setMenuBarFactory({}); }
+
+    static std::unique_ptr<kit::Window> newWindow() {
+        auto window = std::make_unique<kit::Window>();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return window;
+    }
+    static int band(const kit::Window& window) { return window.menuBar()->height(); }
+};
+
+TEST_F(MenuBandTest, TheBandLiesAboveTheContentAreaWhichKeepsItsCoordinates) {
+    const auto window = newWindow();
+    window->resizeContent(400, 300);
+    auto* control = new QLabel(window.get());
+    window->place(control, QRect(10, 0, 100, 40), kit::Lock::Left);
+    window->show();
+
+    ASSERT_NE(window->menuBar(), nullptr);
+    ASSERT_GT(band(*window), 0);
+    EXPECT_EQ(window->menuBar()->geometry(), QRect(0, 0, 400, band(*window)));
+    EXPECT_EQ(window->size(), QSize(400, 300 + band(*window)));
+    EXPECT_EQ(window->contentSize(), QSize(400, 300));
+    EXPECT_EQ(control->geometry(), QRect(10, band(*window), 100, 40));
+    EXPECT_EQ(window->lockLayout().windowRect(control), QRect(10, 0, 100, 40));
+
+    window->moveContentTo(120, 150);
+    EXPECT_EQ(window->contentTop(), 150);
+    EXPECT_EQ(window->geometry().top(), 150 - band(*window));
+    EXPECT_EQ(window->contentGeometry(), QRect(120, 150, 400, 300));
+}
+
+TEST_F(MenuBandTest, SizeLimitsAndLocksApplyToTheContentArea) {
+    const auto window = newWindow();
+    window->setContentSizeLimits({300, 200}, {800, 600});
+    window->resizeContent(400, 300);
+    auto* control = new QLabel(window.get());
+    window->place(control, QRect(0, 250, 400, 50),
+                  kit::Locks(kit::Lock::Left) | kit::Lock::Right | kit::Lock::Bottom);
+    window->show();
+
+    EXPECT_EQ(window->contentMaximumSize(), QSize(800, 600));
+    window->resizeContent(100, 100);
+    EXPECT_EQ(window->contentSize(), QSize(300, 200));
+    window->resizeContent(2000, 2000);
+    EXPECT_EQ(window->contentSize(), QSize(800, 600));
+    EXPECT_EQ(window->lockLayout().windowRect(control), QRect(0, 550, 800, 50));
+    EXPECT_EQ(control->geometry().bottom(), window->height() - 1);
+}
+
+TEST_F(MenuBandTest, ATallerMenuBarGrowsTheWindowNotTheContent) {
+    const auto window = newWindow();
+    window->resizeContent(400, 300);
+    auto* control = new QLabel(window.get());
+    window->place(control, QRect(10, 20, 100, 40), kit::Lock::Left);
+    window->show();
+    const int before = band(*window);
+
+    QFont large = window->font();
+    large.setPointSize(large.pointSize() * 3);
+    window->setFont(large);
+
+    EXPECT_GT(band(*window), before);
+    EXPECT_EQ(window->contentSize(), QSize(400, 300));
+    EXPECT_EQ(control->geometry(), QRect(10, 20 + band(*window), 100, 40));
+}
+
+TEST_F(MenuBandTest, AToolbarSitsAtTheTopOfTheContentArea) {
+    const auto window = newWindow();
+    window->resizeContent(400, 300);
+    auto* toolbar = new kit::Toolbar(QStringLiteral("Main"));
+    toolbar->attachTo(window.get());
+    window->show();
+
+    EXPECT_EQ(toolbar->geometry().top(), band(*window));
+    EXPECT_EQ(toolbar->width(), 400);
+}
+
+TEST_F(MenuBandTest, WindowsMadeWithoutAFactoryShowNoBand) {
+    kit::Window::setMenuBarFactory({});
+    const auto window = newWindow();
+    window->resizeContent(400, 300);
+
+    EXPECT_EQ(window->menuBar(), nullptr);
+    EXPECT_EQ(window->size(), QSize(400, 300));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QMenuBar>
 
 #include "MainWindowFixture.h"
 #include "store/RememberedState.h"
@@ -14,6 +15,10 @@ class MainWindowOpenCloseTest : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         mainwindow::mainWindowSeams().IsSearchAvailable = [this] { return searchAvailable; };
+    }
+    void TearDown() override {
+        kit::Window::setMenuBarFactory({});
+        MainWindowTest::TearDown();
     }
 
     bool searchAvailable = true;
@@ -42,6 +47,31 @@ TEST_F(MainWindowOpenCloseTest, TheFrameIsStoredAtCloseAndRestoredAtTheNextOpen)
     EXPECT_EQ(second->contentTop(), 123);
     EXPECT_EQ(second->contentLeft(), 321);
     EXPECT_EQ(second->size(), QSize(910, 640));
+}
+
+// The menu band above the window's content is not part of the stored frame, so a window
+// reopens exactly where and as large as it was.
+TEST_F(MainWindowOpenCloseTest, WithAMenuBarTheStoredFrameIsTheContentArea) {
+    kit::Window::setMenuBarFactory([](QWidget* window) {
+        auto* bar = new QMenuBar(window);
+        bar->setNativeMenuBar(false);
+        bar->addMenu(QStringLiteral("File"));
+        return bar;
+    });
+    MainWindow* first = window();
+    ASSERT_NE(first->menuBar(), nullptr);
+    EXPECT_EQ(first->contentSize(), QSize(750, 600));
+    EXPECT_EQ(first->contentTop(), 150);
+    EXPECT_EQ(first->MainToolbar->y(), first->menuBar()->height());
+    first->moveContentTo(321, 123);
+    first->resizeContent(910, 640);
+    closeMainWindow();
+    EXPECT_EQ(location()->GetInteger("Top", 0), 123);
+    EXPECT_EQ(location()->GetInteger("Height", 0), 640);
+
+    MainWindow* second = window();
+    EXPECT_EQ(second->contentTop(), 123);
+    EXPECT_EQ(second->contentSize(), QSize(910, 640));
 }
 
 TEST_F(MainWindowOpenCloseTest, AStoredSizeAboveTheMaximumGivesTheDefault) {

@@ -208,6 +208,7 @@ TEST(MenuTest, ArrayMemberCaptionsAreShownLiterally) {
 
     EXPECT_TRUE(labels[1]->isSeparator());
     EXPECT_TRUE(labels[1]->action()->isSeparator());
+    EXPECT_TRUE(labels[1]->action()->text().isEmpty()) << "a separator draws no caption";
     EXPECT_FALSE(labels[3]->isSeparator());
     EXPECT_FALSE(labels[3]->action()->isSeparator());
     EXPECT_EQ(labels[3]->action()->text(), "-");
