@@ -80,9 +80,11 @@ class MenuBandTest : public testing::Test {
     }
     void TearDown() override { kit::Window::setMenuBarFactory({}); }
 
+    // A window whose content area is 400 x 300.
     static std::unique_ptr<kit::Window> newWindow() {
         auto window = std::make_unique<kit::Window>();
         window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resizeContent(400, 300);
         return window;
     }
     static int band(const kit::Window& window) { return window.menuBar()->height(); }
@@ -90,7 +92,6 @@ class MenuBandTest : public testing::Test {
 
 TEST_F(MenuBandTest, TheBandLiesAboveTheContentAreaWhichKeepsItsCoordinates) {
     const auto window = newWindow();
-    window->resizeContent(400, 300);
     auto* control = new QLabel(window.get());
     window->place(control, QRect(10, 0, 100, 40), kit::Lock::Left);
     window->show();
@@ -112,7 +113,6 @@ TEST_F(MenuBandTest, TheBandLiesAboveTheContentAreaWhichKeepsItsCoordinates) {
 TEST_F(MenuBandTest, SizeLimitsAndLocksApplyToTheContentArea) {
     const auto window = newWindow();
     window->setContentSizeLimits({300, 200}, {800, 600});
-    window->resizeContent(400, 300);
     auto* control = new QLabel(window.get());
     window->place(control, QRect(0, 250, 400, 50),
                   kit::Locks(kit::Lock::Left) | kit::Lock::Right | kit::Lock::Bottom);
@@ -129,7 +129,6 @@ TEST_F(MenuBandTest, SizeLimitsAndLocksApplyToTheContentArea) {
 
 TEST_F(MenuBandTest, ATallerMenuBarGrowsTheWindowNotTheContent) {
     const auto window = newWindow();
-    window->resizeContent(400, 300);
     auto* control = new QLabel(window.get());
     window->place(control, QRect(10, 20, 100, 40), kit::Lock::Left);
     window->show();
@@ -146,7 +145,6 @@ TEST_F(MenuBandTest, ATallerMenuBarGrowsTheWindowNotTheContent) {
 
 TEST_F(MenuBandTest, AToolbarSitsAtTheTopOfTheContentArea) {
     const auto window = newWindow();
-    window->resizeContent(400, 300);
     auto* toolbar = new kit::Toolbar(QStringLiteral("Main"));
     toolbar->attachTo(window.get());
     window->show();
@@ -158,7 +156,6 @@ TEST_F(MenuBandTest, AToolbarSitsAtTheTopOfTheContentArea) {
 TEST_F(MenuBandTest, WindowsMadeWithoutAFactoryShowNoBand) {
     kit::Window::setMenuBarFactory({});
     const auto window = newWindow();
-    window->resizeContent(400, 300);
 
     EXPECT_EQ(window->menuBar(), nullptr);
     EXPECT_EQ(window->size(), QSize(400, 300));
