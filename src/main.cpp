@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
     app::ConnectCatalogServices();
     app::ConnectMenuBar();
     app::ConnectAppearanceChange();
+    app::ConnectAlertAnswers();
     app::callShell(app::shellServices().installMenuBar);
     mainwindow::ConnectToApplication();
     connectMainWindowAndApplicationCore();

@@ -2,7 +2,10 @@
 
 #include "app/Application.h"
 #include "app/ShellServices.h"
+#include "app/WindowSeams.h"
 #include "kit/Window.h"
+#include "mymodels/VXUserData.h"
+#include "shell/AlertDialogs.h"
 #include "shell/AppearanceNotifier.h"
 #include "shell/MenuBar.h"
 #include "store/AppServices.h"
@@ -41,6 +44,20 @@ void ConnectMenuBar() {
     };
     shell.LoadLabelMenu = [] { App().LoadLabelMenu(); };
     shell.SaveLabelMenu = [] { App().SaveLabelMenu(); };
+}
+
+void ConnectAlertAnswers() {
+    AlertDialogs::Actions& actions = AlertDialogs::actions();
+    actions.setMyModelCancelCloseAction = [](int action) {
+        App().MyModelCancelCloseAction = action;
+    };
+    actions.pendingDeletionCount = []() -> std::optional<int> {
+        if (!VXUserData::DeleteSelectedUUIDs) {
+            return std::nullopt;
+        }
+        return int(VXUserData::DeleteSelectedUUIDs->count());
+    };
+    actions.showPreferences = [] { callSeam(windowSeams().Preferences); };
 }
 
 void ConnectAppearanceChange() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Connects the application object to the parts that call it through their own seams. The
-// program's entry runs all three before the event loop; tests connect what they use.
+// program's entry runs them all before the event loop; tests connect what they use.
 namespace app {
 
 // The catalog lookups' way to open a model window and to ask for the display density.
@@ -11,5 +11,8 @@ void ConnectCatalogServices();
 void ConnectMenuBar();
 // The appearance-changed notification to App().Event_AppearanceChanged.
 void ConnectAppearanceChange();
+// What the alerts' answers change in the application core: the My Model editor's
+// save-changes answer, the count of entries marked for deletion, and the settings window.
+void ConnectAlertAnswers();
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/ModelListFilling.h"
+#include "shell/AlertDialogs.h"
 #include "shell/InterfaceMethods.h"
 
 namespace mainwindow {
@@ -13,6 +14,9 @@ void ConnectToApplication() {
     app::MainWindowAccessor = [] { return MainWindow::Instance(); };
     mainWindowSeams().IsSearchAvailable = [] { return App().IsSearchAvailable.load(); };
     ConnectModelListFilling();
+    AlertDialogs::actions().deletePendingMyModels = [] {
+        MainWindow::Instance()->RemoveMyModelEntry(true);
+    };
 
     // Until the application's appearance-change handler is in place, the main window's
     // border colours follow the appearance here.
