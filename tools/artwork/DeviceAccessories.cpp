@@ -41,25 +41,31 @@ void earbud(QPainter& p, const QPointF& head, qreal angle, const QColor& colour)
     p.restore();
 }
 
+// A smart speaker's top: a ring in the body colour around a glow of the wallpaper colours.
+void glowingTop(QPainter& p, const DeviceSpec& s, const QPointF& centre, qreal radius,
+                const QRectF& ring, const QRectF& light) {
+    const auto [from, to] = wallpaperColours(s.seed);
+    QRadialGradient glow(centre, radius);
+    glow.setColorAt(0, lighter(to, 0.3));
+    glow.setColorAt(0.6, from);
+    glow.setColorAt(1, withAlpha(from, 0));
+    p.save();
+    p.setPen(QPen(darker(s.body, 0.2), 0.8));
+    p.setBrush(lighter(s.body, 0.15));
+    p.drawEllipse(ring);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(light);
+    p.restore();
+}
+
 void speakerVariant(QPainter& p, const DeviceSpec& s) {
     const QString& v = s.variant;
     if (v == "homepod") {
         const QRectF shell(28, 14, 72, 104);
         fill(p, shell, 30, bodyAcross(shell, s.body), s.body);
         perforation(p, shell.adjusted(8, 16, -8, -10), 2.6, 0.55, darker(s.body, 0.2));
-        QRadialGradient glow(QPointF(64, 20), 20);
-        const auto [from, to] = wallpaperColours(s.seed);
-        glow.setColorAt(0, lighter(to, 0.3));
-        glow.setColorAt(0.6, from);
-        glow.setColorAt(1, withAlpha(from, 0));
-        p.save();
-        p.setPen(QPen(darker(s.body, 0.2), 0.8));
-        p.setBrush(lighter(s.body, 0.15));
-        p.drawEllipse(QRectF(34, 12, 60, 16));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(QRectF(48, 15, 32, 10));
-        p.restore();
+        glowingTop(p, s, QPointF(64, 20), 20, QRectF(34, 12, 60, 16), QRectF(48, 15, 32, 10));
         return;
     }
     if (v == "homepod-mini") {
@@ -75,19 +81,7 @@ void speakerVariant(QPainter& p, const DeviceSpec& s) {
         p.setClipPath(shape);
         perforation(p, ball.adjusted(4, 20, -4, -4), 2.6, 0.55, darker(s.body, 0.2));
         p.restore();
-        const auto [from, to] = wallpaperColours(s.seed);
-        QRadialGradient glow(QPointF(64, 30), 16);
-        glow.setColorAt(0, lighter(to, 0.3));
-        glow.setColorAt(0.6, from);
-        glow.setColorAt(1, withAlpha(from, 0));
-        p.save();
-        p.setPen(QPen(darker(s.body, 0.2), 0.8));
-        p.setBrush(lighter(s.body, 0.15));
-        p.drawEllipse(QRectF(40, 24, 48, 12));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(QRectF(50, 26, 28, 8));
-        p.restore();
+        glowingTop(p, s, QPointF(64, 30), 16, QRectF(40, 24, 48, 12), QRectF(50, 26, 28, 8));
         return;
     }
     if (v == "earbuds") {
