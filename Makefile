@@ -1,6 +1,8 @@
 # The two commands: `make run` and `make test`. Both install missing packages first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Rebuilds of unchanged sources come from the compiler cache when there is one.
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 .PHONY: run test build configure deps clean
 
@@ -16,7 +18,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
 deps:
 	./scripts/install-deps
