@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/ModelList.h"
+#include "trivia/ConnectTrivia.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     app::callShell(app::shellServices().installMenuBar);
     mainwindow::ConnectToApplication();
     connectMainWindowAndApplicationCore();
+    trivia::ConnectToApplication();
     QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
     if (!request.isEmpty()) {
         QMetaObject::invokeMethod(

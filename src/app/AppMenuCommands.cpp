@@ -14,7 +14,9 @@
 #include "platform/Symbols.h"
 #include "platform/SystemInfo.h"
 #include "shell/Menu.h"
+#include "store/AppServices.h"
 #include "store/RememberedState.h"
+#include "store/TriviaTable.h"
 
 namespace {
 
@@ -24,6 +26,13 @@ const QString kUpdateSymbol = QStringLiteral("gearshape.arrow.trianglehead.2.clo
 void enable(MenuBar& bar, const char* itemName) {
     if (MenuItem* item = bar.findItem(QString::fromLatin1(itemName))) {
         item->setEnabled(true);
+    }
+}
+
+// An item whose window is not connected yet stays disabled.
+void enableWhen(MenuBar& bar, const char* itemName, bool available) {
+    if (available) {
+        enable(bar, itemName);
     }
 }
 
@@ -85,10 +94,16 @@ void Application::Event_EnableMenuItems() {
         item->setVisible(false);
     }
     if (DatabaseReady.load(std::memory_order_acquire)) {
-        for (const char* name : {"AppleAbout", "FileFind", "FileMainWindow", "AppleReportBugs",
-                                 "FileGoto", "FileTrivia"}) {
+        for (const char* name : {"FileFind", "FileMainWindow"}) {
             enable(bar, name);
         }
+        const app::WindowSeams& seams = app::windowSeams();
+        enableWhen(bar, "AppleAbout", bool(seams.AboutBox));
+        enableWhen(bar, "AppleReportBugs", bool(seams.FeedbackWindow));
+        enableWhen(bar, "FileGoto", bool(seams.GoToModel));
+        enableWhen(bar, "FileTrivia",
+                   seams.TriviaWindow &&
+                       !InfoWindowMethods::PlayableTriviaEntries(appServices().database).isEmpty());
     }
 }
 

@@ -10,6 +10,7 @@ vx_add_library(vx_catalog
   GenerateUUID.cpp
   PlainFileName.cpp
   RememberedState.cpp
+  TriviaTable.cpp
 )
 target_link_libraries(vx_catalog PUBLIC vx_store vx_platform vx_build_settings Qt6::Core
   OpenSSL::Crypto)

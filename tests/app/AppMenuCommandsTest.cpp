@@ -10,7 +10,9 @@
 #include "app/CoreConnections.h"
 #include "app/ShellServices.h"
 #include "app/VellotrixUpdate.h"
+#include "app/WindowSeams.h"
 #include "kit/WindowList.h"
+#include "store/AppServices.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -89,6 +91,20 @@ TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
                              "FileGoto", "FileTrivia"}) {
         EXPECT_TRUE(enabled(item)) << item;
     }
+}
+
+TEST_F(AppMenuCommandsTest, ItemsOfWindowsNotConnectedAndTriviaWithoutQuestionsStayDisabled) {
+    loadCatalog();
+    app::windowSeams().AboutBox = nullptr;
+    app::windowSeams().GoToModel = nullptr;
+    appServices().database->root()->child("VellotrixData")->Remove("Trivia");
+
+    bar().enableMenuItems();
+
+    for (const char* item : {"AppleAbout", "FileGoto", "FileTrivia"}) {
+        EXPECT_FALSE(enabled(item)) << item;
+    }
+    EXPECT_TRUE(enabled("FileFind"));
 }
 
 TEST_F(AppMenuCommandsTest, TheSupportStatusItemSaysWhatChoosingItWillDo) {
