@@ -6,6 +6,7 @@
 #include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/WindowSeams.h"
+#include "dialogs/ConnectDialogs.h"
 #include "mainwindow/ConnectMainWindow.h"
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/MainWindow.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
     mainwindow::ConnectToApplication();
     connectMainWindowAndApplicationCore();
     trivia::ConnectToApplication();
+    dialogs::ConnectToApplication();
     QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
     if (!request.isEmpty()) {
         QMetaObject::invokeMethod(

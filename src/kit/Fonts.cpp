@@ -1,5 +1,8 @@
 #include "kit/Fonts.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 namespace kit {
 
 QFont systemFont(int points, bool bold) {
@@ -7,6 +10,19 @@ QFont systemFont(int points, bool bold) {
     font.setPixelSize(points);
     font.setBold(bold);
     return font;
+}
+
+}  // namespace kit
+
+namespace kit {
+
+void shrinkFontToFit(QLabel* label, int minimumPixels) {
+    QFont font = label->font();
+    while (font.pixelSize() > minimumPixels &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label->setFont(font);
 }
 
 }  // namespace kit
