@@ -10,6 +10,7 @@
 #include "app/WindowSeams.h"
 #include "app/macOSTabbing.h"
 #include "kit/Window.h"
+#include "kit/WindowList.h"
 #include "mymodels/VXUserData.h"
 #include "platform/DesktopServices.h"
 #include "platform/GlobalDefaults.h"
@@ -108,13 +109,18 @@ void Application::OpenMyModelWindow(const QString&, qint64 entryIndex) {
     app::callSeam(app::windowSeams().MyModelWindow, entryIndex);
 }
 
-void Application::OpenPerformanceWindow(const QString& name, const QString& category,
-                                        qint64 index) {
-    if (kit::Window* open = app::findWindowTitled(QStringLiteral("Performance: ") + name)) {
-        open->close();
-        return;
+// The open window is found by the model it shows: model names need not be unique.
+void Application::OpenPerformanceWindow(const QString&, const QString& category, qint64 index) {
+    const app::WindowSeams& seams = app::windowSeams();
+    for (kit::Window* window : kit::WindowList::windows()) {
+        if (app::isWindowOfKind(window, app::kPerformanceResultsMarker) &&
+            seams.PerformanceResults4_ShowsModel &&
+            seams.PerformanceResults4_ShowsModel(window, category, index)) {
+            window->close();
+            return;
+        }
     }
-    app::callSeam(app::windowSeams().PerformanceResults4, category, index);
+    app::callSeam(seams.PerformanceResults4, category, index);
 }
 
 void Application::OpenCorrectionWindow(const QString& text) {

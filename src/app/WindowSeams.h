@@ -34,6 +34,9 @@ struct WindowSeams {
     std::function<void(qint64 entryIndex)> MyModelWindow;
     // A new PerformanceResults4 with its category and modelindex set, filled and shown.
     std::function<void(const QString& category, qint64 modelIndex)> PerformanceResults4;
+    // Whether the benchmark window shows the model of that category and index.
+    std::function<bool(kit::Window* window, const QString& category, qint64 modelIndex)>
+        PerformanceResults4_ShowsModel;
 
     // Page builders: InfoWindowMethods.IWBuildModel and IWCWBuildComparison.
     std::function<void(const QString& category, qint64 index, const QString& segment)> IWBuildModel;

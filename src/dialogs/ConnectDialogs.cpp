@@ -7,6 +7,7 @@
 #include "dialogs/AboutBox2.h"
 #include "dialogs/FeedbackWindow.h"
 #include "dialogs/GoToModel.h"
+#include "dialogs/PerformanceResults4.h"
 #include "mainwindow/MainWindow.h"
 
 namespace dialogs {
@@ -21,6 +22,23 @@ void ConnectToApplication() {
         FeedbackWindow* window = FeedbackWindow::Instance();
         window->EditField1->setText(modelName);
         app::bringForward(window);
+    };
+    seams.PerformanceResults4 = [](const QString& category, qint64 index) {
+        auto* window = new PerformanceResults4;
+        window->category = category;
+        window->modelindex = index;
+        window->LoadPerformanceResults();
+        app::bringForward(window);
+    };
+    seams.PerformanceResults4_ShowsModel = [](kit::Window* window, const QString& category,
+                                              qint64 index) {
+        const auto* results = qobject_cast<PerformanceResults4*>(window);
+        return results != nullptr && results->category == category && results->modelindex == index;
+    };
+    seams.PerformanceResults4_RefreshColors = [](kit::Window* window) {
+        if (auto* results = qobject_cast<PerformanceResults4*>(window)) {
+            results->RefreshColors();
+        }
     };
     seams.AboutBox = [] { app::bringForward(AboutBox::Instance()); };
     seams.AboutBox2 = [] { app::bringForward(AboutBox2::Instance()); };

@@ -4,11 +4,13 @@
 
 #include "DialogsFixture.h"
 #include "app/Application.h"
+#include "app/WindowKinds.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
 #include "dialogs/ConnectDialogs.h"
 #include "dialogs/FeedbackWindow.h"
 #include "dialogs/GoToModel.h"
+#include "dialogs/PerformanceResults4.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/ShellPreferences.h"
 #include "store/plist.h"
@@ -76,6 +78,26 @@ TEST_P(ScreenshotTest, AboutBoxes) {
     EXPECT_FALSE(about.isNull());
     const QImage edition = shoot(AboutBox2::Instance(), "aboutbox2");
     EXPECT_EQ(edition.pixelColor(5, 300).lightnessF() < 0.5, dark());
+}
+
+TEST_P(ScreenshotTest, BenchmarkResults) {
+    plistDict* maximum = App().database->root()->child("VellotrixData")->child("PerformanceScores");
+    maximum->SetInteger("GB6MaximumScoreSingle-Core", 3700);
+    plistDict* record = App().database->root()->child("iMacs")->index(2);
+    record->SetString("ModelShortName", "iMac G5");
+    plistDict* results = record->child("PerformanceResults");
+    const QStringList speeds = {"1.8 GHz PowerPC G5", "2.0 GHz PowerPC G5", "2.1 GHz PowerPC G5"};
+    const QStringList scores = {"210", "236", "251"};
+    for (int i = 0; i < 3; ++i) {
+        results->child("ProcessorSpeeds")->SetString(QString::number(i), speeds[i]);
+        results->child("Scores6")->child("Single-Core")->SetString(QString::number(i), scores[i]);
+    }
+    App().OpenPerformanceWindow("iMac G5", "iMacs", 2);
+    auto* window =
+        qobject_cast<PerformanceResults4*>(app::firstWindowOfKind(app::kPerformanceResultsMarker));
+    ASSERT_NE(window, nullptr);
+    const QImage shot = shoot(window, "performanceresults");
+    EXPECT_EQ(shot.pixelColor(5, 5).lightnessF() < 0.5, dark());
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, ScreenshotTest, testing::Values("Light", "Dark"));
