@@ -6,6 +6,7 @@
 #include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/WindowSeams.h"
+#include "insights/MyModelsInsights.h"
 #include "mainwindow/ConnectMainWindow.h"
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/MainWindow.h"
@@ -39,6 +40,12 @@ void connectMainWindowAndApplicationCore() {
     };
 }
 
+// File > Summary and the main toolbar's Summary button.
+void connectSummaryWindow() {
+    app::windowSeams().MyModelsInsights = &MyModelsInsights::Show;
+    mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,6 +64,7 @@ int main(int argc, char* argv[]) {
     app::callShell(app::shellServices().installMenuBar);
     mainwindow::ConnectToApplication();
     connectMainWindowAndApplicationCore();
+    connectSummaryWindow();
     QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
     if (!request.isEmpty()) {
         QMetaObject::invokeMethod(
