@@ -23,6 +23,14 @@ plistDict* storedPlace() {
     return App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
 }
 
+// Stores a whole number, replacing a value of another type that could not be read back.
+void storeInteger(plistDict* node, const QString& key, qint64 value) {
+    if (node->Exists(key) && node->GetType(key) != QLatin1String("integer")) {
+        node->Remove(key);
+    }
+    node->SetInteger(key, value);
+}
+
 }  // namespace
 
 MyModelsInsights* MyModelsInsights::Instance() {
@@ -73,6 +81,14 @@ void MyModelsInsights::Event_Open() {
         defaultTop = main.top() + (main.height() - shown.height()) / 2;
         defaultLeft = main.left() + (main.width() - shown.width()) / 2;
     }
+    // Each edge not stored yet starts from its own default, so the first opening is centred.
+    plistDict* stored = storedPlace();
+    if (!stored->Exists(QStringLiteral("Top"))) {
+        stored->SetInteger(QStringLiteral("Top"), defaultTop);
+    }
+    if (!stored->Exists(QStringLiteral("Left"))) {
+        stored->SetInteger(QStringLiteral("Left"), defaultLeft);
+    }
     const qint64 top = App().CheckWindowLocation(kWindowKey, QStringLiteral("Top"), defaultTop);
     const qint64 left = App().CheckWindowLocation(kWindowKey, QStringLiteral("Left"), defaultLeft);
     moveContentTo(int(left), int(top));
@@ -98,10 +114,10 @@ void MyModelsInsights::Event_Activate() {
 }
 
 void MyModelsInsights::Event_Close() {
-    plistDict* place = storedPlace();
-    place->SetInteger(QStringLiteral("Top"), contentTop());
-    place->SetInteger(QStringLiteral("Left"), contentLeft());
-    place->SetInteger(QStringLiteral("Height"), contentSize().height());
+    plistDict* stored = storedPlace();
+    storeInteger(stored, QStringLiteral("Top"), contentTop());
+    storeInteger(stored, QStringLiteral("Left"), contentLeft());
+    storeInteger(stored, QStringLiteral("Height"), contentSize().height());
     if (instance_ == this) {
         instance_ = nullptr;
     }
