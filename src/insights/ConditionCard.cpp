@@ -27,30 +27,30 @@ QColor blended(const QColor& color, const QColor& with, qreal fraction) {
 
 }  // namespace
 
-QColor ConditionColor(const QString& colorName, bool dark) {
+QColor ConditionColor(const QString& colorName) {
     const auto is = [&colorName](const char* name) {
         return colorName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
     if (is("Green")) {
-        return shell::namedColor(QStringLiteral("systemGreenColor"), dark);
+        return shell::namedSystemColor(QStringLiteral("systemGreenColor"));
     }
     if (is("LightGreen")) {
-        return blended(shell::namedColor(QStringLiteral("systemGreenColor"), dark),
-                       shell::namedColor(QStringLiteral("whiteColor"), dark), 0.33);
+        return blended(shell::namedSystemColor(QStringLiteral("systemGreenColor")),
+                       shell::namedSystemColor(QStringLiteral("whiteColor")), 0.33);
     }
     if (is("Yellow")) {
-        return shell::namedColor(QStringLiteral("systemYellowColor"), dark);
+        return shell::namedSystemColor(QStringLiteral("systemYellowColor"));
     }
     if (is("Orange")) {
-        return shell::namedColor(QStringLiteral("systemOrangeColor"), dark);
+        return shell::namedSystemColor(QStringLiteral("systemOrangeColor"));
     }
     if (is("Red")) {
-        return shell::namedColor(QStringLiteral("systemRedColor"), dark);
+        return shell::namedSystemColor(QStringLiteral("systemRedColor"));
     }
-    return shell::namedColor(QStringLiteral("systemGrayColor"), dark);
+    return shell::namedSystemColor(QStringLiteral("systemGrayColor"));
 }
 
-ConditionCounts LoadConditionCounts(const CollectionSources& sources, bool dark) {
+ConditionCounts LoadConditionCounts(const CollectionSources& sources) {
     QHash<QString, ConditionRow> rows;
     QStringList order;
     if (plistDict* table = sources.catalogTable(QStringLiteral("MyModelsCondition"))) {
@@ -61,8 +61,8 @@ ConditionCounts LoadConditionCounts(const CollectionSources& sources, bool dark)
             if (id.isEmpty() || name.isEmpty() || rows.contains(id)) {
                 continue;
             }
-            rows.insert(id, {name, ConditionColor(
-                                       existingText(row, QStringLiteral("ConditionColor")), dark)});
+            rows.insert(
+                id, {name, ConditionColor(existingText(row, QStringLiteral("ConditionColor")))});
             order.append(id);
         }
     }
@@ -94,7 +94,7 @@ ConditionChart LayOutCondition(const ConditionCounts& counts, QSize size,
         chart.emptyState = LayOutEmptyState(
             QStringLiteral("checkmark.seal"),
             QStringLiteral("Select the condition of your devices"), size, metrics, emptyTextColor,
-            shell::namedColor(QStringLiteral("secondaryLabelColor"), dark), false);
+            shell::namedSystemColor(QStringLiteral("secondaryLabelColor")), false);
         return chart;
     }
     std::vector<RingEntry> entries;
@@ -106,7 +106,7 @@ ConditionChart LayOutCondition(const ConditionCounts& counts, QSize size,
     const QColor primary = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
     const QColor secondary = dark ? QColor(235, 235, 245, 153) : QColor(60, 60, 67, 153);
     const RingStyle style{primary, secondary, primary,
-                          shell::namedColor(QStringLiteral("separatorColor"), dark), false};
+                          shell::namedSystemColor(QStringLiteral("separatorColor")), false};
     chart.ring = LayOutRing(entries, double(counts.totalRated), size, metrics, style);
     return chart;
 }

@@ -23,12 +23,12 @@ struct ConditionCounts {
 };
 
 // The colour of a ConditionColor name ("Green", "LightGreen", "Yellow", "Orange", "Red";
-// letter case ignored; anything else gray) in the light or dark appearance.
-QColor ConditionColor(const QString& colorName, bool dark);
+// letter case ignored; anything else gray) in the appearance in force.
+QColor ConditionColor(const QString& colorName);
 
 // Counts the entries by DeviceCondition against MyModelsCondition. A row without an
 // identifier or a name is left out; an identifier listed twice counts under its first row.
-ConditionCounts LoadConditionCounts(const CollectionSources& sources, bool dark);
+ConditionCounts LoadConditionCounts(const CollectionSources& sources);
 
 // The ring in the table's order, or, when nothing is rated, the empty state.
 struct ConditionChart {

@@ -116,8 +116,7 @@ void InsightsContentContainer::LoadPopularColorCard() {
 }
 
 void InsightsContentContainer::LoadConditionsCard() {
-    insights::ConditionCounts counts =
-        insights::LoadConditionCounts(currentSources(), shell::isDarkAppearance());
+    insights::ConditionCounts counts = insights::LoadConditionCounts(currentSources());
     ConditionLabels = std::move(counts.labels);
     ConditionCounts = std::move(counts.counts);
     ConditionColors = std::move(counts.colors);
@@ -140,9 +139,8 @@ void InsightsContentContainer::TimelineCanvas_Paint(QPainter& g) {
 }
 
 void InsightsContentContainer::CollectionTypeCanvas_Paint(QPainter& g) {
-    const std::optional<insights::RingChart> ring =
-        insights::LayOutTypeRing({ChartCategories, ChartValues}, CollectionTypeCanvas->size(),
-                                 insights::FontTextMetrics(), shell::isDarkAppearance());
+    const std::optional<insights::RingChart> ring = insights::LayOutTypeRing(
+        {ChartCategories, ChartValues}, CollectionTypeCanvas->size(), insights::FontTextMetrics());
     if (ring) {
         insights::DrawRing(g, *ring);
     }
@@ -171,7 +169,7 @@ void InsightsContentContainer::ProcessorCanvas_Paint(QPainter& g) {
     insights::DrawProcessors(
         g,
         insights::LayOutProcessors({ProcessorCategories, ProcessorValues}, ProcessorCanvas->size(),
-                                   insights::FontTextMetrics(), shell::isDarkAppearance(),
+                                   insights::FontTextMetrics(),
                                    InterfaceMethods::MWSecondaryTextColor),
         ProcessorCanvas->devicePixelRatioF());
 }

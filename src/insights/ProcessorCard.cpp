@@ -51,18 +51,13 @@ int groupOf(const QString& family) {
     return -1;
 }
 
-QColor groupColor(const QString& label, bool dark) {
+QColor groupColor(const QString& label) {
     for (const ProcessorGroup& group : kGroups) {
         if (sameText(label, group.label)) {
-            return shell::namedColor(QLatin1String(group.color), dark);
+            return shell::namedSystemColor(QLatin1String(group.color));
         }
     }
-    return shell::namedColor(QStringLiteral("systemBlueColor"), dark);
-}
-
-QColor namedOr(const char* name, bool dark, const QColor& fallback) {
-    const QColor color = shell::namedColor(QLatin1String(name), dark);
-    return color.isValid() ? color : fallback;
+    return shell::namedSystemColor(QStringLiteral("systemBlueColor"));
 }
 
 qreal rounded(qreal value) {
@@ -70,7 +65,7 @@ qreal rounded(qreal value) {
 }
 
 void layOutBar(ProcessorChart& chart, const ProcessorCounts& counts, qsizetype n, double total,
-               qreal width, bool dark) {
+               qreal width) {
     std::vector<qsizetype> shown;
     for (qsizetype i = 0; i < n; ++i) {
         if (counts.values[i] > 0) {
@@ -96,7 +91,7 @@ void layOutBar(ProcessorChart& chart, const ProcessorCounts& counts, qsizetype n
             segmentWidth = std::max<qreal>(1, width - x);
         }
         chart.segments.push_back({QRectF(x, kBarTop, segmentWidth, kBarHeight),
-                                  groupColor(counts.categories[shown[j]], dark), j == 0, last});
+                                  groupColor(counts.categories[shown[j]]), j == 0, last});
         if (!last) {
             const qreal gap = std::min<qreal>(2, std::max<qreal>(0, width - (x + segmentWidth)));
             if (gap > 0) {
@@ -118,13 +113,13 @@ QString shortened(QString label, qreal room, const TextMetrics& metrics) {
 }
 
 void layOutLegend(ProcessorChart& chart, const ProcessorCounts& counts, qsizetype n, double total,
-                  QSizeF size, const TextMetrics& metrics, bool dark) {
+                  QSizeF size, const TextMetrics& metrics) {
     const qreal w = size.width();
     const int columns =
         std::max(1, int(std::floor((w + kColumnGap) / (kColumnWidth + kColumnGap))));
     const qreal columnWidth = (w - kColumnGap * (columns - 1)) / columns;
-    const QColor valueColor = shell::namedColor(QStringLiteral("secondaryLabelColor"), dark);
-    const QColor labelColor = shell::namedColor(QStringLiteral("labelColor"), dark);
+    const QColor valueColor = shell::namedSystemColor(QStringLiteral("secondaryLabelColor"));
+    const QColor labelColor = shell::namedSystemColor(QStringLiteral("labelColor"));
     for (qsizetype i = 0; i < n; ++i) {
         const qreal x = rounded(qreal(i % columns) * (columnWidth + kColumnGap));
         const qreal y = rounded(kLegendTop + kRowPitch * qreal(i / columns));
@@ -140,7 +135,7 @@ void layOutLegend(ProcessorChart& chart, const ProcessorCounts& counts, qsizetyp
         const qreal labelLeft = rounded(x + 16);
         const qreal room = std::max<qreal>(0, valueLeft - labelLeft - 6);
         chart.legend.push_back(
-            {QRectF(x, rounded(y + 6), 10, 10), groupColor(counts.categories[i], dark),
+            {QRectF(x, rounded(y + 6), 10, 10), groupColor(counts.categories[i]),
              PlacedText{valueText, kLegendFont, {valueLeft, baseline}, valueColor},
              PlacedText{shortened(counts.categories[i], room, metrics),
                         kLegendFont,
@@ -173,8 +168,7 @@ ProcessorCounts LoadProcessorCounts(const CollectionSources& sources) {
 }
 
 ProcessorChart LayOutProcessors(const ProcessorCounts& counts, QSizeF size,
-                                const TextMetrics& metrics, bool dark,
-                                const QColor& emptyTextColor) {
+                                const TextMetrics& metrics, const QColor& emptyTextColor) {
     ProcessorChart chart;
     if (size.width() <= 0 || size.height() <= 0) {
         chart.nothing = true;
@@ -189,17 +183,17 @@ ProcessorChart LayOutProcessors(const ProcessorCounts& counts, QSizeF size,
         chart.emptyState = LayOutEmptyState(
             QStringLiteral("cpu"),
             QStringLiteral("No processor information is available for your devices."), size,
-            metrics, emptyTextColor, shell::namedColor(QStringLiteral("secondaryLabelColor"), dark),
+            metrics, emptyTextColor, shell::namedSystemColor(QStringLiteral("secondaryLabelColor")),
             true);
         return chart;
     }
     const qreal width = std::max<qreal>(0, std::floor(size.width()));
     chart.track = QRectF(0, kBarTop, width, kBarHeight);
-    chart.trackColor = namedOr("quaternaryLabelColor", dark, QColor(180, 180, 184, 195));
-    chart.cutColor = namedOr("windowBackgroundColor", dark, QColor(236, 236, 235));
-    chart.dotOutline = shell::namedColor(QStringLiteral("separatorColor"), dark);
-    layOutBar(chart, counts, n, total, width, dark);
-    layOutLegend(chart, counts, n, total, size, metrics, dark);
+    chart.trackColor = shell::namedSystemColor(QStringLiteral("quaternaryLabelColor"));
+    chart.cutColor = shell::namedSystemColor(QStringLiteral("windowBackgroundColor"));
+    chart.dotOutline = shell::namedSystemColor(QStringLiteral("separatorColor"));
+    layOutBar(chart, counts, n, total, width);
+    layOutLegend(chart, counts, n, total, size, metrics);
     return chart;
 }
 

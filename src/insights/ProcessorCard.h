@@ -53,8 +53,7 @@ struct ProcessorChart {
 };
 
 ProcessorChart LayOutProcessors(const ProcessorCounts& counts, QSizeF size,
-                                const TextMetrics& metrics, bool dark,
-                                const QColor& emptyTextColor);
+                                const TextMetrics& metrics, const QColor& emptyTextColor);
 void DrawProcessors(QPainter& g, const ProcessorChart& chart, qreal devicePixelRatio);
 
 }  // namespace insights

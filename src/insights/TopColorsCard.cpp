@@ -112,13 +112,13 @@ TopColorsChart LayOutTopColors(const TopColors& colors, QSizeF size, const TextM
         chart.emptyState = LayOutEmptyState(
             QStringLiteral("paintpalette"), QStringLiteral("Select the color of your devices"),
             size, metrics, emptyTextColor,
-            shell::namedColor(QStringLiteral("secondaryLabelColor"), dark), false);
+            shell::namedSystemColor(QStringLiteral("secondaryLabelColor")), false);
         return chart;
     }
     const qreal ascent = metrics.ascent(kLabelFont);
     const qreal swatchTop = (height / 2 - kSwatchSize) / 2;
     const qreal labelBaseline = height / 2 + height / 4 + ascent / 2;
-    const QColor textColor = shell::namedColor(QStringLiteral("textColor"), dark);
+    const QColor textColor = shell::namedSystemColor(QStringLiteral("textColor"));
     const qsizetype n = std::min(colors.names.size(), colors.hexes.size());
     for (qsizetype i = 0; i < n; ++i) {
         const qreal cx = qreal(i) * width / 5 + width / 10;

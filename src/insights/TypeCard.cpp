@@ -36,7 +36,7 @@ TypeCounts LoadTypeCounts(const CollectionSources& sources) {
 }
 
 std::optional<RingChart> LayOutTypeRing(const TypeCounts& counts, QSize size,
-                                        const TextMetrics& metrics, bool dark) {
+                                        const TextMetrics& metrics) {
     if (counts.categories.isEmpty() || counts.categories.size() != counts.values.size()) {
         return std::nullopt;
     }
@@ -59,12 +59,12 @@ std::optional<RingChart> LayOutTypeRing(const TypeCounts& counts, QSize size,
     });
     for (size_t k = 0; k < entries.size(); ++k) {
         entries[k].color =
-            shell::namedColor(QLatin1String(kSlicePalette[k % kSlicePalette.size()]), dark);
+            shell::namedSystemColor(QLatin1String(kSlicePalette[k % kSlicePalette.size()]));
     }
-    const RingStyle style{shell::namedColor(QStringLiteral("labelColor"), dark),
-                          shell::namedColor(QStringLiteral("secondaryLabelColor"), dark),
-                          shell::namedColor(QStringLiteral("textColor"), dark),
-                          shell::namedColor(QStringLiteral("separatorColor"), dark), true};
+    const RingStyle style{shell::namedSystemColor(QStringLiteral("labelColor")),
+                          shell::namedSystemColor(QStringLiteral("secondaryLabelColor")),
+                          shell::namedSystemColor(QStringLiteral("textColor")),
+                          shell::namedSystemColor(QStringLiteral("separatorColor")), true};
     return LayOutRing(entries, total, size, metrics, style);
 }
 

@@ -25,6 +25,6 @@ TypeCounts LoadTypeCounts(const CollectionSources& sources);
 // The ring by type, largest first (equal counts by name), in the system palette; nothing
 // to draw (nullopt) when no type has a count above 0.
 std::optional<RingChart> LayOutTypeRing(const TypeCounts& counts, QSize size,
-                                        const TextMetrics& metrics, bool dark);
+                                        const TextMetrics& metrics);
 
 }  // namespace insights

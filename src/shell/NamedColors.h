@@ -5,11 +5,9 @@
 
 namespace shell {
 
-// The system's colours asked for by their names ("systemBlueColor", "labelColor",
-// "separatorColor", ...; letter case ignored), in the light or the dark variant. Invalid
-// for a name the table does not hold, so callers can fall back to colours of their own.
-QColor namedColor(const QString& name, bool dark);
-// The variant of the appearance in force now.
-QColor namedColor(const QString& name);
+// A colour asked for by its system name ("systemRedColor", "labelColor", "greenColor" ...),
+// with the value of the appearance in force now; ask again at every paint. Names are
+// compared ignoring case. An unknown name gives opaque black.
+QColor namedSystemColor(const QString& name);
 
 }  // namespace shell

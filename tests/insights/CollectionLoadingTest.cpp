@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "CollectionFixture.h"
 #include "insights/ConditionCard.h"
 #include "insights/ProcessorCard.h"
 #include "insights/TimelineCard.h"
 #include "insights/TopColorsCard.h"
 #include "insights/TypeCard.h"
+#include "shell/AppearancePalettes.h"
 #include "shell/NamedColors.h"
 #include "store/plistDict.h"
 
@@ -98,30 +101,31 @@ TEST(ConditionLoadingTest, CountsKnownConditionsInTableOrder) {
     }
     f.addEntry({});
 
-    const insights::ConditionCounts counts = insights::LoadConditionCounts(f.sources(), false);
+    const insights::ConditionCounts counts = insights::LoadConditionCounts(f.sources());
 
     EXPECT_EQ(counts.labels, QStringList({"New", "Worn"}));
     EXPECT_EQ(counts.counts, QList<qint64>({1, 3}));
-    EXPECT_EQ(counts.colors, QList<QColor>({shell::namedColor("systemGreenColor", false),
-                                            shell::namedColor("systemGrayColor", false)}));
+    EXPECT_EQ(counts.colors, QList<QColor>({shell::namedSystemColor("systemGreenColor"),
+                                            shell::namedSystemColor("systemGrayColor")}));
     EXPECT_EQ(counts.totalRated, 4);
 }
 
 TEST(ConditionLoadingTest, ColourNamesIgnoreCaseAndLightGreenIsATintOfGreen) {
-    for (const bool dark : {false, true}) {
-        const QColor green = shell::namedColor("systemGreenColor", dark);
-        const QColor light = insights::ConditionColor("LightGreen", dark);
+    const QPalette saved = QApplication::palette();
+    for (const QPalette& appearance : {shell::lightPalette(), shell::darkPalette()}) {
+        QApplication::setPalette(appearance);
+        const QColor green = shell::namedSystemColor("systemGreenColor");
+        const QColor light = insights::ConditionColor("LightGreen");
         EXPECT_EQ(light.red(), qRound(0.67 * green.red() + 0.33 * 255));
         EXPECT_EQ(light.green(), qRound(0.67 * green.green() + 0.33 * 255));
         EXPECT_EQ(light.blue(), qRound(0.67 * green.blue() + 0.33 * 255));
-        EXPECT_EQ(insights::ConditionColor("green", dark), green);
-        EXPECT_EQ(insights::ConditionColor("RED", dark), shell::namedColor("systemRedColor", dark));
-        EXPECT_EQ(insights::ConditionColor("orange", dark),
-                  shell::namedColor("systemOrangeColor", dark));
-        EXPECT_EQ(insights::ConditionColor("Yellow", dark),
-                  shell::namedColor("systemYellowColor", dark));
-        EXPECT_EQ(insights::ConditionColor("", dark), shell::namedColor("systemGrayColor", dark));
+        EXPECT_EQ(insights::ConditionColor("green"), green);
+        EXPECT_EQ(insights::ConditionColor("RED"), shell::namedSystemColor("systemRedColor"));
+        EXPECT_EQ(insights::ConditionColor("orange"), shell::namedSystemColor("systemOrangeColor"));
+        EXPECT_EQ(insights::ConditionColor("Yellow"), shell::namedSystemColor("systemYellowColor"));
+        EXPECT_EQ(insights::ConditionColor(""), shell::namedSystemColor("systemGrayColor"));
     }
+    QApplication::setPalette(saved);
 }
 
 TEST(ProcessorLoadingTest, MatchesWholeFamiliesIgnoringCase) {
@@ -157,7 +161,7 @@ TEST(CardLoadingTest, ReadingAddsNothingToAnyDocument) {
     insights::LoadTimelineCounts(sources);
     insights::LoadTypeCounts(sources);
     insights::LoadTopColors(sources);
-    insights::LoadConditionCounts(sources, false);
+    insights::LoadConditionCounts(sources);
     insights::LoadProcessorCounts(sources);
 
     for (const char* key : {"ModelUUID", "ModelColor", "DeviceCondition"}) {
@@ -180,7 +184,7 @@ TEST(CardLoadingTest, MissingDocumentsGiveEmptyCards) {
     const insights::CollectionSources none;
     EXPECT_TRUE(insights::LoadTypeCounts(none).categories.isEmpty());
     EXPECT_TRUE(insights::LoadTopColors(none).names.isEmpty());
-    EXPECT_EQ(insights::LoadConditionCounts(none, false).totalRated, 0);
+    EXPECT_EQ(insights::LoadConditionCounts(none).totalRated, 0);
     EXPECT_EQ(insights::LoadProcessorCounts(none).values, QList<double>(5, 0));
 }
 

@@ -126,22 +126,21 @@ class InsightsScreenshotTest : public testing::Test {
 TEST_F(InsightsScreenshotTest, AVariedCollectionInBothAppearances) {
     installVariedCollection();
     for (const char* style : {"Light", "Dark"}) {
-        const bool dark = QByteArray(style) == "Dark";
         const QImage shot = render("varied", style);
         // Timeline: the dot of 2021 (two iMacs, an iPad) at the track's right end.
         EXPECT_EQ(at(shot, {40 + 496, 36 + 43}), QColor(0, 122, 255)) << style;
         // Type: the largest slice (iMac and iPad, 3 each) starts at 12 o'clock in blue.
         EXPECT_EQ(at(shot, {40 + 170, 178 + 101.5 - 62}),
-                  shell::namedColor("systemBlueColor", dark))
+                  shell::namedSystemColor("systemBlueColor"))
             << style;
         // Top Colors: Silver (4 entries) in the first slot.
         EXPECT_EQ(at(shot, {40 + 51.2, 422 + 15}), QColor(0xC0, 0xC0, 0xC0)) << style;
         // Condition: Mint first, in green.
         EXPECT_EQ(at(shot, {40 + 170, 517 + 101.5 - 62}),
-                  shell::namedColor("systemGreenColor", dark))
+                  shell::namedSystemColor("systemGreenColor"))
             << style;
         // Processor: the bar starts with 6502 and 68K in orange.
-        EXPECT_EQ(at(shot, {40 + 10, 749 + 28}), shell::namedColor("systemOrangeColor", dark))
+        EXPECT_EQ(at(shot, {40 + 10, 749 + 28}), shell::namedSystemColor("systemOrangeColor"))
             << style;
         EXPECT_TRUE(hasDrawing(shot, {40 + 332, 178 + 60, 160, 80})) << "type legend " << style;
     }

@@ -13,9 +13,9 @@ constexpr QSize kCanvas(512, 203);
 constexpr double kPi = std::numbers::pi;
 
 insights::RingChart typeRing(const QStringList& names, const QList<double>& values,
-                             QSize size = kCanvas, bool dark = false) {
+                             QSize size = kCanvas) {
     const std::optional<insights::RingChart> ring =
-        insights::LayOutTypeRing({names, values}, size, test::FixedMetrics(), dark);
+        insights::LayOutTypeRing({names, values}, size, test::FixedMetrics());
     EXPECT_TRUE(ring.has_value());
     return ring.value_or(insights::RingChart{});
 }
@@ -39,9 +39,9 @@ TEST(TypeRingTest, LargestFirstEqualCountsByNameInThePaletteOrder) {
     const insights::RingChart ring = typeRing({"Mac mini", "iMac", "iPad"}, {3, 5, 3});
     EXPECT_EQ(legendNames(ring), QStringList({"iMac", "iPad", "Mac mini"}));
     ASSERT_EQ(ring.slices.size(), 3u);
-    const QList<QColor> expected = {shell::namedColor("systemBlueColor", false),
-                                    shell::namedColor("systemRedColor", false),
-                                    shell::namedColor("systemOrangeColor", false)};
+    const QList<QColor> expected = {shell::namedSystemColor("systemBlueColor"),
+                                    shell::namedSystemColor("systemRedColor"),
+                                    shell::namedSystemColor("systemOrangeColor")};
     for (size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(ring.slices[k].color, expected[qsizetype(k)]);
         EXPECT_EQ(ring.legend[k].dotColor, expected[qsizetype(k)]);
@@ -51,8 +51,8 @@ TEST(TypeRingTest, LargestFirstEqualCountsByNameInThePaletteOrder) {
     EXPECT_DOUBLE_EQ(ring.slices[0].end, -kPi / 2 + 5.0 / 11 * 2 * kPi - 0.0125);
     EXPECT_EQ(ring.total.text, "11");
     EXPECT_EQ(ring.unit.text, "devices");
-    EXPECT_EQ(ring.total.color, shell::namedColor("labelColor", false));
-    EXPECT_EQ(ring.unit.color, shell::namedColor("secondaryLabelColor", false));
+    EXPECT_EQ(ring.total.color, shell::namedSystemColor("labelColor"));
+    EXPECT_EQ(ring.unit.color, shell::namedSystemColor("secondaryLabelColor"));
 }
 
 TEST(TypeRingTest, OneTypeIsAWholeRingWithoutGapOverOneDevice) {
@@ -81,8 +81,8 @@ TEST(TypeRingTest, TheTwelfthTypeStartsThePaletteAgain) {
     }
     const insights::RingChart ring = typeRing(names, values);
     ASSERT_EQ(ring.slices.size(), 12u);
-    EXPECT_EQ(ring.slices[11].color, shell::namedColor("systemBlueColor", false));
-    EXPECT_EQ(ring.slices[10].color, shell::namedColor("systemGrayColor", false));
+    EXPECT_EQ(ring.slices[11].color, shell::namedSystemColor("systemBlueColor"));
+    EXPECT_EQ(ring.slices[10].color, shell::namedSystemColor("systemGrayColor"));
 }
 
 TEST(TypeRingTest, LegendRowsOnWholePointsShrinkWhenTheyDoNotFit) {
@@ -114,9 +114,9 @@ TEST(TypeRingTest, LegendRowsOnWholePointsShrinkWhenTheyDoNotFit) {
 
 TEST(TypeRingTest, NothingToDrawWithoutPositiveCountsOrWithUnevenArrays) {
     const test::FixedMetrics metrics;
-    EXPECT_FALSE(insights::LayOutTypeRing({{}, {}}, kCanvas, metrics, false));
-    EXPECT_FALSE(insights::LayOutTypeRing({{"iMac", "iPad"}, {0, 0}}, kCanvas, metrics, false));
-    EXPECT_FALSE(insights::LayOutTypeRing({{"iMac", "iPad"}, {1}}, kCanvas, metrics, false));
+    EXPECT_FALSE(insights::LayOutTypeRing({{}, {}}, kCanvas, metrics));
+    EXPECT_FALSE(insights::LayOutTypeRing({{"iMac", "iPad"}, {0, 0}}, kCanvas, metrics));
+    EXPECT_FALSE(insights::LayOutTypeRing({{"iMac", "iPad"}, {1}}, kCanvas, metrics));
 }
 
 insights::ConditionChart conditionChart(const insights::ConditionCounts& counts, bool dark) {

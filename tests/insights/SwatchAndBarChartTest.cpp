@@ -60,13 +60,12 @@ TEST(TopColorsChartTest, NoColoursShowThePaletteAndItsMessage) {
     EXPECT_EQ(chart.emptyState->symbol, "paintpalette");
     EXPECT_EQ(chart.emptyState->symbolRect, QRectF(244, (60 - 46.4) / 2 - 5, 24, 24));
     EXPECT_EQ(chart.emptyState->message.text, "Select the color of your devices");
-    EXPECT_EQ(chart.emptyState->symbolTint, shell::namedColor("secondaryLabelColor", false));
+    EXPECT_EQ(chart.emptyState->symbolTint, shell::namedSystemColor("secondaryLabelColor"));
 }
 
 insights::ProcessorChart bar(const QList<double>& values, QSizeF size = {512, 133},
                              const QStringList& labels = kGroups) {
-    return insights::LayOutProcessors({labels, values}, size, test::FixedMetrics(), false,
-                                      Qt::gray);
+    return insights::LayOutProcessors({labels, values}, size, test::FixedMetrics(), Qt::gray);
 }
 
 QStringList valueTexts(const insights::ProcessorChart& chart) {
@@ -88,9 +87,9 @@ TEST(ProcessorChartTest, OneAndFourDevicesSplitTheBarWithACutBetween) {
     EXPECT_FALSE(chart.segments[1].roundedStart);
     EXPECT_TRUE(chart.segments[1].roundedEnd);
     EXPECT_EQ(chart.cuts, std::vector<QRectF>{QRectF(102, 20, 2, 16)});
-    EXPECT_EQ(chart.segments[0].color, shell::namedColor("systemOrangeColor", false));
-    EXPECT_EQ(chart.segments[1].color, shell::namedColor("systemBlueColor", false));
-    EXPECT_EQ(chart.cutColor, shell::namedColor("windowBackgroundColor", false));
+    EXPECT_EQ(chart.segments[0].color, shell::namedSystemColor("systemOrangeColor"));
+    EXPECT_EQ(chart.segments[1].color, shell::namedSystemColor("systemBlueColor"));
+    EXPECT_EQ(chart.cutColor, shell::namedSystemColor("windowBackgroundColor"));
     EXPECT_EQ(valueTexts(chart), QStringList({"1 (20%)", "0 (0%)", "4 (80%)", "0 (0%)", "0 (0%)"}));
 }
 
@@ -136,7 +135,7 @@ TEST(ProcessorChartTest, LongLabelsEndInAnEllipsisUnlessNoRoomIsLeft) {
     EXPECT_EQ(bar({1}, {180, 133}, labels).legend[0].label.text, "A very long process…");
     EXPECT_EQ(bar({1}, {40, 133}, labels).legend[0].label.text, labels[0]);
     EXPECT_EQ(bar({1}, {180, 133}, {"Unknown"}).legend[0].dotColor,
-              shell::namedColor("systemBlueColor", false));
+              shell::namedSystemColor("systemBlueColor"));
 }
 
 TEST(ProcessorChartTest, NoDevicesShowTheChipAndNoAreaDrawsNothing) {

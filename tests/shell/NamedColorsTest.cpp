@@ -1,28 +1,54 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QDir>
 
 #include "QtPrinters.h"
-#include "shell/AppearancePalettes.h"
+#include "shell/InterfaceMethods.h"
 #include "shell/NamedColors.h"
+#include "shell/ShellPreferences.h"
+#include "store/plist.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
-TEST(NamedColorsTest, GivesTheVariantOfEachAppearanceByNameIgnoringCase) {
-    EXPECT_EQ(shell::namedColor("systemBlueColor", false), QColor(0, 122, 255));
-    EXPECT_EQ(shell::namedColor("SYSTEMBLUECOLOR", true), QColor(10, 132, 255));
-    EXPECT_EQ(shell::namedColor("whiteColor", true), QColor(255, 255, 255));
-    EXPECT_FALSE(shell::namedColor("systemMagentaColor", false).isValid());
-    EXPECT_FALSE(shell::namedColor("", true).isValid());
+using shell::namedSystemColor;
+
+class NamedColorsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        prefs_ = std::make_unique<plist>(
+            QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
+        shell::setPreferencesDocument(prefs_.get());
+    }
+
+    void TearDown() override {
+        useAppearance("System");
+        shell::setPreferencesDocument(nullptr);
+    }
+
+    void useAppearance(const QString& style) {
+        prefs_->root()->SetString(QStringLiteral("VellotrixUserInterfaceStyle"), style);
+        InterfaceMethods::SetAppAppearance(false);
+    }
+
+    std::unique_ptr<plist> prefs_;
+};
+
+TEST_F(NamedColorsTest, AccentColoursFollowTheAppearanceAndFixedOnesDoNot) {
+    useAppearance("Light");
+    EXPECT_EQ(namedSystemColor("systemRedColor"), QColor(255, 59, 48));
+    EXPECT_EQ(namedSystemColor("SYSTEMREDCOLOR"), QColor(255, 59, 48));
+    EXPECT_EQ(namedSystemColor("greenColor"), QColor(0, 255, 0));
+    const QColor lightText = namedSystemColor("textColor");
+    useAppearance("Dark");
+    EXPECT_EQ(namedSystemColor("systemRedColor"), QColor(255, 69, 58));
+    EXPECT_EQ(namedSystemColor("greenColor"), QColor(0, 255, 0));
+    EXPECT_NE(namedSystemColor("textColor"), lightText);
 }
 
-TEST(NamedColorsTest, FollowsTheAppearanceInForce) {
-    const QPalette saved = QApplication::palette();
-    QApplication::setPalette(shell::darkPalette());
-    EXPECT_EQ(shell::namedColor("textColor"), QColor(255, 255, 255));
-    QApplication::setPalette(shell::lightPalette());
-    EXPECT_EQ(shell::namedColor("textColor"), QColor(0, 0, 0));
-    QApplication::setPalette(saved);
+TEST_F(NamedColorsTest, AnUnknownNameIsBlack) {
+    EXPECT_EQ(namedSystemColor("noSuchColor"), QColor(Qt::black));
+    EXPECT_EQ(namedSystemColor(""), QColor(Qt::black));
 }
 
 }  // namespace
