@@ -1,6 +1,7 @@
 #include "insights/InsightsContentContainer.h"
 
 #include "app/Application.h"
+#include "insights/ChartText.h"
 #include "insights/CollectionSources.h"
 #include "insights/ConditionCard.h"
 #include "insights/ProcessorCard.h"
@@ -49,10 +50,7 @@ InsightsContentContainer::InsightsContentContainer(QWidget* parent) : QWidget(pa
 kit::Canvas* InsightsContentContainer::addCard(QGroupBox*& box, const QString& caption,
                                                const QRect& boxRect, const QRect& canvasRect) {
     box = new QGroupBox(caption, this);
-    QFont captionFont = box->font();
-    captionFont.setPixelSize(kCaptionPoints);
-    captionFont.setBold(true);
-    box->setFont(captionFont);
+    box->setFont(insights::chartFont({kCaptionPoints, true}));
     box->setGeometry(boxRect);
     box->setFocusPolicy(Qt::NoFocus);
     auto* canvas = new kit::Canvas(box);
