@@ -68,11 +68,19 @@ MyModelsInsights::~MyModelsInsights() {
 }
 
 void MyModelsInsights::Event_Open() {
-    const int height = int(std::max<qint64>(
-        storedPlace()->GetInteger(QStringLiteral("Height"), kDefaultHeight), kMinimumHeight));
-    resizeContent(kWidth, height);
-    const QSize shown = contentSize();
+    applyStoredHeight();
+    placeOnScreen();
+    embedContent();
+}
 
+void MyModelsInsights::applyStoredHeight() {
+    const qint64 stored = storedPlace()->GetInteger(QStringLiteral("Height"), kDefaultHeight);
+    resizeContent(kWidth, int(std::max<qint64>(stored, kMinimumHeight)));
+}
+
+// The remembered place, or centred on the main screen the first time.
+void MyModelsInsights::placeOnScreen() {
+    const QSize shown = contentSize();
     qint64 defaultTop = 0;
     qint64 defaultLeft = 0;
     if (const std::vector<platform::Screen> screens = platform::Screens::attached();
@@ -92,14 +100,17 @@ void MyModelsInsights::Event_Open() {
     const qint64 top = App().CheckWindowLocation(kWindowKey, QStringLiteral("Top"), defaultTop);
     const qint64 left = App().CheckWindowLocation(kWindowKey, QStringLiteral("Left"), defaultLeft);
     moveContentTo(int(left), int(top));
+}
 
+// The cards in a vertical scroll view that fills the window, scrolled to the top.
+void MyModelsInsights::embedContent() {
     mScrollView = new QScrollArea(this);
     mScrollView->setFrameShape(QFrame::NoFrame);
     mScrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mScrollView->viewport()->setAutoFillBackground(false);
     mScrollView->setFocusPolicy(Qt::NoFocus);
-    place(mScrollView, QRect(QPoint(0, 0), shown), kit::LockAll);
+    place(mScrollView, QRect(QPoint(0, 0), contentSize()), kit::LockAll);
 
     mContentContainer = new InsightsContentContainer;
     mContentContainer->Event_Open();

@@ -31,6 +31,9 @@ class MyModelsInsights : public kit::Window {
     MyModelsInsights();
 
     void Event_Open();
+    void applyStoredHeight();
+    void placeOnScreen();
+    void embedContent();
     void Event_Activate();
     void Event_Close();
     void AddMenuHandlers();
