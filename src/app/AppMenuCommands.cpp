@@ -7,12 +7,12 @@
 #include "app/ErrorLog.h"
 #include "app/VellotrixUpdate.h"
 #include "app/WindowKinds.h"
-#include "app/WindowSeams.h"
 #include "kit/Window.h"
 #include "kit/WindowList.h"
 #include "platform/DesktopServices.h"
 #include "platform/Symbols.h"
 #include "platform/SystemInfo.h"
+#include "seams/Seams.h"
 #include "shell/Menu.h"
 #include "store/AppServices.h"
 #include "store/RememberedState.h"
@@ -67,6 +67,14 @@ void Application::_ApplicationAddMenuHandlers() {
     handlers.onEnableMenuItems([this](MenuBar&) { Event_EnableMenuItems(); });
 }
 
+void Application::HideMenuTemplates() {
+    for (const QString& arrayName : {kWindowsMenu, QStringLiteral("ColorLabelMenu")}) {
+        if (MenuItem* item = menuBar().findMember(arrayName, 0)) {
+            item->setVisible(false);
+        }
+    }
+}
+
 MenuBar& Application::menuBar() const {
     return menuBar_ != nullptr ? *menuBar_ : Menu::Instance();
 }
@@ -97,12 +105,12 @@ void Application::Event_EnableMenuItems() {
         for (const char* name : {"FileFind", "FileMainWindow"}) {
             enable(bar, name);
         }
-        const app::WindowSeams& seams = app::windowSeams();
-        enableWhen(bar, "AppleAbout", bool(seams.AboutBox));
-        enableWhen(bar, "AppleReportBugs", bool(seams.FeedbackWindow));
-        enableWhen(bar, "FileGoto", bool(seams.GoToModel));
+        const seams::Registry& registry = seams::registry();
+        enableWhen(bar, "AppleAbout", bool(registry.AboutBox));
+        enableWhen(bar, "AppleReportBugs", bool(registry.FeedbackWindow));
+        enableWhen(bar, "FileGoto", bool(registry.GoToModel));
         enableWhen(bar, "FileTrivia",
-                   seams.TriviaWindow &&
+                   registry.TriviaWindow &&
                        !InfoWindowMethods::PlayableTriviaEntries(appServices().database).isEmpty());
     }
 }
@@ -128,13 +136,17 @@ void Application::BuildWindowsMenu() {
 }
 
 bool Application::_AppleAbout_Action() {
-    const app::WindowSeams& seams = app::windowSeams();
-    app::callSeam(platform::SystemInfo::optionKeyDown() ? seams.AboutBox2 : seams.AboutBox);
+    seams::Registry& registry = seams::registry();
+    if (platform::SystemInfo::optionKeyDown()) {
+        registry.AboutBox2();
+    } else {
+        registry.AboutBox();
+    }
     return false;
 }
 
 bool Application::_ApplePreferences_Action() {
-    app::callSeam(app::windowSeams().Preferences);
+    seams::registry().Preferences();
     return false;
 }
 
@@ -169,7 +181,7 @@ bool Application::_AppleReportBugs_Action() {
 }
 
 bool Application::_FileGoto_Action() {
-    app::callSeam(app::windowSeams().GoToModel);
+    seams::registry().GoToModel();
     return true;
 }
 
@@ -182,13 +194,13 @@ bool Application::_WindowZoom_Action() {
 
 bool Application::_AppleCheckforUpdates_Action() {
     if (VellotrixUpdate::VXUpdate) {
-        app::callSeam(app::windowSeams().checkForUpdates);
+        seams::registry().checkForUpdates();
     }
     return true;
 }
 
 bool Application::_FileTrivia_Action() {
-    app::callSeam(app::windowSeams().TriviaWindow);
+    seams::registry().TriviaWindow();
     return true;
 }
 
@@ -198,6 +210,6 @@ bool Application::_HelpVellotrixiOS_Action() {
 }
 
 bool Application::_FileMMInsights_Action() {
-    app::callSeam(app::windowSeams().MyModelsInsights);
+    seams::registry().MyModelsInsights();
     return true;
 }

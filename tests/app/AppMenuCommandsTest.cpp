@@ -7,11 +7,9 @@
 
 #include "BuildSettings.h"
 #include "app/AppCoreFixture.h"
-#include "app/CoreConnections.h"
-#include "app/ShellServices.h"
 #include "app/VellotrixUpdate.h"
-#include "app/WindowSeams.h"
 #include "kit/WindowList.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
@@ -51,8 +49,7 @@ class AppMenuCommandsTest : public test::AppCoreTest {
 // Once the menu bar is installed every window shows it, and a shortcut pressed in a window
 // reaches the application's handler.
 TEST_F(AppMenuCommandsTest, EveryWindowShowsTheBarAndItsShortcutsWork) {
-    app::ConnectMenuBar();
-    app::callShell(app::shellServices().installMenuBar);
+    connectProgram();
     kit::Window* window = openWindow("Mac");
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(test::waitUntil([window] { return window->isActiveWindow(); }));
@@ -95,8 +92,8 @@ TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
 
 TEST_F(AppMenuCommandsTest, ItemsOfWindowsNotConnectedAndTriviaWithoutQuestionsStayDisabled) {
     loadCatalog();
-    app::windowSeams().AboutBox = nullptr;
-    app::windowSeams().GoToModel = nullptr;
+    seams::registry().AboutBox = nullptr;
+    seams::registry().GoToModel = nullptr;
     appServices().database->root()->child("VellotrixData")->Remove("Trivia");
 
     bar().enableMenuItems();

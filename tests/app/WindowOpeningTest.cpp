@@ -6,11 +6,11 @@
 #include "app/AppCoreFixture.h"
 #include "app/ModelHandOver.h"
 #include "app/WindowKinds.h"
-#include "app/WindowSeams.h"
 #include "app/WindowTabHost.h"
 #include "kit/WindowList.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
+#include "seams/Seams.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -124,11 +124,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, OtherTabbingTest,
 
 TEST_F(WindowOpeningTest, TheBenchmarkWindowOfAModelOpensOnTheFirstCallAndClosesOnTheSecond) {
     std::map<const kit::Window*, std::pair<QString, qint64>> shown;
-    app::windowSeams().PerformanceResults4 = [&](const QString& category, qint64 index) {
+    seams::registry().PerformanceResults4 = [&](const QString& category, qint64 index) {
         // Two models of the same name: the title does not tell their windows apart.
         shown[openWindow("Performance: Twin", app::kPerformanceResultsMarker)] = {category, index};
     };
-    app::windowSeams().PerformanceResults4_ShowsModel = [&](kit::Window* window,
+    seams::registry().PerformanceResults4_ShowsModel = [&](kit::Window* window,
                                                             const QString& category, qint64 index) {
         return shown[window] == std::pair(category, index);
     };

@@ -5,7 +5,6 @@
 #include "app/Application.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
-#include "dialogs/ConnectDialogs.h"
 #include "shell/QtPrinters.h"
 
 namespace test {
@@ -15,7 +14,6 @@ class AboutBoxTest : public DialogsTest {
   protected:
     void SetUp() override {
         DialogsTest::SetUp();
-        dialogs::ConnectToApplication();
     }
     void TearDown() override {
         releaseOption();

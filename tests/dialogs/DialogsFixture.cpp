@@ -6,6 +6,7 @@
 #include "kit/Window.h"
 #include "kit/WindowList.h"
 #include "platform/Screens.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/plist.h"
@@ -17,7 +18,7 @@ void DialogsTest::SetUp() {
     App().prefs = emptyDocument("prefs.plist");
     App().database = emptyDocument("catalog.plist");
     appServices().database = App().database.get();
-    appServices().OpenInfoWindow = [this](const QString& name, const QString& category,
+    seams::registry().OpenInfoWindow = [this](const QString& name, const QString& category,
                                           qint64 index) {
         opened_ << QStringLiteral("%1 %2 %3").arg(name, category).arg(index);
     };
@@ -30,7 +31,7 @@ void DialogsTest::SetUp() {
 void DialogsTest::TearDown() {
     closeAllWindows();
     platform::Screens::setSource({});
-    appServices().OpenInfoWindow = nullptr;
+    seams::registry().OpenInfoWindow = nullptr;
     appServices().database = nullptr;
     App().database.reset();
     App().prefs.reset();

@@ -7,7 +7,6 @@
 #include "BuildSettings.h"
 #include "DialogsFixture.h"
 #include "app/Application.h"
-#include "dialogs/ConnectDialogs.h"
 #include "dialogs/FeedbackMail.h"
 #include "dialogs/FeedbackWindow.h"
 #include "platform/DesktopServices.h"
@@ -21,7 +20,6 @@ class FeedbackWindowTest : public DialogsTest {
   protected:
     void SetUp() override {
         DialogsTest::SetUp();
-        dialogs::ConnectToApplication();
         platform::DesktopServices::setOpener([this](const QUrl& url) {
             mailed_ << url;
             return mailClient_;

@@ -2,8 +2,6 @@
 #include <QTest>
 
 #include "DialogsFixture.h"
-#include "app/WindowSeams.h"
-#include "dialogs/ConnectDialogs.h"
 #include "dialogs/GoToModel.h"
 #include "kit/Window.h"
 #include "shell/QtPrinters.h"
@@ -90,12 +88,6 @@ TEST_F(GoToModelTest, AskingAgainWhileTheSheetIsOpenAddsNoSecondSheet) {
     EXPECT_EQ(openSheet(), sheet);
     EXPECT_EQ(main_->findChildren<GoToModel*>().size(), 1);
     EXPECT_EQ(sheet->EditField1->Words.size(), 6);
-}
-
-TEST_F(GoToModelTest, TheApplicationReachesTheDialogsOnceConnected) {
-    dialogs::ConnectToApplication();
-    const app::WindowSeams& seams = app::windowSeams();
-    EXPECT_TRUE(seams.GoToModel && seams.FeedbackWindow && seams.AboutBox && seams.AboutBox2);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "DialogsFixture.h"
 #include "app/Application.h"
 #include "app/WindowKinds.h"
-#include "dialogs/ConnectDialogs.h"
 #include "dialogs/PerformanceLayout.h"
 #include "dialogs/PerformanceResults4.h"
 #include "kit/WindowList.h"
@@ -56,7 +55,6 @@ class PerformanceResultsTest : public DialogsTest {
   protected:
     void SetUp() override {
         DialogsTest::SetUp();
-        dialogs::ConnectToApplication();
         plistDict* maximum =
             App().database->root()->child("VellotrixData")->child("PerformanceScores");
         maximum->SetInteger("GB6MaximumScoreSingle-Core", 3100);

@@ -7,7 +7,6 @@
 #include "app/WindowKinds.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
-#include "dialogs/ConnectDialogs.h"
 #include "dialogs/FeedbackWindow.h"
 #include "dialogs/GoToModel.h"
 #include "dialogs/PerformanceResults4.h"
@@ -29,7 +28,6 @@ class ScreenshotTest : public DialogsTest, public testing::WithParamInterface<co
         InterfaceMethods::SetAppAppearance(false);
         InterfaceMethods::AppearanceRowColors();
         addModels("iMacs", {"iMac G3", "iMac G4", "iMac G5"});
-        dialogs::ConnectToApplication();
     }
 
     void TearDown() override {

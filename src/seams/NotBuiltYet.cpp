@@ -1,0 +1,21 @@
+#include "seams/NotBuiltYet.h"
+
+namespace seams {
+
+// One name a line, so that removals side by side merge cleanly.
+const std::vector<std::string_view>& notBuiltYet() {
+    static const std::vector<std::string_view> names = {
+        "Compare_LoadComparison",
+        "IWBuildModel",
+        "IWCWBuildComparison",
+        "ModelWindow",
+        "ModelWindow_ChangeViewsToLastView",
+        "MyModelWindow",
+        "Preferences",
+        "checkForUpdates",
+        "loadCloudUserData",
+    };
+    return names;
+}
+
+}  // namespace seams
