@@ -66,8 +66,9 @@ PerformanceResults4::PerformanceResults4() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setMarkerColor(QColor(app::kPerformanceResultsMarker));
-    resizeContent(kWidth, performance::kFirstRowWindowHeight);
-    setContentSizeLimits(size(), size());
+    const QSize content(kWidth, performance::kFirstRowWindowHeight);
+    resizeContent(content.width(), content.height());
+    setContentSizeLimits(content, content);
 
     DividerCanvas = new kit::Canvas(this);
     DividerCanvas->setFocusPolicy(Qt::NoFocus);
