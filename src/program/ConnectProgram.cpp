@@ -19,6 +19,7 @@
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "specsheet/PageBuilder.h"
 #include "store/plistDict.h"
 
 namespace program {
@@ -97,6 +98,13 @@ void connectMainWindow(seams::Registry& registry) {
     mainwindow::ConnectModelListFilling();
 }
 
+// The specification-sheet page that opening a model writes.
+void connectPageBuilders(seams::Registry& registry) {
+    registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
+        InfoWindowMethods::IWBuildModel(category, index, segment);
+    };
+}
+
 // The menu bar of every window, with the application's handlers.
 void connectMenuBar() {
     kit::Window::setMenuBarFactory(
@@ -125,6 +133,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectApplicationCore(registry);
     connectAlertAnswers(registry);
     connectMainWindow(registry);
+    connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);
 }
