@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "SheetFixture.h"
@@ -81,28 +82,13 @@ class PageBuilderTest : public sheettest::SheetFixture {
         return specsheet::TakePageHandover().value_or(QString()).replace(
             QUrl::fromLocalFile(imagesFolder()).toString(), "IMAGES");
     }
-
-    // Compares with the golden page; VX_UPDATE_GOLDEN=1 rewrites it instead.
-    void expectGolden(const QString& text, const QString& name) {
-        const QString path = test::fixturePath("specsheet/" + name);
-        if (qEnvironmentVariableIsSet("VX_UPDATE_GOLDEN")) {
-            QDir().mkpath(QFileInfo(path).path());
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(text.toUtf8());
-            return;
-        }
-        QFile golden(path);
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << path.toStdString();
-        EXPECT_EQ(text.toStdString(), golden.readAll().toStdString());
-    }
 };
 
 TEST_F(PageBuilderTest, GoldenMacPages) {
     InfoWindowMethods::VellotrixMAS = false;
     addTypicalMac();
-    expectGolden(pageText("General"), "MacGeneral.html");
-    expectGolden(pageText("History"), "MacHistory.html");
+    sheettest::expectGolden(pageText("General"), "MacGeneral.html");
+    sheettest::expectGolden(pageText("History"), "MacHistory.html");
 }
 
 TEST_F(PageBuilderTest, EmptyPages) {

@@ -128,6 +128,19 @@ QStringList SheetFixture::builtPage(const QString& category, qint64 index, const
     return lines;
 }
 
+void expectGolden(const QString& text, const QString& name) {
+    const QString path = test::fixturePath("specsheet/" + name);
+    if (qEnvironmentVariableIsSet("VX_UPDATE_GOLDEN")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        return;
+    }
+    QFile golden(path);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(text.toStdString(), golden.readAll().toStdString());
+}
+
 QStringList traceOf(const QString& category, qint64 index, const QString& caption) {
     TraceRecorder recorder;
     const plistDict* record = specsheet::CatalogRecord(category, index);

@@ -87,6 +87,10 @@ class TraceRecorder : public specsheet::SheetWriter {
     void AddProjectNameTagline() override { trace << "marketing"; }
 };
 
+// Compares the text with the golden file under tests/fixtures/specsheet, which is checked
+// by hand; with VX_UPDATE_GOLDEN=1 in the environment the file is rewritten instead.
+void expectGolden(const QString& text, const QString& name);
+
 // The trace of one segment of the record at the index in the category.
 QStringList traceOf(const QString& category, qint64 index, const QString& caption);
 
