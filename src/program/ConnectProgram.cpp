@@ -20,6 +20,7 @@
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "specsheet/PageBuilder.h"
 #include "store/plistDict.h"
 
 namespace program {
@@ -104,6 +105,13 @@ void connectSummaryWindow(seams::Registry& registry) {
     mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
 }
 
+// The specification-sheet page that opening a model writes.
+void connectPageBuilders(seams::Registry& registry) {
+    registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
+        InfoWindowMethods::IWBuildModel(category, index, segment);
+    };
+}
+
 // The menu bar of every window, with the application's handlers.
 void connectMenuBar() {
     kit::Window::setMenuBarFactory(
@@ -133,6 +141,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectAlertAnswers(registry);
     connectMainWindow(registry);
     connectSummaryWindow(registry);
+    connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);
 }
