@@ -26,6 +26,7 @@
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "specsheet/PageBuilder.h"
 #include "store/plistDict.h"
 #include "trivia/TriviaWindow.h"
 
@@ -148,13 +149,19 @@ void connectBenchmarkWindows(seams::Registry& registry) {
     registry.PerformanceResults4_ShowsModel = [](kit::Window* window, const QString& category,
                                                  qint64 index) {
         const auto* results = qobject_cast<PerformanceResults4*>(window);
-        return results != nullptr && results->category == category &&
-               results->modelindex == index;
+        return results != nullptr && results->category == category && results->modelindex == index;
     };
     registry.PerformanceResults4_RefreshColors = [](kit::Window* window) {
         if (auto* results = qobject_cast<PerformanceResults4*>(window)) {
             results->RefreshColors();
         }
+    };
+}
+
+// The specification-sheet page that opening a model writes.
+void connectPageBuilders(seams::Registry& registry) {
+    registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
+        InfoWindowMethods::IWBuildModel(category, index, segment);
     };
 }
 
@@ -190,6 +197,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
     connectBenchmarkWindows(registry);
+    connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);
 }

@@ -6,7 +6,6 @@ namespace seams {
 const std::vector<std::string_view>& notBuiltYet() {
     static const std::vector<std::string_view> names = {
         "Compare_LoadComparison",
-        "IWBuildModel",
         "IWCWBuildComparison",
         "ModelWindow",
         "ModelWindow_ChangeViewsToLastView",

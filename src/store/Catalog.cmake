@@ -9,6 +9,7 @@ vx_add_library(vx_catalog
   EditionFlag.cpp
   GenerateUUID.cpp
   PlainFileName.cpp
+  PriceCurrency.cpp
   RememberedState.cpp
   TriviaTable.cpp
 )
