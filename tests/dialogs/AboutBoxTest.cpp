@@ -12,9 +12,7 @@ namespace {
 
 class AboutBoxTest : public DialogsTest {
   protected:
-    void SetUp() override {
-        DialogsTest::SetUp();
-    }
+    void SetUp() override { DialogsTest::SetUp(); }
     void TearDown() override {
         releaseOption();
         DialogsTest::TearDown();

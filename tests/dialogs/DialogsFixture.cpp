@@ -19,7 +19,7 @@ void DialogsTest::SetUp() {
     App().database = emptyDocument("catalog.plist");
     appServices().database = App().database.get();
     seams::registry().OpenInfoWindow = [this](const QString& name, const QString& category,
-                                          qint64 index) {
+                                              qint64 index) {
         opened_ << QStringLiteral("%1 %2 %3").arg(name, category).arg(index);
     };
     InfoWindowMethods::VXLoadAllCategories();

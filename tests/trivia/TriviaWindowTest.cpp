@@ -242,6 +242,37 @@ TEST_F(TriviaTest, QuestionPictures) {
     EXPECT_TRUE(window->ModelIcon.isNull());  // no search index, no icon file
 }
 
+// Counts the paints of a control.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(TriviaTest, FileTriviaShowsTheOneWindowAndAnAppearanceChangeRepaintsTheScoreRing) {
+    addEntries(1);
+    EXPECT_TRUE(App()._FileTrivia_Action());
+    TriviaWindow* window = TriviaWindow::ExistingInstance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    answerSlot(0);
+    EXPECT_TRUE(App()._FileTrivia_Action());
+    EXPECT_EQ(TriviaWindow::ExistingInstance(), window);
+    EXPECT_EQ(window->CountdownCanvas->isVisible(), true);  // the game goes on untouched
+
+    pressReturn();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    PaintCounter counter;
+    window->ScoreResultCanvas->installEventFilter(&counter);
+    App().Event_AppearanceChanged();
+    QTRY_VERIFY(counter.paints > 0);
+}
+
 TEST_F(TriviaTest, TheBadgeShowsTheScoreSymbol) {
     EXPECT_EQ(VXTrivia::ScoreSymbolName(0), "0.square.fill");
     EXPECT_EQ(VXTrivia::ScoreSymbolName(15), "15.square.fill");
