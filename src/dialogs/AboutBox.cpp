@@ -1,6 +1,5 @@
 #include "dialogs/AboutBox.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QFrame>
-#include <QMouseEvent>
 #include <QPointer>
 
 #include "app/Application.h"
