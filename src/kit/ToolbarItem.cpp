@@ -1,6 +1,7 @@
 #include "kit/ToolbarItem.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 
 namespace kit {
@@ -60,9 +61,34 @@ bool ToolbarItem::isItemHidden() const {
     return hidden_;
 }
 
+QSize ToolbarItem::sizeHint() const {
+    QSize hint = QWidget::sizeHint();
+    if (maximumWidth() < QWIDGETSIZE_MAX) {
+        hint.setWidth(maximumWidth());
+    }
+    return hint;
+}
+
+// The toolbar's action gives its own enabled state to the item whenever it changes (shown,
+// hidden, relabelled): it follows the item's.
+void ToolbarItem::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        syncActionEnabled();
+    }
+}
+
+void ToolbarItem::syncActionEnabled() {
+    const bool enabled = !testAttribute(Qt::WA_Disabled);
+    if (action_ != nullptr && action_->isEnabled() != enabled) {
+        action_->setEnabled(enabled);
+    }
+}
+
 void ToolbarItem::setToolbarAction(QAction* action) {
     action_ = action;
     action_->setText(label_);
+    syncActionEnabled();
     action_->setVisible(!hidden_);
 }
 

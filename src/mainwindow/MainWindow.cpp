@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include <QFont>
+#include "kit/Fonts.h"
 
 QPointer<MainWindow> MainWindow::instance_;
 
@@ -14,17 +14,10 @@ constexpr Locks kLeftTopBottom = Locks(Lock::Left) | Lock::Top | Lock::Bottom;
 constexpr Locks kLeftTopRight = Locks(Lock::Left) | Lock::Top | Lock::Right;
 constexpr Locks kLeftRightBottom = Locks(Lock::Left) | Lock::Right | Lock::Bottom;
 
-QFont systemFont(int points, bool bold = false) {
-    QFont font;
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& text, int points, bool bold,
+QLabel* makeLabel(QWidget* parent, const QString& text, int pixels, bool bold,
                   Qt::Alignment alignment, bool severalLines) {
     auto* label = new QLabel(text, parent);
-    label->setFont(systemFont(points, bold));
+    label->setFont(kit::pixelFont(pixels, bold));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setWordWrap(severalLines);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -184,6 +177,10 @@ void MainWindow::createModelArea() {
     place(DarkCanvas, {220, 95, 484, 388}, LockAll);
     statusmessage = makeLabel(DarkCanvas, QString(), 18, false, Qt::AlignHCenter, true);
     place(statusmessage, {287, 246, 350, 120}, Locks(Lock::Top) | Lock::Right);
+    // The page is dark in both appearances.
+    QPalette white = statusmessage->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    statusmessage->setPalette(white);
     VellotrixLogo = new kit::Canvas(DarkCanvas);
     place(VellotrixLogo, {221, 97, 482, 386}, LockAll);
     ModelsPanel->setCurrentIndex(0);
@@ -232,7 +229,7 @@ void MainWindow::configureSidebarList(FSGradientListbox* list, bool scrollBar) {
     list->setRequiresSelection(true);
     list->setExpandableRows(true);
     list->setDragEnabled(true);
-    list->setFont(systemFont(12));
+    list->setFont(kit::pixelFont(12));
     list->setFrameShape(QFrame::NoFrame);
     list->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
@@ -242,8 +239,9 @@ void MainWindow::configureModelList() {
     mlist->setHeadingVisible(false);
     mlist->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mlist->setMultipleSelection(true);
-    mlist->setExpandableRows(true);
-    mlist->setFont(systemFont(11));
+    // Its rows are never folders: a flat list whose rows start at its left edge.
+    mlist->setExpandableRows(false);
+    mlist->setFont(kit::pixelFont(11));
     mlist->setFrameShape(QFrame::StyledPanel);
     mlist->setAttribute(Qt::WA_MacShowFocusRect, false);
     mlist->AlternateRows = false;

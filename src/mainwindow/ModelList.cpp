@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include "kit/Fonts.h"
 #include "mainwindow/ModelListLook.h"
 #include "mainwindow/ModelListPreferences.h"
 #include "shell/InterfaceMethods.h"
@@ -60,7 +61,7 @@ bool ModelList::Event_CellTextPaint(QPainter& g, int row, int column, QPoint tex
         paintLabelDot(g, row, cellSize);
     }
     QFont nameFont = font();
-    nameFont.setPointSize(int(ModelNameSource));
+    kit::setPixelSize(nameFont, int(ModelNameSource));
     g.setFont(nameFont);
     g.setPen(colors.name);
     const QString cellText = cell(row, column);
@@ -72,7 +73,7 @@ bool ModelList::Event_CellTextPaint(QPainter& g, int row, int column, QPoint tex
         g.drawText(text - QPoint(0, ModelListLook::kNameLift), cellText);
         const QStringList lines = rowTag(row).toStringList();
         QFont lineFont = font();
-        lineFont.setPointSize(int(ModelPreviewSource));
+        kit::setPixelSize(lineFont, int(ModelPreviewSource));
         lineFont.setBold(false);
         g.setFont(lineFont);
         g.setPen(colors.second);

@@ -148,7 +148,7 @@ class SizeSteps : public SidebarListDrawing, public ::testing::WithParamInterfac
 
 TEST_P(SizeSteps, SetTextSizeAndRowHeight) {
     list.RefreshForSBSize(GetParam().step);
-    EXPECT_EQ(list.font().pointSize(), GetParam().textSize);
+    EXPECT_EQ(list.font().pixelSize(), GetParam().textSize);
     EXPECT_EQ(list.defaultRowHeight(), GetParam().rowHeight);
 }
 
@@ -162,7 +162,7 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     w.CheckSourceText();
     EXPECT_EQ(w.clist->width(), 220);
     EXPECT_EQ(w.clist->defaultRowHeight(), 24);
-    EXPECT_EQ(w.mmlist->font().pointSize(), 11);
+    EXPECT_EQ(w.mmlist->font().pixelSize(), 11);
     EXPECT_TRUE(filling.calls.contains("SetTextSizes(13, 11)"));
 
     prefs()->SetString("SourceText", "large");
@@ -170,7 +170,7 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     EXPECT_EQ(w.clist->width(), 230);
     EXPECT_EQ(w.mmlist->width(), 230);
     EXPECT_EQ(w.clist->defaultRowHeight(), 26);
-    EXPECT_EQ(w.mmlist->font().pointSize(), 13);
+    EXPECT_EQ(w.mmlist->font().pixelSize(), 13);
     EXPECT_EQ(w.ModelsPanel->x(), 230);
 
     prefs()->SetString("SourceText", "Small");
