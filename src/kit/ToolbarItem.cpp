@@ -1,7 +1,6 @@
 #include "kit/ToolbarItem.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QHBoxLayout>
 
 namespace kit {
@@ -69,27 +68,21 @@ QSize ToolbarItem::sizeHint() const {
     return hint;
 }
 
-// The toolbar's action gives its own enabled state to the item whenever it changes (shown,
-// hidden, relabelled): it follows the item's.
-void ToolbarItem::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
-        syncActionEnabled();
-    }
-}
-
-void ToolbarItem::syncActionEnabled() {
-    const bool enabled = !testAttribute(Qt::WA_Disabled);
-    if (action_ != nullptr && action_->isEnabled() != enabled) {
+// The toolbar's action hands its own enabled state to the item whenever it changes (shown,
+// hidden, relabelled), so the item's state is kept in the action.
+void ToolbarItem::setItemEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (action_ != nullptr) {
         action_->setEnabled(enabled);
     }
+    setEnabled(enabled && !hidden_);
 }
 
 void ToolbarItem::setToolbarAction(QAction* action) {
     action_ = action;
     action_->setText(label_);
-    syncActionEnabled();
     action_->setVisible(!hidden_);
+    action_->setEnabled(enabled_);
 }
 
 }  // namespace kit

@@ -29,21 +29,19 @@ class ToolbarItem : public QWidget {
     QWidget* view() const;
 
     // A hidden item keeps its place in the toolbar but shows nothing and takes no room.
-    // Hiding and showing it keeps its enabled state.
     void setItemHidden(bool hidden);
     bool isItemHidden() const;
+
+    // Hiding and showing the item keeps the state set here.
+    void setItemEnabled(bool enabled);
 
     // An item with a maximum width asks for that width, whatever its view's content asks
     // for, so the items beside it keep their places while the view changes.
     QSize sizeHint() const override;
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     friend class Toolbar;
     void setToolbarAction(QAction* action);
-    void syncActionEnabled();
 
     QString identifier_;
     QString label_;
@@ -52,6 +50,7 @@ class ToolbarItem : public QWidget {
     QPointer<QWidget> view_;
     QAction* action_ = nullptr;
     bool hidden_ = false;
+    bool enabled_ = true;
 };
 
 }  // namespace kit

@@ -2,6 +2,7 @@
 
 #include "kit/ToolbarItem.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/SidebarPreferences.h"
 #include "mainwindow/SidebarRow.h"
 #include "mainwindow/SidebarSeams.h"
@@ -46,7 +47,9 @@ void MainWindow::CheckSourceText() {
     }
     if (platform::SystemInfo::osVersionAtLeast(15) && MainToolbar != nullptr &&
         MainToolbar->BtInsightsItem != nullptr) {
-        MainToolbar->BtInsightsItem->setEnabled(collectionHasEntries());
+        // Also disabled while the program has no summary window to show.
+        MainToolbar->BtInsightsItem->setItemEnabled(
+            collectionHasEntries() && bool(mainwindow::mainWindowSeams().ShowMyModelsInsights));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "kit/ToolbarItem.h"
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/SidebarRow.h"
 #include "shell/AppearancePalettes.h"
 #include "shell/InterfaceMethods.h"
@@ -179,14 +180,21 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     EXPECT_EQ(w.ModelsPanel->x(), 220);
 }
 
-TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollection) {
+TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollectionAndASummaryWindow) {
     MainWindow& w = *window();
-    ASSERT_NE(w.MainToolbar->BtInsightsItem, nullptr);
+    kit::ToolbarItem* summary = w.MainToolbar->BtInsightsItem;
+    ASSERT_NE(summary, nullptr);
+    mainwindow::mainWindowSeams().ShowMyModelsInsights = [] {};
     w.CheckSourceText();
-    EXPECT_FALSE(w.MainToolbar->BtInsightsItem->isEnabled());
+    EXPECT_FALSE(summary->isEnabled());
+    summary->setItemHidden(false);
+    EXPECT_FALSE(summary->isEnabled()) << "shown with the My Models list, still disabled";
     addMyModel("e0", "model-a", false);
     w.CheckSourceText();
-    EXPECT_TRUE(w.MainToolbar->BtInsightsItem->isEnabled());
+    EXPECT_TRUE(summary->isEnabled());
+    mainwindow::mainWindowSeams().ShowMyModelsInsights = nullptr;
+    w.CheckSourceText();
+    EXPECT_FALSE(summary->isEnabled()) << "no summary window";
 }
 
 }  // namespace
