@@ -104,7 +104,7 @@ void Application::Event_EnableMenuItems() {
 // A command whose window is not part of the program yet, or that nothing answers, stays
 // disabled rather than doing nothing.
 void Application::disableCommandsWithoutWindow(MenuBar& bar) {
-    const app::WindowSeams& windows = app::windowSeams();
+    const seams::Registry& windows = seams::registry();
     const std::pair<const char*, bool> commands[] = {
         {"AppleAbout", bool(windows.AboutBox)},
         {"ApplePreferences", bool(windows.Preferences)},

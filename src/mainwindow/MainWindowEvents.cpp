@@ -1,8 +1,8 @@
-#include "app/WindowSeams.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "mymodels/VXCloud.h"
+#include "seams/Seams.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
@@ -105,7 +105,7 @@ bool MainWindow::addSegmentShouldBeEnabled() const {
         return bool(mainwindow::mainWindowSeams().ShowNewSmartCategorySheet);
     }
     if (plistText::EqualsIgnoringCase(lastList, mainwindow::kMyModelsList)) {
-        return bool(app::windowSeams().MyModelWindow);
+        return bool(seams::registry().MyModelWindow);
     }
     return false;
 }

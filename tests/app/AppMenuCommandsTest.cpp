@@ -8,8 +8,8 @@
 #include "BuildSettings.h"
 #include "app/AppCoreFixture.h"
 #include "app/VellotrixUpdate.h"
-#include "app/WindowSeams.h"
 #include "kit/WindowList.h"
+#include "seams/Seams.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -98,7 +98,7 @@ TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
 // so does Find while no window answers it.
 TEST_F(AppMenuCommandsTest, CommandsWhoseWindowIsMissingStayDisabled) {
     loadCatalog();
-    app::windowSeams() = {};
+    seams::clearAllSeams();
 
     bar().enableMenuItems();
 
