@@ -3,6 +3,7 @@
 // and a search. The pictures stay in the build folder for a look by eye; the checks only
 // make sure that every area of the frame is drawn.
 #include <QDir>
+#include <cstdlib>
 #include <QImage>
 #include <QtTest/QTest>
 
@@ -130,6 +131,25 @@ class MainWindowScreenshotTest : public test::MainWindowTest,
         }
     }
 
+    // The selected segment of the switch stands out from the other, and the search field's
+    // border from the band around it.
+    static void expectSwitchAndFieldVisible(MainWindow* w, const QImage& shot) {
+        const auto at = [w, &shot](const QWidget* control, QPoint offset) {
+            return shot.pixelColor(control->mapTo(w, offset));
+        };
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        };
+        const auto* selected = w->MainToolbar->BtCategory->findChild<QWidget*>("segment0");
+        const auto* other = w->MainToolbar->BtCategory->findChild<QWidget*>("segment1");
+        ASSERT_TRUE(selected != nullptr && other != nullptr);
+        EXPECT_GT(distance(at(selected, {6, 5}), at(other, {6, 5})), 60);
+        const QWidget* field = w->MainToolbar->SearchField;
+        const int middle = field->height() / 2;
+        EXPECT_GT(distance(at(field, {0, middle}), at(field, {-3, middle})), 40);
+    }
+
     test::FixtureCatalog catalog;
 };
 
@@ -138,6 +158,7 @@ TEST_P(MainWindowScreenshotTest, CategoryHintAndSearchAtEachSize) {
         MainWindow* w = openAt(size.size);
         select(w, "iMac");
         keep(w, "category", size);
+        expectSwitchAndFieldVisible(w, w->grab().toImage());
 
         select(w, "This Mac");
         EXPECT_EQ(w->ModelsPanel->currentIndex(), 1);

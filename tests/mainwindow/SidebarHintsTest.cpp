@@ -146,6 +146,7 @@ TEST_P(HintPlacement, CentresTheLogoAndTheHintOnTheCanvas) {
     // The canvas is the painter's device in the window; an image of its size stands in.
     EXPECT_EQ(w.statusmessage->mapTo(&w, QPoint(0, 0)), GetParam().hintTopLeft);
     EXPECT_TRUE(hintFits(w));
+    EXPECT_EQ(w.statusmessage->palette().color(QPalette::WindowText), QColor(Qt::white));
     const QRect logo(113, -10, 256, 256);
     EXPECT_NE(qAlpha(image.pixel(logo.center())), 0);
     EXPECT_EQ(qAlpha(image.pixel(logo.left() - 2, logo.center().y())), 0);

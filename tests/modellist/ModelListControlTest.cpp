@@ -115,6 +115,12 @@ TEST_F(ModelListControlTest, RowsAlternateThroughTheEmptyPositions) {
     EXPECT_EQ(paintBackground(4).pixelColor(5, 5), QColor(255, 255, 255));
 }
 
+// A flat list: fills, selection and stripes begin at the list's left edge.
+TEST_F(ModelListControlTest, RowsStartAtTheLeftEdge) {
+    addRow("A", "");
+    EXPECT_EQ(list().visualRect(list().model()->index(0, 0)).left(), 0);
+}
+
 TEST_F(ModelListControlTest, LabelledRowGetsItsDot) {
     addRow("A", "uuid-a");
     label("uuid-a", 3);
