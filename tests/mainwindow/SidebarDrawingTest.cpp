@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -178,6 +180,34 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     w.CheckSourceText();
     EXPECT_EQ(w.clist->width(), 220);
     EXPECT_EQ(w.ModelsPanel->x(), 220);
+}
+
+// Every row's name fits the list (beside its scroll bar), at both text sizes, with every
+// group open.
+TEST_F(SidebarTest, EveryRowNameFitsTheSidebar) {
+    MainWindow& w = *window();
+    for (const char* size : {"Small", "Large"}) {
+        prefs()->SetString("SourceText", size);
+        w.CheckSourceText();
+        for (int row = 0; row < w.clist->rowCount(); ++row) {
+            if (w.clist->isFolder(row)) {
+                w.clist->setRowExpanded(row, true);
+            }
+        }
+        for (FSGradientListbox* list : {w.clist, w.mmlist}) {
+            const bool scrolls = list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            const int room =
+                list->width() -
+                (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+            const QFontMetrics metrics(list->font());
+            for (int row = 0; row < list->rowCount(); ++row) {
+                const QTreeWidgetItem* item = list->rowItem(row);
+                const int left = list->visualItemRect(item).left() + list->textOffset(item, 0);
+                EXPECT_LE(left + metrics.horizontalAdvance(list->cell(row, 0)), room)
+                    << size << " " << list->cell(row, 0).toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollectionAndASummaryWindow) {
