@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "kit/ElidingLabel.h"
 #include "kit/Fonts.h"
 
 QPointer<MainWindow> MainWindow::instance_;
@@ -14,9 +15,8 @@ constexpr Locks kLeftTopBottom = Locks(Lock::Left) | Lock::Top | Lock::Bottom;
 constexpr Locks kLeftTopRight = Locks(Lock::Left) | Lock::Top | Lock::Right;
 constexpr Locks kLeftRightBottom = Locks(Lock::Left) | Lock::Right | Lock::Bottom;
 
-QLabel* makeLabel(QWidget* parent, const QString& text, int pixels, bool bold,
-                  Qt::Alignment alignment, bool severalLines) {
-    auto* label = new QLabel(text, parent);
+QLabel* styleLabel(QLabel* label, int pixels, bool bold, Qt::Alignment alignment,
+                   bool severalLines) {
     label->setFont(kit::pixelFont(pixels, bold));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setWordWrap(severalLines);
@@ -133,7 +133,8 @@ void MainWindow::createSidebar() {
 void MainWindow::createModelBar() {
     ModelBar = new kit::Canvas(this);
     place(ModelBar, {220, 52, 483, 43}, kLeftTopRight);
-    categorytext = makeLabel(ModelBar, QString(), 20, true, Qt::AlignLeft, false);
+    // Its text is ended with "…" where the window is too narrow for it.
+    categorytext = styleLabel(new kit::ElidingLabel(ModelBar), 20, true, Qt::AlignLeft, false);
     place(categorytext, {229, 56, 433, 35}, Locks(Lock::Left) | Lock::Top);
     iCloudProgressWheel = new kit::ProgressWheel(ModelBar);
     place(iCloudProgressWheel, {675, 65, 16, 16}, Locks(Lock::Top) | Lock::Right);
@@ -175,7 +176,7 @@ void MainWindow::createModelArea() {
     place(mlist, {220, 95, 484, 388}, LockAll);
     DarkCanvas = new kit::Canvas(ModelsPanel->page(1));
     place(DarkCanvas, {220, 95, 484, 388}, LockAll);
-    statusmessage = makeLabel(DarkCanvas, QString(), 18, false, Qt::AlignHCenter, true);
+    statusmessage = styleLabel(new QLabel(DarkCanvas), 18, false, Qt::AlignHCenter, true);
     place(statusmessage, {287, 246, 350, 120}, Locks(Lock::Top) | Lock::Right);
     // The page is dark in both appearances.
     QPalette white = statusmessage->palette();
@@ -193,8 +194,8 @@ void MainWindow::createModelArea() {
 }
 
 void MainWindow::createCountLine() {
-    items =
-        makeLabel(this, QStringLiteral("No category selected"), 11, false, Qt::AlignHCenter, false);
+    items = styleLabel(new QLabel(QStringLiteral("No category selected"), this), 11, false,
+                       Qt::AlignHCenter, false);
     place(items, {220, 485, 483, 28}, kLeftRightBottom);
     MyModelsCloudRefresh = new kit::Timer(5000, kit::Timer::Mode::Off, this);
 }

@@ -3,9 +3,9 @@
 // and a search. The pictures stay in the build folder for a look by eye; the checks only
 // make sure that every area of the frame is drawn.
 #include <QDir>
-#include <cstdlib>
 #include <QImage>
 #include <QtTest/QTest>
+#include <cstdlib>
 
 #include "MainWindowFixture.h"
 #include "mainwindow/ModelListFilling.h"

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QStyle>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 
 #include "SidebarFixture.h"
@@ -196,9 +196,8 @@ TEST_F(SidebarTest, EveryRowNameFitsTheSidebar) {
         }
         for (FSGradientListbox* list : {w.clist, w.mmlist}) {
             const bool scrolls = list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-            const int room =
-                list->width() -
-                (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+            const int room = list->width() -
+                             (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
             const QFontMetrics metrics(list->font());
             for (int row = 0; row < list->rowCount(); ++row) {
                 const QTreeWidgetItem* item = list->rowItem(row);
