@@ -2,6 +2,7 @@
 // every item in view at every width, and items that keep their places while typing.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -80,5 +81,24 @@ TEST_P(ToolbarGeometryTest, TypingMovesNoItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ToolbarGeometryTest, testing::Values(500, 1000, 1500));
+
+}  // namespace
+
+namespace {
+
+// The category list shows its scroll bar only while its rows do not fit.
+class SidebarScrollBarTest : public test::MainWindowTest {};
+
+TEST_F(SidebarScrollBarTest, AppearsOnlyWhenTheRowsDoNotFit) {
+    for (const auto& [height, needed] : {std::pair{1500, false}, std::pair{400, true}}) {
+        location()->SetInteger("Height", height);
+        MainWindow* w = window();
+        w->show();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->clist->verticalScrollBar()->isVisible(), needed) << height;
+        closeMainWindow();
+    }
+}
 
 }  // namespace
