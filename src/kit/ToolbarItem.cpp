@@ -75,7 +75,7 @@ void ToolbarItem::setItemEnabled(bool enabled) {
     if (action_ != nullptr) {
         action_->setEnabled(enabled);
     }
-    setEnabled(enabled && !hidden_);
+    setEnabled(enabled);
 }
 
 void ToolbarItem::setToolbarAction(QAction* action) {

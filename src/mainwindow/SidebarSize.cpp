@@ -2,15 +2,12 @@
 
 #include "kit/ToolbarItem.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/SidebarPreferences.h"
 #include "mainwindow/SidebarRow.h"
 #include "mainwindow/SidebarSeams.h"
 #include "mainwindow/VisualEffectView.h"
-#include "mymodels/VXUserData.h"
 #include "platform/SystemFonts.h"
 #include "platform/SystemInfo.h"
-#include "store/plistDict.h"
 
 using namespace sidebar;
 
@@ -19,15 +16,6 @@ namespace {
 constexpr int kSmallSidebarWidth = 220;
 constexpr int kLargeSidebarWidth = 230;
 constexpr int kSidebarCheckEdge = 240;
-
-bool collectionHasEntries() {
-    if (VXUserData::MyModels == nullptr) {
-        return false;
-    }
-    plistDict* root = VXUserData::MyModels->root();
-    return root->Exists(QStringLiteral("MyModels")) &&
-           root->child(QStringLiteral("MyModels"))->count() > 0;
-}
 
 }  // namespace
 
@@ -47,9 +35,7 @@ void MainWindow::CheckSourceText() {
     }
     if (platform::SystemInfo::osVersionAtLeast(15) && MainToolbar != nullptr &&
         MainToolbar->BtInsightsItem != nullptr) {
-        // Also disabled while the program has no summary window to show.
-        MainToolbar->BtInsightsItem->setItemEnabled(
-            collectionHasEntries() && bool(mainwindow::mainWindowSeams().ShowMyModelsInsights));
+        MainToolbar->BtInsightsItem->setItemEnabled(myModelsCount() > 0);
     }
 }
 

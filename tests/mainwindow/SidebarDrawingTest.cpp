@@ -11,10 +11,10 @@
 #include "kit/ToolbarItem.h"
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/SidebarRow.h"
 #include "shell/AppearancePalettes.h"
 #include "shell/InterfaceMethods.h"
+#include "shell/Menu.h"
 
 namespace {
 
@@ -209,11 +209,10 @@ TEST_F(SidebarTest, EveryRowNameFitsTheSidebar) {
     }
 }
 
-TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollectionAndASummaryWindow) {
+TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollection) {
     MainWindow& w = *window();
     kit::ToolbarItem* summary = w.MainToolbar->BtInsightsItem;
     ASSERT_NE(summary, nullptr);
-    mainwindow::mainWindowSeams().ShowMyModelsInsights = [] {};
     w.CheckSourceText();
     EXPECT_FALSE(summary->isEnabled());
     summary->setItemHidden(false);
@@ -221,9 +220,24 @@ TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollectionAndASummaryWindow) {
     addMyModel("e0", "model-a", false);
     w.CheckSourceText();
     EXPECT_TRUE(summary->isEnabled());
-    mainwindow::mainWindowSeams().ShowMyModelsInsights = nullptr;
-    w.CheckSourceText();
-    EXPECT_FALSE(summary->isEnabled()) << "no summary window";
+}
+
+TEST_F(SidebarTest, SummaryMenuItemNeedsTheMyModelsListAndACollection) {
+    MainWindow& w = *window();
+    w.show();
+    Menu bar;
+    const auto summaryEnabled = [&bar] {
+        bar.enableMenuItems();
+        return bar.findItem("FileMMInsights")->isEnabled();
+    };
+    plistDict* location = prefs()->child("WindowLocations")->child("MainWindow");
+    location->SetString("LastList", "My Models");
+    EXPECT_FALSE(summaryEnabled());
+    addMyModel("e0", "model-a", false);
+    EXPECT_TRUE(summaryEnabled());
+    EXPECT_TRUE(w.MainToolbar->BtInsightsItem->isEnabled());
+    location->SetString("LastList", "Categories");
+    EXPECT_FALSE(summaryEnabled());
 }
 
 }  // namespace
