@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QStringList>
+#include <algorithm>
 
 #include "kit/Fonts.h"
 #include "mainwindow/ModelListLook.h"
@@ -22,6 +23,15 @@ kit::ListBox::SortDirection directionOf(qint64 value, kit::ListBox::SortDirectio
         return kit::ListBox::SortDirection::Descending;
     }
     return unchanged;
+}
+
+// Room kept free at the right end of a cell's text.
+constexpr int kTextRightMargin = 6;
+
+// Draws the text from the point on, ended with "…" where it would pass the cell's right edge.
+void drawFitted(QPainter& g, QPoint at, const QString& text, int cellWidth) {
+    const int room = std::max(0, cellWidth - at.x() - kTextRightMargin);
+    g.drawText(at, g.fontMetrics().elidedText(text, Qt::ElideRight, room));
 }
 
 }  // namespace
@@ -66,11 +76,11 @@ bool ModelList::Event_CellTextPaint(QPainter& g, int row, int column, QPoint tex
     g.setPen(colors.name);
     const QString cellText = cell(row, column);
     if (isMyModelsMode() || size == IconSize::Small) {
-        g.drawText(text, cellText);
+        drawFitted(g, text, cellText, cellSize.width());
         return true;
     }
     if (size == IconSize::Large) {
-        g.drawText(text - QPoint(0, ModelListLook::kNameLift), cellText);
+        drawFitted(g, text - QPoint(0, ModelListLook::kNameLift), cellText, cellSize.width());
         const QStringList lines = rowTag(row).toStringList();
         QFont lineFont = font();
         kit::setPixelSize(lineFont, int(ModelPreviewSource));
@@ -78,7 +88,7 @@ bool ModelList::Event_CellTextPaint(QPainter& g, int row, int column, QPoint tex
         g.setFont(lineFont);
         g.setPen(colors.second);
         for (int i = 0; i < lines.size(); ++i) {
-            g.drawText(ModelListLook::secondLinePosition(text, i), lines[i]);
+            drawFitted(g, ModelListLook::secondLinePosition(text, i), lines[i], cellSize.width());
         }
     }
     return true;
