@@ -29,13 +29,6 @@ void enable(MenuBar& bar, const char* itemName) {
     }
 }
 
-// An item whose window is not connected yet stays disabled.
-void enableWhen(MenuBar& bar, const char* itemName, bool available) {
-    if (available) {
-        enable(bar, itemName);
-    }
-}
-
 // The window as the user sees it: a window shown as a tab is its tab host.
 QWidget* frontmostFrame() {
     for (kit::Window* window : kit::WindowList::windows()) {
@@ -102,16 +95,37 @@ void Application::Event_EnableMenuItems() {
         item->setVisible(false);
     }
     if (DatabaseReady.load(std::memory_order_acquire)) {
-        for (const char* name : {"FileFind", "FileMainWindow"}) {
+        for (const char* name :
+             {"AppleAbout", "FileFind", "FileMainWindow", "AppleReportBugs", "FileGoto"}) {
             enable(bar, name);
         }
-        const seams::Registry& registry = seams::registry();
-        enableWhen(bar, "AppleAbout", bool(registry.AboutBox));
-        enableWhen(bar, "AppleReportBugs", bool(registry.FeedbackWindow));
-        enableWhen(bar, "FileGoto", bool(registry.GoToModel));
-        enableWhen(bar, "FileTrivia",
-                   registry.TriviaWindow &&
-                       !InfoWindowMethods::PlayableTriviaEntries(appServices().database).isEmpty());
+        // A quiz needs questions it can show.
+        if (!InfoWindowMethods::PlayableTriviaEntries(appServices().database).isEmpty()) {
+            enable(bar, "FileTrivia");
+        }
+    }
+    disableCommandsWithoutWindow(bar);
+}
+
+// A command whose window is not part of the program yet, or that nothing answers, stays
+// disabled rather than doing nothing.
+void Application::disableCommandsWithoutWindow(MenuBar& bar) {
+    const seams::Registry& windows = seams::registry();
+    const std::pair<const char*, bool> commands[] = {
+        {"AppleAbout", bool(windows.AboutBox)},
+        {"ApplePreferences", bool(windows.Preferences)},
+        {"AppleReportBugs", bool(windows.FeedbackWindow)},
+        {"AppleCheckforUpdates", bool(windows.checkForUpdates)},
+        {"FileGoto", bool(windows.GoToModel)},
+        {"FileTrivia", bool(windows.TriviaWindow)},
+        {"FileMMInsights", bool(windows.MyModelsInsights)},
+        {"FileFind", bar.isAnswered(QStringLiteral("FileFind"))},
+    };
+    for (const auto& [name, available] : commands) {
+        MenuItem* item = bar.findItem(QString::fromLatin1(name));
+        if (item != nullptr && !available) {
+            item->setEnabled(false);
+        }
     }
 }
 

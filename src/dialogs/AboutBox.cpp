@@ -1,5 +1,6 @@
 #include "dialogs/AboutBox.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -75,19 +76,19 @@ AboutBox::AboutBox()
     const kit::Locks topLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Top;
     Canvas1 = new kit::Canvas(this);
     place(Canvas1, QRect(10, 10, 200, 200), topLeft);
-    name = makeLabel(this, QStringLiteral("Vellotrix"), kit::systemFont(26, true), Qt::AlignHCenter,
+    name = makeLabel(this, QStringLiteral("Vellotrix"), kit::pixelFont(26, true), Qt::AlignHCenter,
                      false);
     place(name, QRect(10, 215, 200, 32), topLeft);
-    version2 = makeLabel(this, VersionText(), kit::systemFont(13), Qt::AlignHCenter, false);
+    version2 = makeLabel(this, VersionText(), kit::pixelFont(13), Qt::AlignHCenter, false);
     place(version2, QRect(10, 250, 200, 20), topLeft);
     description =
-        makeLabel(this, QString::fromUtf8(kDescription), kit::systemFont(13), Qt::AlignLeft, true);
+        makeLabel(this, QString::fromUtf8(kDescription), kit::pixelFont(13), Qt::AlignLeft, true);
     place(description, QRect(222, 15, 350, 55), topLeft);
     StaticText3 =
-        makeLabel(this, QString::fromUtf8(kCredits), kit::systemFont(11), Qt::AlignLeft, true);
+        makeLabel(this, QString::fromUtf8(kCredits), kit::pixelFont(11), Qt::AlignLeft, true);
     place(StaticText3, QRect(222, 80, 350, 176), topLeft);
     copyright =
-        makeLabel(this, QString::fromUtf8(kCopyright), kit::systemFont(11), Qt::AlignLeft, true);
+        makeLabel(this, QString::fromUtf8(kCopyright), kit::pixelFont(11), Qt::AlignLeft, true);
     place(copyright, QRect(222, 262, 350, 59), topLeft);
     PushButton1->raise();
 

@@ -53,17 +53,17 @@ AboutBox2::AboutBox2()
     const kit::Locks topLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Top;
     Canvas1 = new kit::Canvas(this);
     place(Canvas1, QRect(20, 20, 240, 160), topLeft);
-    name = makeLabel(this, editionTitle(), kit::systemFont(14, true),
+    name = makeLabel(this, editionTitle(), kit::pixelFont(14, true),
                      shell::namedSystemColor(QStringLiteral("labelColor")),
                      Qt::AlignHCenter | Qt::AlignVCenter);
     place(name, QRect(0, 197, 278, 19), topLeft);
     StaticText1 = makeLabel(this,
                             QStringLiteral("\u201CCome, my friends, \u2019Tis not too late to seek "
                                            "a newer world\u2026\u201D"),
-                            kit::systemFont(11), kQuotationColor, Qt::AlignLeft | Qt::AlignTop);
+                            kit::pixelFont(11), kQuotationColor, Qt::AlignLeft | Qt::AlignTop);
     StaticText1->setWordWrap(true);
     place(StaticText1, QRect(20, 229, 238, 57), topLeft);
-    StaticText2 = makeLabel(this, QStringLiteral("- Alfred, Lord Tennyson"), kit::systemFont(11),
+    StaticText2 = makeLabel(this, QStringLiteral("- Alfred, Lord Tennyson"), kit::pixelFont(11),
                             kQuotationColor, Qt::AlignRight | Qt::AlignVCenter);
     place(StaticText2, QRect(20, 276, 238, 20), topLeft);
     PushButton1->raise();

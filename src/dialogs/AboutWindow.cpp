@@ -13,7 +13,7 @@ AboutWindow::AboutWindow(const QSize& size, const QPoint& closeButtonAt) {
     resizeContent(size.width(), size.height());
     setContentSizeLimits(size, size);
     PushButton1 = new QPushButton(QStringLiteral("Close"), this);
-    PushButton1->setFont(kit::systemFont(12));
+    PushButton1->setFont(kit::pixelFont(12));
     place(PushButton1, QRect(closeButtonAt, QSize(69, 20)),
           kit::Locks(kit::Lock::Left) | kit::Lock::Top);
     setCancelButton(PushButton1);

@@ -30,13 +30,13 @@ QPointer<FeedbackWindow>& openWindow() {
 
 QLabel* makeCaption(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->setFont(kit::systemFont(13, true));
+    label->setFont(kit::pixelFont(13, true));
     return label;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
-    button->setFont(kit::systemFont(13));
+    button->setFont(kit::pixelFont(13));
     return button;
 }
 
@@ -80,7 +80,7 @@ FeedbackWindow::FeedbackWindow() {
     StaticText3[2] = makeCaption(this, QStringLiteral("Feedback Type:"));
     put(StaticText3[2], QRect(20, 15, 105, 20));
     typem = new QComboBox(this);
-    typem->setFont(kit::systemFont(13));
+    typem->setFont(kit::pixelFont(13));
     put(typem, QRect(131, 16, 239, 20));
     StaticText1 =
         makeCaption(this, QStringLiteral("Which model are you providing feedback about?"));
@@ -91,7 +91,7 @@ FeedbackWindow::FeedbackWindow() {
     StaticText3[1] = makeCaption(this, QStringLiteral("Comments:"));
     put(StaticText3[1], QRect(20, 114, 101, 20));
     info = new QPlainTextEdit(this);
-    info->setFont(kit::systemFont(13));
+    info->setFont(kit::pixelFont(13));
     info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     info->setTabChangesFocus(true);
     put(info, QRect(20, 140, 350, 194));
@@ -101,8 +101,10 @@ FeedbackWindow::FeedbackWindow() {
     put(fwdbutton, QRect(230, 350, 140, 22));
     setDefaultButton(fwdbutton);
     setCancelButton(PushButton1);
+    // The captions are sized for the original platform's narrower system font.
     for (QLabel* caption : {StaticText3[2], StaticText1, StaticText3[1]}) {
-        kit::shrinkFontToFit(caption);
+        kit::setPixelSize(
+            *caption, kit::fittingPixelSize(caption->font(), caption->text(), caption->size(), 13));
     }
     setTabOrder(typem, EditField1);
     setTabOrder(EditField1, info);

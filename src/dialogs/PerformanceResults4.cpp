@@ -85,9 +85,9 @@ PerformanceResults4::PerformanceResults4() {
     SegmentedControl1->setGeometry(68, 95, 265, 24);
     SegmentedControl1_Open();
     ModelName = makeLabel(this, QStringLiteral("Performance Results Model Name"),
-                          kit::systemFont(13, true), true);
+                          kit::pixelFont(13, true), true);
     place(ModelName, QRect(13, 10, 367, 20), kTopLeft);
-    about1 = makeLabel(this, QString::fromUtf8(kProviderNote), kit::systemFont(11), false);
+    about1 = makeLabel(this, QString::fromUtf8(kProviderNote), kit::pixelFont(11), false);
     about1->setWordWrap(true);
     about1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(about1, QRect(13, 38, 374, 44), kTopLeft);
@@ -210,13 +210,13 @@ void PerformanceResults4::addRow(const QString& caption, const QString& score, i
     track->setCornerSize(QSize(16, 16));
     capacitybar_Open(track);
     capacitybar.push_back(track);
-    QLabel* configuration = makeLabel(this, caption, kit::systemFont(11, true), true);
+    QLabel* configuration = makeLabel(this, caption, kit::pixelFont(11, true), true);
     speed.push_back(configuration);
     auto* filled = new kit::RectangleShape(this);
     filled->setBorderWidth(0);
     filled->setCornerSize(QSize(16, 16));
     bar.push_back(filled);
-    number.push_back(makeLabel(this, score, kit::systemFont(11, true), true));
+    number.push_back(makeLabel(this, score, kit::pixelFont(11, true), true));
     place(track, QRect(13, 158, performance::kTrackWidth, 16), kTopLeft);
     place(configuration, QRect(13, 133, 311, 20), kTopLeft);
     place(filled, QRect(13, 158, barWidth, 16), kTopLeft);

@@ -1,28 +1,50 @@
 #include "kit/Fonts.h"
 
 #include <QFontMetrics>
-#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
 
 namespace kit {
 
-QFont systemFont(int points, bool bold) {
+namespace {
+
+constexpr int kSmallestReadablePixels = 9;
+
+}  // namespace
+
+QFont pixelFont(int pixels, bool bold) {
     QFont font;
-    font.setPixelSize(points);
+    setPixelSize(font, pixels);
     font.setBold(bold);
     return font;
 }
 
-}  // namespace kit
+void setPixelSize(QFont& font, int pixels) {
+    font.setPixelSize(std::max(1, pixels));
+}
 
-namespace kit {
+void setPixelSize(QWidget& widget, int pixels) {
+    QFont font = widget.font();
+    setPixelSize(font, pixels);
+    widget.setFont(font);
+}
 
-void shrinkFontToFit(QLabel* label, int minimumPixels) {
-    QFont font = label->font();
-    while (font.pixelSize() > minimumPixels &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
-        font.setPixelSize(font.pixelSize() - 1);
+bool wrappedTextFits(const QFont& font, const QString& text, const QSize& box) {
+    const QRect room(0, 0, box.width(), std::numeric_limits<int>::max() / 2);
+    const QRect needed =
+        QFontMetrics(font).boundingRect(room, Qt::TextWordWrap | Qt::AlignHCenter, text);
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+int fittingPixelSize(QFont font, const QString& text, const QSize& box, int largest) {
+    for (int pixels = largest; pixels > kSmallestReadablePixels; --pixels) {
+        setPixelSize(font, pixels);
+        if (wrappedTextFits(font, text, box)) {
+            return pixels;
+        }
     }
-    label->setFont(font);
+    return kSmallestReadablePixels;
 }
 
 }  // namespace kit

@@ -2,21 +2,21 @@
 
 #include <QFont>
 
-namespace kit {
-
-// The system font at a size in points, where one point is one logical pixel, so that text
-// fits the controls sized for it.
-QFont systemFont(int points, bool bold = false);
-
-}  // namespace kit
-
-class QLabel;
+class QWidget;
 
 namespace kit {
 
-// Makes a one-line label's font smaller, a pixel at a time down to the minimum, until its
-// text fits the label's width: labels sized for the system font of the original platform
-// may be too narrow for the desktop's font.
-void shrinkFontToFit(QLabel* label, int minimumPixels = 9);
+// Text sizes are pixels of the window, as the layouts that hold the text are: a label
+// sized for 26-pixel text holds it whatever the screen's dots per inch.
+QFont pixelFont(int pixels, bool bold = false);
+void setPixelSize(QFont& font, int pixels);
+// Keeps the widget's other font settings.
+void setPixelSize(QWidget& widget, int pixels);
+
+// Whether the text, wrapped at word boundaries, fits the box in the font.
+bool wrappedTextFits(const QFont& font, const QString& text, const QSize& box);
+// The largest pixel size, at most `largest`, at which the wrapped text fits the box; the
+// smallest readable size when none does.
+int fittingPixelSize(QFont font, const QString& text, const QSize& box, int largest);
 
 }  // namespace kit

@@ -100,7 +100,7 @@ void PaintCountdownRing(QPainter& g, const QSize& canvas, double current, double
         p.setPen(roundPen(arc.color, pen));
         p.setBrush(Qt::NoBrush);
         strokeArc(p, circle, arc.startAngle, arc.sweep);
-        p.setFont(kit::systemFont(24 * kScale, true));
+        p.setFont(kit::pixelFont(24 * kScale, true));
         p.setPen(shell::namedSystemColor(QStringLiteral("textColor")));
         const QFontMetricsF metrics(p.font());
         drawCentredText(p, QString::number(current), centre.x(),
@@ -136,7 +136,7 @@ void PaintScoreRing(QPainter& g, const QSize& canvas, qint64 correct, qint64 que
         g.setPen(roundPen(ring, kRingWidth));
         strokeArc(g, circle, kScoreStart, kScoreFullTurn * share);
     }
-    g.setFont(kit::systemFont(34, true));
+    g.setFont(kit::pixelFont(34, true));
     g.setPen(shell::namedSystemColor(QStringLiteral("textColor")));
     drawCentredText(g, ScorePercentText(share), centre.x(), centre.y() + 10);
 }

@@ -1,6 +1,7 @@
 #include "trivia/TriviaWindow.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QPointer>
 
@@ -110,7 +111,7 @@ void TriviaWindow::buildQuestionPage(QWidget* page) {
                          Qt::AlignLeft | Qt::AlignVCenter);
     question->setGeometry(108, 20, 515, 64);
     question->setWordWrap(true);
-    question->setFont(kit::systemFont(18, true));
+    question->setFont(kit::pixelFont(18, true));
     QuestionCount =
         makeLabel(page, QStringLiteral("Question Count"), Qt::AlignLeft | Qt::AlignVCenter);
     QuestionCount->setGeometry(20, 248, 188, 20);

@@ -81,6 +81,11 @@ TEST_F(AppMenuCommandsTest, BeforeTheCatalogIsReadyItsCommandsStayDisabled) {
 
 TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
     loadCatalog();
+    kit::Window* window = openWindow("Front");
+    MenuHandlers windowHandlers(window);
+    windowHandlers.add("FileFind", [] { return true; });
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(test::waitUntil([window] { return window->isActiveWindow(); }));
 
     bar().enableMenuItems();
 
@@ -90,18 +95,33 @@ TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
     }
 }
 
-TEST_F(AppMenuCommandsTest, ItemsOfWindowsNotConnectedAndTriviaWithoutQuestionsStayDisabled) {
+// Until a window is part of the program, the commands that would show it stay disabled;
+// so does Find while no window answers it.
+TEST_F(AppMenuCommandsTest, CommandsWhoseWindowIsMissingStayDisabled) {
     loadCatalog();
-    seams::registry().AboutBox = nullptr;
-    seams::registry().GoToModel = nullptr;
-    appServices().database->root()->child("VellotrixData")->Remove("Trivia");
+    seams::clearAllSeams();
 
     bar().enableMenuItems();
 
-    for (const char* item : {"AppleAbout", "FileGoto", "FileTrivia"}) {
+    for (const char* item :
+         {"AppleAbout", "ApplePreferences", "AppleReportBugs", "AppleCheckforUpdates", "FileGoto",
+          "FileTrivia", "FileMMInsights", "FileFind"}) {
         EXPECT_FALSE(enabled(item)) << item;
     }
-    EXPECT_TRUE(enabled("FileFind"));
+    EXPECT_TRUE(enabled("FileMainWindow"));
+}
+
+TEST_F(AppMenuCommandsTest, TriviaWithoutAQuestionItCanShowStaysDisabled) {
+    loadCatalog();
+    plistDict* table = appServices().database->root()->child("VellotrixData")->child("Trivia");
+    for (qint64 i = 0; i < table->count(); ++i) {
+        table->index(i)->SetInteger("QuestionAnswer", qint64(9));  // names no answer
+    }
+
+    bar().enableMenuItems();
+
+    EXPECT_FALSE(enabled("FileTrivia"));
+    EXPECT_TRUE(enabled("FileGoto"));
 }
 
 TEST_F(AppMenuCommandsTest, TheSupportStatusItemSaysWhatChoosingItWillDo) {
