@@ -6,11 +6,13 @@
 #include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/WindowSeams.h"
+#include "kit/HTMLView.h"
 #include "mainwindow/ConnectMainWindow.h"
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/ModelList.h"
+#include "modelwindow/ConnectModelWindow.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ void connectMainWindowAndApplicationCore() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    kit::HTMLView::registerLinkScheme("vltx");
     Application application(argc, argv);
     const QStringList request = Application::arguments().mid(1);
     if (app::SingleInstance::forwardToRunningInstance(request)) {
@@ -57,6 +60,7 @@ int main(int argc, char* argv[]) {
     app::callShell(app::shellServices().installMenuBar);
     mainwindow::ConnectToApplication();
     connectMainWindowAndApplicationCore();
+    modelwindow::ConnectToApplication();
     QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
     if (!request.isEmpty()) {
         QMetaObject::invokeMethod(

@@ -32,6 +32,9 @@ struct WindowSeams {
     std::function<kit::Window*()> ModelWindow;
     // A new MyModelWindow with its ModelIndex set and its LoadData started.
     std::function<void(qint64 entryIndex)> MyModelWindow;
+    // A new MyModelWindow started as a new entry (MyModelWindow.AddNewModel), of the
+    // catalog model with that UUID when hasModel.
+    std::function<void(bool hasModel, const QString& modelUUID)> NewMyModelWindow;
     // A new PerformanceResults4 with its category and modelindex set, filled and shown.
     std::function<void(const QString& category, qint64 modelIndex)> PerformanceResults4;
 
