@@ -82,7 +82,7 @@ class ModelWindow : public InfoWindow {
     bool modelName_MouseDown(const QMouseEvent& event);
     void icon_MouseEnter();
     void icon_MouseExit();
-    bool icon_MouseDown();
+    bool icon_MouseDown(Qt::KeyboardModifiers modifiers);
     void icon_MouseUp();
     void icon_Paint(QPainter& g);
 

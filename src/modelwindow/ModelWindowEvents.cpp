@@ -172,7 +172,7 @@ bool ModelWindow::eventFilter(QObject* watched, QEvent* event) {
                 icon_MouseExit();
                 break;
             case QEvent::MouseButtonPress:
-                return icon_MouseDown();
+                return icon_MouseDown(static_cast<QMouseEvent*>(event)->modifiers());
             case QEvent::MouseButtonRelease:
                 icon_MouseUp();
                 break;

@@ -10,7 +10,6 @@
 #include "kit/Prompts.h"
 #include "mainwindow/VisualEffectView.h"
 #include "modelwindow/ModelWindow.h"
-#include "platform/SystemInfo.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -80,9 +79,10 @@ void ModelWindow::icon_MouseExit() {
     icon->unsetCursor();
 }
 
-bool ModelWindow::icon_MouseDown() {
+// Option (Alt) held with the click plays the model's second chime.
+bool ModelWindow::icon_MouseDown(Qt::KeyboardModifiers modifiers) {
     MoviePlayer1->stop();
-    const bool second = platform::SystemInfo::optionKeyDown();
+    const bool second = modifiers.testFlag(Qt::AltModifier);
     const QString name = recordText(second ? QStringLiteral("DeathChime")
                                            : QStringLiteral("StartupChime"));
     const int volume = second ? 65 : InfoWindowMethods::IWChimeVolume(name);

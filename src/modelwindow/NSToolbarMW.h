@@ -58,6 +58,10 @@ class NSToolbarMW : public kit::Toolbar {
     QStringList allowedItemIdentifiers() const override { return AllowEdit; }
     QStringList defaultItemIdentifiers() const override { return ItemIdentifiers; }
 
+    // One fixed height, so that the window's content keeps its place while the toolbar's
+    // items are laid out.
+    QSize sizeHint() const override { return {kit::Toolbar::sizeHint().width(), kHeight}; }
+
     void BtEditorBackEnabled(bool enabled);
     void BtEditorForwardEnabled(bool enabled);
 
@@ -71,6 +75,8 @@ class NSToolbarMW : public kit::Toolbar {
     kit::ToolbarItem* BtAddMyModelItem = nullptr;
 
   private:
+    static constexpr int kHeight = 38;
+
     kit::ToolbarItem* addItem(const QString& identifier, QWidget* view, const QString& label,
                               const QString& toolTip);
 };

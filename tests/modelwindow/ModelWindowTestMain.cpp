@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+#include "kit/HTMLView.h"
+#include "support/TestRunner.h"
+
+namespace {
+
+int argumentCount = 1;
+char programName[] = "modelwindow_tests";
+char* arguments[] = {programName, nullptr};
+
+}  // namespace
+
+// One application object for the whole run: the web engine starts once per process. The
+// link scheme is registered before it, as the program does.
+int main(int argc, char** argv) {
+    test::prepareTestProcess();
+    kit::HTMLView::registerLinkScheme("vltx");
+    Application application(argumentCount, arguments);
+    testing::InitGoogleMock(&argc, argv);
+    return test::runAllTests();
+}
