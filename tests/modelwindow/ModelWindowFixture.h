@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/ScriptedPrompts.h"
+#include "support/TestEnvironment.h"
 #include "modelwindow/ModelWindow.h"
 #include "store/plist.h"
 

@@ -10,7 +10,6 @@
 #include "shell/InterfaceMethods.h"
 #include "specsheet/PageHandover.h"
 #include "store/plistDict.h"
-#include "support/TestEnvironment.h"
 
 namespace {
 
