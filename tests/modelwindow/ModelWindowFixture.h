@@ -35,8 +35,8 @@ class ModelWindowTest : public testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Appends a model to the category; a TemplateFile, StartupChime and UUID are added
-    // unless given.
+    // Appends a model to the category; the test definition as TemplateFile and a UUID are
+    // added unless given.
     plistDict* addModel(const QString& category, Fields fields);
     // A segment definition file in Templates with one dict per title.
     void writeDefinition(const QString& fileName, const QStringList& titles);
