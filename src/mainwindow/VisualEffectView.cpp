@@ -52,8 +52,7 @@ QImage VisualEffectView::backdrop() const {
             !sibling->geometry().intersects(viewArea)) {
             continue;
         }
-        sibling->render(&painter, sibling->pos() - viewOrigin, QRegion(),
-                        QWidget::DrawChildren);
+        sibling->render(&painter, sibling->pos() - viewOrigin, QRegion(), QWidget::DrawChildren);
     }
     return image;
 }

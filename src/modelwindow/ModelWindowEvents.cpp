@@ -154,7 +154,8 @@ void ModelWindow::Event_Deactivate() {
 void ModelWindow::Event_Close() {
     InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
     MoviePlayer1->stop();
-    plistDict* frame = App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
+    plistDict* frame =
+        App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
     const QRect content = contentGeometry();
     frame->SetInteger(QStringLiteral("Top"), content.top());
     frame->SetInteger(QStringLiteral("Left"), content.left());

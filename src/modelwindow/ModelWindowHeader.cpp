@@ -63,9 +63,9 @@ bool ModelWindow::modelName_MouseDown(const QMouseEvent& event) {
 // The icon's own cursor: the pointing hand shows only over it, however the pointer leaves.
 void ModelWindow::icon_MouseEnter() {
     plistDict* model = record();
-    const QString chime = model != nullptr ? model->GetString(QStringLiteral("StartupChime"),
-                                                              QStringLiteral("None"))
-                                           : QStringLiteral("None");
+    const QString chime =
+        model != nullptr ? model->GetString(QStringLiteral("StartupChime"), QStringLiteral("None"))
+                         : QStringLiteral("None");
     if (chime.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0) {
         icon->setToolTip(QString());
         icon->unsetCursor();
@@ -83,8 +83,8 @@ void ModelWindow::icon_MouseExit() {
 bool ModelWindow::icon_MouseDown(Qt::KeyboardModifiers modifiers) {
     MoviePlayer1->stop();
     const bool second = modifiers.testFlag(Qt::AltModifier);
-    const QString name = recordText(second ? QStringLiteral("DeathChime")
-                                           : QStringLiteral("StartupChime"));
+    const QString name =
+        recordText(second ? QStringLiteral("DeathChime") : QStringLiteral("StartupChime"));
     const int volume = second ? 65 : InfoWindowMethods::IWChimeVolume(name);
     const QString file = InfoWindowMethods::IWChimesFolderLocation(name + QStringLiteral(".m4a"));
     if (file.isEmpty() || !QFileInfo(file).isFile()) {

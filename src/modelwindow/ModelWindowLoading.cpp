@@ -14,9 +14,10 @@ namespace {
 
 // Categories of software, for which the window offers no New My Model.
 bool isSoftwareCategory(const QString& category) {
-    static const char* const keys[] = {"MacOS",   "MacOSX", "iOS",      "tvOS",
-                                       "WatchOS", "iPadOS", "AUX",      "VisionOS",
-                                       "AppleServerSoftware", "ProApps"};
+    static const char* const keys[] = {"MacOS",  "MacOSX",   "iOS",
+                                       "tvOS",   "WatchOS",  "iPadOS",
+                                       "AUX",    "VisionOS", "AppleServerSoftware",
+                                       "ProApps"};
     for (const char* key : keys) {
         if (category.compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
             return true;
@@ -52,8 +53,8 @@ void ModelWindow::LoadModel() {
     ModelHeroImageCanvas->update();
     TextureCanvas->update();
 
-    const QString remembered =
-        App().PreferencesGetString(QStringLiteral("IWSelectedSegmentName"), QStringLiteral("General"));
+    const QString remembered = App().PreferencesGetString(QStringLiteral("IWSelectedSegmentName"),
+                                                          QStringLiteral("General"));
     if (isNotes(remembered)) {
         showNotesPanel(true);
         LastView = remembered;
@@ -72,7 +73,8 @@ bool ModelWindow::CheckModelName() {
     QFont font = modelName->font();
     font.setPixelSize(28);
     font.setBold(true);
-    const int textWidth = static_cast<int>(QFontMetricsF(font).horizontalAdvance(modelName->text()));
+    const int textWidth =
+        static_cast<int>(QFontMetricsF(font).horizontalAdvance(modelName->text()));
     return modelName->width() < textWidth;
 }
 

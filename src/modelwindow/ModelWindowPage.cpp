@@ -24,8 +24,10 @@ bool startsWith(const QString& text, const char* prefix) {
 // The benchmark window opens beside the pointer.
 void storeBenchmarkWindowPlace() {
     const QPoint pointer = QCursor::pos();
-    plistDict* place = App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(
-        QStringLiteral("PerformanceScores"));
+    plistDict* place = App()
+                           .prefs->root()
+                           ->child(QStringLiteral("WindowLocations"))
+                           ->child(QStringLiteral("PerformanceScores"));
     place->SetInteger(QStringLiteral("Top"), pointer.y() - 200);
     place->SetInteger(QStringLiteral("Left"), pointer.x() + 50);
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/Application.h"
-#include "app/WindowSeams.h"
 #include "kit/Prompts.h"
 #include "modelwindow/ModelWindow.h"
 #include "modelwindow/SegmentDefinition.h"
+#include "seams/Seams.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void ModelWindow::ChangeViews(const QString& caption) {
         return;
     }
     MVScrollPosition = 0;
-    app::callSeam(app::windowSeams().IWBuildModel, ModelCategory, ModelIndex, caption);
+    seams::registry().IWBuildModel(ModelCategory, ModelIndex, caption);
     LoadDetails();
     showNotesPanel(false);
 }

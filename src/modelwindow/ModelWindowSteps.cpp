@@ -1,7 +1,7 @@
 // Back and forward through the models of the window's category.
 #include "app/Application.h"
-#include "app/WindowSeams.h"
 #include "modelwindow/ModelWindow.h"
+#include "seams/Seams.h"
 
 void ModelWindow::GoBack() {
     step(-1);
@@ -22,6 +22,6 @@ void ModelWindow::step(int change) {
     ModelIndex += change;
     const QString segment = App().PreferencesGetString(QStringLiteral("IWSelectedSegmentName"),
                                                        QStringLiteral("General"));
-    app::callSeam(app::windowSeams().IWBuildModel, ModelCategory, ModelIndex, segment);
+    seams::registry().IWBuildModel(ModelCategory, ModelIndex, segment);
     LoadModel();
 }

@@ -1,10 +1,10 @@
 #include "modelwindow/NSToolbarMW.h"
 
 #include "app/Application.h"
-#include "app/WindowSeams.h"
 #include "modelwindow/ModelWindow.h"
 #include "platform/Symbols.h"
 #include "platform/SystemInfo.h"
+#include "seams/Seams.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ NSToolbarMMAddNew::NSToolbarMMAddNew(QWidget* parent) : QToolButton(parent) {
     setIcon(platform::Symbols::icon(QStringLiteral("rectangle.stack.badge.plus")));
     setIconSize(QSize(24, 24));
     setAutoRaise(true);
-    setEnabled(static_cast<bool>(app::windowSeams().NewMyModelWindow));
+    setEnabled(static_cast<bool>(seams::registry().NewMyModelWindow));
     connect(this, &QToolButton::clicked, this, &NSToolbarMMAddNew::Event_Action);
 }
 
 void NSToolbarMMAddNew::Event_Action() {
-    app::callSeam(app::windowSeams().NewMyModelWindow, true, ReferringUUID);
+    seams::registry().NewMyModelWindow(true, ReferringUUID);
 }
 
 NSToolbarSearchFieldMW::NSToolbarSearchFieldMW(QWidget* parent) : NSToolbarSearchField(parent) {}

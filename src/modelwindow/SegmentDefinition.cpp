@@ -30,8 +30,7 @@ QList<QDomElement> childElements(const QDomNode& parent, const char* name) {
 QString captionOf(const QDomElement& dict) {
     for (QDomElement e = dict.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (!named(e, "key") || e.firstChild().isNull() ||
-            e.firstChild().nodeValue().compare(QLatin1String("Title"), Qt::CaseInsensitive) !=
-                0) {
+            e.firstChild().nodeValue().compare(QLatin1String("Title"), Qt::CaseInsensitive) != 0) {
             continue;
         }
         const QDomElement value = e.nextSiblingElement();

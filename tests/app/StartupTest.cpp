@@ -118,6 +118,7 @@ TEST_F(AppTest, MissingUpdateMachineryShowsTheMissingFilesAlertAndQuits) {
 TEST_F(AppTest, UnreadablePreferencesFileIsSetAsideAndTheRunStartsAfresh) {
     test::writeTextFile(Folders::preferencesFile(), "not a property list");
     prompts_.answerAlert(kit::AlertButton::Action);
+    connectProgram();
 
     open();
 

@@ -4,7 +4,7 @@
 #include <QtTest/QTest>
 
 #include "ModelWindowFixture.h"
-#include "app/WindowSeams.h"
+#include "seams/Seams.h"
 #include "specsheet/PageHandover.h"
 
 namespace {

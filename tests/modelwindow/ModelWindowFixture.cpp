@@ -5,18 +5,16 @@
 #include <QImage>
 
 #include "app/Application.h"
-#include "app/CoreConnections.h"
 #include "app/PagePaths.h"
-#include "app/WindowSeams.h"
 #include "kit/WindowList.h"
-#include "modelwindow/ConnectModelWindow.h"
 #include "platform/DesktopServices.h"
 #include "platform/Screens.h"
+#include "seams/Seams.h"
 #include "shell/ShellPreferences.h"
 #include "specsheet/PageHandover.h"
-#include "store/RememberedState.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
+#include "store/RememberedState.h"
 #include "support/TestEnvironment.h"
 
 namespace test {
@@ -26,7 +24,8 @@ class FakeChimePlayer : public ChimePlayer {
   public:
     explicit FakeChimePlayer(std::shared_ptr<ChimeCalls> calls) : calls_(std::move(calls)) {}
     void play(const QString& filePath, int volume) override {
-        calls_->calls << QStringLiteral("play %1 %2").arg(QFileInfo(filePath).fileName()).arg(volume);
+        calls_->calls
+            << QStringLiteral("play %1 %2").arg(QFileInfo(filePath).fileName()).arg(volume);
     }
     void stop() override { calls_->calls << QStringLiteral("stop"); }
 
@@ -45,9 +44,9 @@ void ModelWindowTest::SetUp() {
     resources_ = TestEnvironment::temporaryFolder() + QStringLiteral("/Resources");
     QDir().mkpath(resources_ + QStringLiteral("/Images/Models128"));
     qputenv("VELLOTRIX_RESOURCES", resources_.toUtf8());
-    writeDefinition(QStringLiteral("spectemplate-test-ipad.xml"),
-                    {QStringLiteral("General"), QStringLiteral("Connections"),
-                     QStringLiteral("History")});
+    writeDefinition(
+        QStringLiteral("spectemplate-test-ipad.xml"),
+        {QStringLiteral("General"), QStringLiteral("Connections"), QStringLiteral("History")});
     QImage picture(64, 64, QImage::Format_ARGB32);
     picture.fill(QColor(200, 80, 40));
     picture.save(resources_ + QStringLiteral("/Images/Models128/test-icon.png"));
@@ -66,11 +65,8 @@ void ModelWindowTest::SetUp() {
         QUrl::fromLocalFile(resources_ + QStringLiteral("/Images")).toString();
     InfoWindowMethods::SearchRecentStrings.clear();
 
-    app::windowSeams() = {};
-    app::ConnectCatalogServices();
-    modelwindow::ConnectToApplication();
-    app::windowSeams().IWBuildModel = [this](const QString& category, qint64 index,
-                                             const QString& segment) {
+    seams::registry().IWBuildModel = [this](const QString& category, qint64 index,
+                                            const QString& segment) {
         builds_ << QStringLiteral("%1 %2 %3").arg(category).arg(index).arg(segment);
         specsheet::WritePageHandover(
             QStringLiteral("<div id=\"infowindow\" class=\"panel\"><h2>%1</h2><table "
@@ -79,11 +75,10 @@ void ModelWindowTest::SetUp() {
                 .arg(segment, category)
                 .arg(index));
     };
-    app::windowSeams().PerformanceResults4 = [this](const QString& category, qint64 index) {
+    seams::registry().PerformanceResults4 = [this](const QString& category, qint64 index) {
         requests_ << QStringLiteral("PerformanceResults4 %1 %2").arg(category).arg(index);
     };
-    ChimePlayer::setFactory(
-        [calls = chimes_] { return std::make_unique<FakeChimePlayer>(calls); });
+    ChimePlayer::setFactory([calls = chimes_] { return std::make_unique<FakeChimePlayer>(calls); });
     platform::DesktopServices::setOpener([this](const QUrl& url) {
         opened_ << url;
         return true;
@@ -98,7 +93,7 @@ void ModelWindowTest::TearDown() {
         delete window;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app::windowSeams() = {};
+    seams::registry().NewMyModelWindow = nullptr;
     ChimePlayer::setFactory({});
     platform::DesktopServices::setOpener({});
     platform::Screens::setSource({});
@@ -120,10 +115,9 @@ plistDict* ModelWindowTest::addModel(const QString& category, Fields fields) {
     const qint64 index = records->count() - 1;
     plistDict* record = records->index(index);
     record->SetString(QStringLiteral("TemplateFile"), QStringLiteral("spectemplate-test.xml"));
-    record->SetString(QStringLiteral("UUID"),
-                      QStringLiteral("00000000-0000-4000-8000-%1%2")
-                          .arg(qHash(category) % 1000000, 6, 10, QChar('0'))
-                          .arg(index, 6, 10, QChar('0')));
+    record->SetString(QStringLiteral("UUID"), QStringLiteral("00000000-0000-4000-8000-%1%2")
+                                                  .arg(qHash(category) % 1000000, 6, 10, QChar('0'))
+                                                  .arg(index, 6, 10, QChar('0')));
     for (const auto& [key, value] : fields) {
         record->SetString(key, value);
     }
@@ -155,9 +149,9 @@ plistDict* ModelWindowTest::prefs() const {
 
 ModelWindow* ModelWindowTest::open(const QString& category, qint64 index) {
     plistDict* record = ModelWindow::catalogRecord(category, index);
-    App().OpenInfoWindow(record != nullptr ? record->GetString(QStringLiteral("ModelName"))
-                                           : QStringLiteral("?"),
-                         category, index);
+    App().OpenInfoWindow(
+        record != nullptr ? record->GetString(QStringLiteral("ModelName")) : QStringLiteral("?"),
+        category, index);
     return qobject_cast<ModelWindow*>(kit::WindowList::frontmost());
 }
 
@@ -174,8 +168,7 @@ ModelWindow* ModelWindowTest::windowTitled(const QString& title) {
 }
 
 bool ModelWindowTest::waitForPage(ModelWindow* window, const QString& text) {
-    return waitUntil([window, text] { return window->ModelView->MVContent.contains(text); },
-                     60000);
+    return waitUntil([window, text] { return window->ModelView->MVContent.contains(text); }, 60000);
 }
 
 QVariant ModelWindowTest::evaluate(ModelWindow* window, const QString& script) {

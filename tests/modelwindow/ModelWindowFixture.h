@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "kit/ScriptedPrompts.h"
-#include "support/TestEnvironment.h"
 #include "modelwindow/ModelWindow.h"
 #include "store/plist.h"
+#include "support/TestEnvironment.h"
 
 namespace test {
 
@@ -52,9 +52,9 @@ class ModelWindowTest : public testing::Test {
     QVariant evaluate(ModelWindow* window, const QString& script);
 
     QString resources_;
-    QStringList builds_;      // "category index segment", as the page builder was asked
-    QStringList requests_;    // other windows the application asked for
-    QList<QUrl> opened_;      // what went to the desktop
+    QStringList builds_;    // "category index segment", as the page builder was asked
+    QStringList requests_;  // other windows the application asked for
+    QList<QUrl> opened_;    // what went to the desktop
     std::shared_ptr<ChimeCalls> chimes_ = std::make_shared<ChimeCalls>();
     kit::ScriptedPrompts prompts_;
 

@@ -88,8 +88,8 @@ TEST_F(ModelWindowHeaderTest, ThePressedIconIsDarkerWithItsTransparencyKept) {
         }
     }
     half.save(resources_ + "/Images/Models128/half.png");
-    ModelWindow* window = openWith({{"ModelName", "Mac"}, {"AppleFileIcon", "half.png"},
-                                    {"StartupChime", "chime-modern"}});
+    ModelWindow* window = openWith(
+        {{"ModelName", "Mac"}, {"AppleFileIcon", "half.png"}, {"StartupChime", "chime-modern"}});
     EXPECT_EQ(iconPicture(window).pixelColor(10, 10), QColor(200, 150, 40));
     window->ModelIconSelected = true;
     const QImage pressed = iconPicture(window);

@@ -21,9 +21,7 @@ class ModelWindowOpeningTest : public test::ModelWindowTest {
         }
     }
 
-    plistDict* savedFrame() {
-        return prefs()->child("WindowLocations")->child("InfoWindow");
-    }
+    plistDict* savedFrame() { return prefs()->child("WindowLocations")->child("InfoWindow"); }
 
     // A window titled as the main window, its content at the place given.
     void openMainWindow(int left, int top) {

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 
 #include "ModelWindowFixture.h"
-#include "app/WindowSeams.h"
 #include "kit/WindowList.h"
+#include "seams/Seams.h"
 #include "shell/InterfaceMethods.h"
 #include "specsheet/PageHandover.h"
 #include "store/plistDict.h"
@@ -50,9 +50,10 @@ struct SizeCase {
 };
 
 TEST_F(ModelWindowPageTest, TheTextSizeSettingChoosesThePagesFontSizes) {
-    const SizeCase cases[] = {
-        {"Large", "13px", "Large"}, {"Small", "11px", "Small"}, {nullptr, "11px", "Small"},
-        {"Huge", "11px", "Huge"}};
+    const SizeCase cases[] = {{"Large", "13px", "Large"},
+                              {"Small", "11px", "Small"},
+                              {nullptr, "11px", "Small"},
+                              {"Huge", "11px", "Huge"}};
     for (const SizeCase& c : cases) {
         if (c.sourceText != nullptr) {
             prefs()->SetString("SourceText", c.sourceText);
@@ -100,7 +101,7 @@ TEST_F(ModelWindowPageTest, ADisplayTakesTheHandoverFileAndASecondOneChangesNoth
 }
 
 TEST_F(ModelWindowPageTest, ALoadedPageOpensAtTheRememberedScrollOffset) {
-    app::windowSeams().IWBuildModel = [](const QString&, qint64, const QString&) {
+    seams::registry().IWBuildModel = [](const QString&, qint64, const QString&) {
         specsheet::WritePageHandover(
             "<div id=\"infowindow\"><div style=\"height:4000px\">Tall page</div></div>");
     };
@@ -109,12 +110,11 @@ TEST_F(ModelWindowPageTest, ALoadedPageOpensAtTheRememberedScrollOffset) {
     EXPECT_EQ(evaluate(window, "document.documentElement.scrollTop").toInt(), 0);
     window->ModelView->MVContent.clear();
     window->MVScrollPosition = 300;
-    app::windowSeams().IWBuildModel(QString(), 0, QString());
+    seams::registry().IWBuildModel(QString(), 0, QString());
     window->LoadDetails();
     ASSERT_TRUE(waitForPage(window, "Tall page"));
-    EXPECT_TRUE(test::waitUntil([&] {
-        return evaluate(window, "document.documentElement.scrollTop").toInt() == 300;
-    }));
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return evaluate(window, "document.documentElement.scrollTop").toInt() == 300; }));
 }
 
 struct LinkCase {

@@ -41,8 +41,7 @@ TEST_F(ModelWindowSegmentsTest, TheDefinitionsTitlesAndNotesAreCentredBetweenThe
     const QFontMetricsF metrics(font);
     int sum = 0;
     for (int i = 0; i < 4; ++i) {
-        const int width =
-            int(std::ceil(metrics.horizontalAdvance(segments(window)[i]))) + 25;
+        const int width = int(std::ceil(metrics.horizontalAdvance(segments(window)[i]))) + 25;
         EXPECT_EQ(window->ModelSelectionControl->segmentWidth(i), width);
         sum += width;
     }
@@ -86,7 +85,8 @@ TEST_F(ModelWindowSegmentsTest, TheNotesSegmentShowsTheNotesPanelAndDisablesTheS
     EXPECT_EQ(builds_.last(), "iMacs 0 Connections");
 }
 
-TEST_F(ModelWindowSegmentsTest, AnUnreadableDefinitionLeavesTheControlEmptyAndShowsTheHandedOverPage) {
+TEST_F(ModelWindowSegmentsTest,
+       AnUnreadableDefinitionLeavesTheControlEmptyAndShowsTheHandedOverPage) {
     writeResource("Templates/spectemplate-broken-ipad.xml", "<plist><array><dict>");
     addModel("iMacs", {{"ModelName", "iMac Broken"}, {"TemplateFile", "spectemplate-broken.xml"}});
     prefs()->SetString("IWSelectedSegmentName", "History");

@@ -4,7 +4,7 @@
 #include <QtTest/QTest>
 
 #include "ModelWindowFixture.h"
-#include "app/WindowSeams.h"
+#include "seams/Seams.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -93,8 +93,9 @@ TEST_F(ModelWindowToolbarTest, TheItemsAtMacOS15AndAt14) {
 }
 
 TEST_F(ModelWindowToolbarTest, NewMyModelIsOfferedForHardwareOnly) {
-    for (const char* software : {"MacOS", "MacOSX", "iOS", "tvOS", "WatchOS", "iPadOS", "AUX",
-                                 "VisionOS", "AppleServerSoftware", "ProApps", "macosx", "PROAPPS"}) {
+    for (const char* software :
+         {"MacOS", "MacOSX", "iOS", "tvOS", "WatchOS", "iPadOS", "AUX", "VisionOS",
+          "AppleServerSoftware", "ProApps", "macosx", "PROAPPS"}) {
         addModel(software, {{"ModelName", QStringLiteral("Software %1").arg(software)}});
         ModelWindow* window = open(software, 0);
         EXPECT_TRUE(window->MainToolbar->BtAddMyModelItem->isItemHidden()) << software;
@@ -114,7 +115,7 @@ TEST_F(ModelWindowToolbarTest, NewMyModelStartsAnEntryOfTheModelAndIsDisabledWit
     without->close();
 
     QStringList started;
-    app::windowSeams().NewMyModelWindow = [&](bool hasModel, const QString& uuid) {
+    seams::registry().NewMyModelWindow = [&](bool hasModel, const QString& uuid) {
         started << QStringLiteral("%1 %2").arg(hasModel).arg(uuid);
     };
     ModelWindow* window = open("iMacs", 1);
