@@ -20,6 +20,7 @@
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "specsheet/PageBuilder.h"
 #include "store/plistDict.h"
 
 namespace program {
@@ -108,6 +109,13 @@ void connectModelWindow(seams::Registry& registry) {
     };
 }
 
+// The specification-sheet page that opening a model writes.
+void connectPageBuilders(seams::Registry& registry) {
+    registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
+        InfoWindowMethods::IWBuildModel(category, index, segment);
+    };
+}
+
 // The menu bar of every window, with the application's handlers.
 void connectMenuBar() {
     kit::Window::setMenuBarFactory(
@@ -137,6 +145,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectAlertAnswers(registry);
     connectMainWindow(registry);
     connectModelWindow(registry);
+    connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);
 }

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 
 #include "platform/Folders.h"
 
@@ -12,16 +13,21 @@ QString PageHandoverFile() {
     return platform::Folders::applicationCaches() + QStringLiteral("/details.tmp");
 }
 
+// Written beside the old file and renamed over it, so a reader finds the old page or the
+// new one, never a part. The page is scratch data: it is not synced to disk, which would
+// cost more than building it.
 bool WritePageHandover(const QString& body) {
-    if (!QDir().mkpath(platform::Folders::applicationCaches())) {
+    const QString folder = platform::Folders::applicationCaches();
+    if (!QDir().mkpath(folder)) {
         return false;
     }
-    QSaveFile file(PageHandoverFile());
-    if (!file.open(QIODevice::WriteOnly)) {
+    QTemporaryFile file(folder + QStringLiteral("/details.XXXXXX"));
+    const QByteArray bytes = body.toUtf8();
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
         return false;
     }
-    file.write(body.toUtf8());
-    return file.commit();
+    return std::rename(QFile::encodeName(file.fileName()).constData(),
+                       QFile::encodeName(PageHandoverFile()).constData()) == 0;
 }
 
 std::optional<QString> TakePageHandover() {

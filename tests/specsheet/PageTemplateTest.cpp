@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "PreferencesDocument.h"
+#include "SheetFixture.h"
 #include "specsheet/ModelSheets.h"
 #include "specsheet/PageFindScript.h"
 #include "specsheet/PageHandover.h"
@@ -136,6 +137,15 @@ TEST_F(PageUsersTest, PrintedPagesAreLightWithoutScriptAndTitled) {
     }
     EXPECT_TRUE(model.startsWith("<title>iMac G3</title>"));
     EXPECT_TRUE(entry.startsWith("<title>&lt;b&gt;Office &amp; Home&lt;/b&gt;</title>"));
+}
+
+TEST_F(PageUsersTest, GoldenPrintedPage) {
+    QFile body(test::fixturePath("specsheet/MacGeneral.html"));
+    ASSERT_TRUE(body.open(QIODevice::ReadOnly));
+    sheettest::expectGolden(
+        specsheet::PrintedModelPage(shippedTemplate(), QString::fromUtf8(body.readAll()),
+                                    "iMac G3 (Bondi Blue)"),
+        "PrintedMacGeneral.html");
 }
 
 TEST(PageHandover, WrittenWholeAndTakenOnce) {
