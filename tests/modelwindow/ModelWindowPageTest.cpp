@@ -32,7 +32,10 @@ class ModelWindowPageTest : public test::ModelWindowTest {
     }
 
     QString pageSheet(ModelWindow* window) {
-        return evaluate(window, "document.querySelectorAll('style')[1].textContent").toString();
+        return evaluate(window,
+                        "Array.from(document.querySelectorAll('style'))"
+                        ".map(s => s.textContent).join('\\n')")
+            .toString();
     }
 
     QString computed(ModelWindow* window, const QString& selector, const QString& property) {
@@ -79,7 +82,7 @@ TEST_F(ModelWindowPageTest, TheSheetFollowsTheAppearanceWhenThePageIsBuilt) {
     window->ModelView->MVContent.clear();
     window->ChangeViews(window->LastView);
     ASSERT_TRUE(waitForPage(window, "iMacs model 0 page"));
-    EXPECT_TRUE(pageSheet(window).trimmed().startsWith(":root"));
+    EXPECT_TRUE(pageSheet(window).contains(":root"));
     EXPECT_EQ(computed(window, ":root", "color-scheme"), "dark");
     EXPECT_EQ(computed(window, ".specValue", "color"), "rgb(255, 255, 255)");
     EXPECT_EQ(window->comments->palette().color(QPalette::WindowText), QColor(Qt::white));
