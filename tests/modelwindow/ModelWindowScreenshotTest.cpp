@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest/QTest>
@@ -17,6 +18,7 @@ class ModelWindowScreenshotTest : public test::ModelWindowTest {
   protected:
     void SetUp() override {
         ModelWindowTest::SetUp();
+        copyFromBuild("Symbols");
         addModel("iMacs", {{"ModelName", "iMac (Fixture, 2012)"},
                            {"AppleFileIcon", "test-icon.png"},
                            {"Image", "test-hero.png"},
@@ -26,6 +28,15 @@ class ModelWindowScreenshotTest : public test::ModelWindowTest {
     void TearDown() override {
         useAppearance("Light");
         ModelWindowTest::TearDown();
+    }
+
+    // The program's own pictures, so that the toolbar looks as it does for a user.
+    void copyFromBuild(const QString& folder) {
+        const QDir source(test::TestEnvironment::buildResources() + u'/' + folder);
+        QDir().mkpath(resources_ + u'/' + folder);
+        for (const QString& name : source.entryList(QDir::Files)) {
+            QFile::copy(source.filePath(name), resources_ + u'/' + folder + u'/' + name);
+        }
     }
 
     void useAppearance(const QString& style) {
