@@ -68,7 +68,7 @@ TEST_F(ModelWindowHeaderTest, AClickOnTheIconPlaysTheChimeAndOptionTheSecondOne)
 }
 
 TEST_F(ModelWindowHeaderTest, WithoutAChimeFileNothingPlaysAndTheIconStaysUnpressed) {
-    for (const char* chime : {"no-such-chime", "../Chimes/chime-modern", ""}) {
+    for (const char* chime : {"None", "no-such-chime", "../Chimes/chime-modern", ""}) {
         ModelWindow* window = openWith({{"ModelName", chime}, {"StartupChime", chime}});
         chimes_->calls.clear();
         EXPECT_FALSE(window->icon_MouseDown({})) << chime;

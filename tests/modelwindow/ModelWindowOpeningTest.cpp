@@ -6,6 +6,7 @@
 #include "ModelWindowFixture.h"
 #include "app/Application.h"
 #include "app/ModelHandOver.h"
+#include "app/WindowTabHost.h"
 #include "kit/WindowList.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
@@ -113,6 +114,21 @@ TEST_F(ModelWindowOpeningTest, OpeningAModelAgainAddsNoSecondHistoryEntry) {
     ASSERT_EQ(history->count(), 1);
     EXPECT_EQ(history->index(0)->GetString("Category"), "iMacs");
     EXPECT_EQ(history->index(0)->GetInteger("Index"), 2);
+}
+
+TEST_F(ModelWindowOpeningTest, TheNewTabButtonOpensTheLastModelBesideTheAskingWindow) {
+    ModelWindow* first = open("iMacs", 0);
+    ModelWindow* second = open("iMacs", 2);
+    builds_.clear();
+    first->handleNewWindowForTab(first);
+    ModelWindow* added = qobject_cast<ModelWindow*>(kit::WindowList::frontmost());
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added, second);
+    EXPECT_EQ(added->windowTitle(), "iMac C");
+    EXPECT_EQ(app::WindowTabHost::of(added), app::WindowTabHost::of(first));
+    EXPECT_NE(app::WindowTabHost::of(first), nullptr);
+    EXPECT_EQ(builds_.count("iMacs 0 General"), 1) << builds_.join(", ").toStdString();
+    EXPECT_EQ(builds_.count("iMacs 2 General"), 3) << "the new window's load and two redraws";
 }
 
 TEST_F(ModelWindowOpeningTest, WindowsShareTheirRecentSearchesThroughActivation) {
