@@ -5,6 +5,7 @@
 #include "app/AppleEvent.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
 #include "kit/Window.h"
 #include "kit/WindowList.h"
@@ -109,6 +110,12 @@ void connectModelWindow(seams::Registry& registry) {
     };
 }
 
+// File > Summary and the main toolbar's Summary button.
+void connectSummaryWindow(seams::Registry& registry) {
+    registry.MyModelsInsights = &MyModelsInsights::Show;
+    mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
+}
+
 // The specification-sheet page that opening a model writes.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -145,6 +152,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectAlertAnswers(registry);
     connectMainWindow(registry);
     connectModelWindow(registry);
+    connectSummaryWindow(registry);
     connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);

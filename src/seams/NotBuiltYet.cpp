@@ -12,7 +12,6 @@ const std::vector<std::string_view>& notBuiltYet() {
         "GoToModel",
         "IWCWBuildComparison",
         "MyModelWindow",
-        "MyModelsInsights",
         "NewMyModelWindow",
         "PerformanceResults4",
         "PerformanceResults4_RefreshColors",
