@@ -11,11 +11,11 @@
 #include "SyntheticCatalog.h"
 #include "mainwindow/MainWindow.h"
 #include "mymodels/UserDataHost.h"
-#include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace {
@@ -34,8 +34,7 @@ class ListedCatalog {
         AppServices& app = appServices();
         app.database = loader_.database();
         app.search = loader_.search();
-        app.prefs = prefs_.get();
-        shell::setPreferencesDocument(prefs_.get());
+        store::preferences().open(prefs_.get());
         mymodels::userDataHost().resources =
             std::make_unique<plist>(folder_.filePath("vellotrix.db"));
         window_ = MainWindow::Instance();
@@ -54,8 +53,7 @@ class ListedCatalog {
         AppServices& app = appServices();
         app.database = nullptr;
         app.search = nullptr;
-        app.prefs = nullptr;
-        shell::setPreferencesDocument(nullptr);
+        store::preferences().open(nullptr);
     }
 
     MainWindow& window() const { return *window_; }

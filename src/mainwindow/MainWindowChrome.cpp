@@ -4,6 +4,7 @@
 #include "mainwindow/VisualEffectView.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/SystemColors.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -54,8 +55,7 @@ void MainWindow::CheckLinkReferred_Action() {
 }
 
 void MainWindow::CheckUpdate_Action() {
-    plistDict* root = mainwindow::PreferencesRoot();
-    if (root != nullptr && root->GetBoolean(QStringLiteral("SUCheckAtStartup"), true)) {
+    if (store::preferences().boolean(QStringLiteral("SUCheckAtStartup"), true)) {
         callSeam(mainwindow::mainWindowSeams().CheckForUpdatesInBackground);
     }
 }

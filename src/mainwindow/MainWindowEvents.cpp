@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "mymodels/VXCloud.h"
+#include "store/Preferences.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
@@ -141,8 +142,7 @@ void MainWindow::storeFrame() const {
 
 // Whether each group row of the category list is expanded, by the group's text.
 void MainWindow::storeGroupStates() const {
-    plistDict* root = mainwindow::PreferencesRoot();
-    plistDict* groups = root == nullptr ? nullptr : root->child(QStringLiteral("Groups"));
+    plistDict* groups = store::preferences().child(QStringLiteral("Groups"));
     if (groups == nullptr) {
         return;
     }
@@ -154,15 +154,14 @@ void MainWindow::storeGroupStates() const {
 }
 
 void MainWindow::startCloudPolling() {
-    plistDict* root = mainwindow::PreferencesRoot();
-    if (root == nullptr || !root->GetBoolean(QStringLiteral("UseiCloudUserData"), false)) {
+    if (!store::preferences().boolean(QStringLiteral("UseiCloudUserData"), false)) {
         return;
     }
     if (VXCloud::iCloudAvailable()) {
         MyModelsCloudRefresh->setMode(kit::Timer::Mode::Multiple);
     } else {
         MyModelsCloudRefresh->setMode(kit::Timer::Mode::Off);
-        root->SetBoolean(QStringLiteral("UseiCloudUserData"), false);
+        store::preferences().setBoolean(QStringLiteral("UseiCloudUserData"), false);
     }
 }
 

@@ -1,13 +1,14 @@
 #include "mainwindow/MainWindowSeams.h"
 
 #include "mainwindow/MainWindowPreferences.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 namespace mainwindow {
 namespace {
 
 qint64 storedValue(const QString& window, const QString& key, qint64 defaultValue) {
-    plistDict* root = PreferencesRoot();
+    plistDict* root = store::preferences().root();
     if (root == nullptr) {
         return defaultValue;
     }

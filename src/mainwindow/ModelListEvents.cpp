@@ -10,6 +10,7 @@
 #include "shell/Menu.h"
 #include "store/AppServices.h"
 #include "store/CatalogLookups.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
 
@@ -73,9 +74,9 @@ void MainWindow::mlist_Change() {
 }
 
 bool MainWindow::mlist_SortColumn(int column) {
-    mainwindow::SetPreferenceInteger(QStringLiteral("MainWindowSortedColumn"), column);
-    mainwindow::SetPreferenceInteger(QStringLiteral("MainWindowColumnSortDirection"),
-                                     qint64(mlist->columnSortDirection(column)));
+    store::preferences().setInteger(QStringLiteral("MainWindowSortedColumn"), column);
+    store::preferences().setInteger(QStringLiteral("MainWindowColumnSortDirection"),
+                                    qint64(mlist->columnSortDirection(column)));
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogLookups.h"
+#include "store/Preferences.h"
 
 using namespace sidebar;
 
@@ -106,11 +107,11 @@ void addUnarchivedEntries() {
 
 // Shown once, to a user whose collection is kept on this computer only.
 void remindOfiCloudDrive() {
-    if (!PreferenceBoolean(QStringLiteral("DisplayiCloudDriveReminder"), true) ||
-        PreferenceBoolean(QStringLiteral("UseiCloudUserData"), false)) {
+    if (!store::preferences().boolean(QStringLiteral("DisplayiCloudDriveReminder"), true) ||
+        store::preferences().boolean(QStringLiteral("UseiCloudUserData"), false)) {
         return;
     }
-    SetPreferenceBoolean(QStringLiteral("DisplayiCloudDriveReminder"), false);
+    store::preferences().setBoolean(QStringLiteral("DisplayiCloudDriveReminder"), false);
     AlertDialogs::AWiCloudDriveReminder();
 }
 

@@ -9,6 +9,7 @@
 #include "mymodels/VXUserData.h"
 #include "platform/SystemFonts.h"
 #include "platform/SystemInfo.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 using namespace sidebar;
@@ -32,7 +33,7 @@ bool collectionHasEntries() {
 
 void MainWindow::CheckSourceText() {
     const QString sourceText =
-        PreferenceString(QStringLiteral("SourceText"), QStringLiteral("Small"));
+        store::preferences().string(QStringLiteral("SourceText"), QStringLiteral("Small"));
     mainwindow::modelListFilling().SetTextSizes(platform::RegularSystemFontSize,
                                                 platform::SmallSystemFontSize);
     const int width = clist->width();

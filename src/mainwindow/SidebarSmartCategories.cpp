@@ -10,6 +10,7 @@
 #include "mainwindow/SidebarRow.h"
 #include "mainwindow/SidebarSeams.h"
 #include "mymodels/UserDataHost.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 using namespace sidebar;
@@ -58,7 +59,7 @@ void MainWindow::RemoveSmartCategory() {
         return;
     }
     const QString identifier = clist->cell(row, 1);
-    if (plistDict* prefs = mainwindow::PreferencesRoot();
+    if (plistDict* prefs = store::preferences().root();
         prefs != nullptr && prefs->Exists(QStringLiteral("Temp"))) {
         prefs->Remove(QStringLiteral("Temp"));
     }

@@ -8,8 +8,8 @@
 #include "platform/DesktopServices.h"
 #include "seams/Seams.h"
 #include "shell/QuitApplication.h"
-#include "shell/ShellPreferences.h"
 #include "shell/SystemInformation.h"
+#include "store/Preferences.h"
 
 namespace AlertDialogs {
 namespace {
@@ -66,7 +66,7 @@ void AWMultipleThisMac() {
     box.cancelCaption = QStringLiteral("Open System Information");
     const AlertButton answer = ask(box);
     // Shown once, whatever the answer.
-    shell::setPreferenceBoolean(QStringLiteral("MultipleFindMyMac"), false);
+    store::preferences().setBoolean(QStringLiteral("MultipleFindMyMac"), false);
     if (answer == AlertButton::Cancel) {
         shell::openSystemInformation();
     }

@@ -14,6 +14,7 @@
 #include "platform/Screens.h"
 #include "seams/Seams.h"
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace test {
@@ -101,7 +102,7 @@ void AppCoreTest::TearDown() {
 void AppCoreTest::openPreferences(const QByteArray& rootEntries) {
     writePreferences(rootEntries);
     app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
-    appServices().prefs = app().prefs.get();
+    store::preferences().open(app().prefs.get());
 }
 
 void AppCoreTest::loadCatalog() {

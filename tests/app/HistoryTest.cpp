@@ -5,6 +5,7 @@
 
 #include "app/AppFixture.h"
 #include "platform/Folders.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace {
@@ -22,6 +23,7 @@ class HistoryTest : public test::AppTest {
         }
         test::writePreferences("<key>History</key><array>" + elements + "</array>" + more);
         app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
+        store::preferences().open(app().prefs.get());
     }
 
     std::vector<Entry> history() {
@@ -102,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HistoryTest, ElementsWithoutTheirKeysAreCompletedByTheDuplicateTest) {
     test::writePreferences("<key>History</key><array><dict/></array>");
     app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
+    store::preferences().open(app().prefs.get());
 
     app().AddToHistory("iMacs", 0);
 

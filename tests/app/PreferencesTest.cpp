@@ -4,6 +4,7 @@
 
 #include "app/AppFixture.h"
 #include "platform/Folders.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace {
@@ -16,6 +17,7 @@ class PreferencesTest : public AppTest {
     void openPreferences(const QByteArray& entries) {
         test::writePreferences(entries);
         app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
+        store::preferences().open(app().prefs.get());
     }
     plistDict* root() { return app().prefs->root(); }
 };

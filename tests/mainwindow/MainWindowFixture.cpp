@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/RememberedState.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
@@ -13,7 +14,7 @@ namespace test {
 
 void MainWindowTest::SetUp() {
     prefs_ = std::make_unique<plist>(QDir(TestEnvironment::temporaryFolder()).filePath("prefs"));
-    appServices().prefs = prefs_.get();
+    store::preferences().open(prefs_.get());
     savedSeams_ = mainwindow::mainWindowSeams();
     InfoWindowMethods::SearchRecentStrings.clear();
 }
@@ -21,7 +22,7 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     closeMainWindow();
     mainwindow::mainWindowSeams() = savedSeams_;
-    appServices().prefs = nullptr;
+    store::preferences().open(nullptr);
     InfoWindowMethods::SearchRecentStrings.clear();
 }
 

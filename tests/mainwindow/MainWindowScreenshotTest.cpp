@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "shell/InterfaceMethods.h"
-#include "shell/ShellPreferences.h"
+#include "store/Preferences.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -14,7 +14,7 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        shell::setPreferencesDocument(prefs_.get());
+        store::preferences().open(prefs_.get());
         mainwindow::mainWindowSeams().IsSearchAvailable = [] { return true; };
         location()->SetInteger("Width", 760);
         location()->SetInteger("Height", 520);
@@ -23,7 +23,7 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
     void TearDown() override {
         closeMainWindow();
         useAppearance("System");
-        shell::setPreferencesDocument(nullptr);
+        store::preferences().open(nullptr);
         MainWindowTest::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "shell/InfoWindowAppearance.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
+#include "store/Preferences.h"
 #include "support/TestEnvironment.h"
 
 namespace test {
@@ -107,7 +108,7 @@ void SidebarTest::SetUp() {
     InfoWindowMethods::ModelIconCache.clear();
     InfoWindowMethods::VXLoadAllCategories();
     prefs_ = std::make_unique<plist>(TestEnvironment::temporaryFolder() + "/prefs.plist");
-    appServices().prefs = prefs_.get();
+    store::preferences().open(prefs_.get());
     seams::registry().CurrentDisplayRetina = [](QWidget*) { return false; };
     mymodels::userDataHost().resources =
         std::make_unique<plist>(TestEnvironment::temporaryFolder() + "/vellotrix.db");
@@ -125,7 +126,7 @@ void SidebarTest::TearDown() {
     mainwindow::sidebarSeams() = mainwindow::SidebarSeams();
     VXUserData::MyModels.reset();
     mymodels::userDataHost().resources.reset();
-    appServices().prefs = nullptr;
+    store::preferences().open(nullptr);
     seams::registry().CurrentDisplayRetina = nullptr;
     prefs_.reset();
     unscriptedPrompts_.reset();

@@ -5,9 +5,9 @@
 #include "mymodels/UserDataHost.h"
 #include "seams/Seams.h"
 #include "shell/InfoWindowAppearance.h"
-#include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -67,8 +67,8 @@ plistDict* MemoryCatalog::indexEntry(const QString& uuid) {
 
 void ModelListFixture::SetUp() {
     prefs_ = emptyDocument("preferences.plist");
-    appServices().prefs = prefs_.get();
-    shell::setPreferencesDocument(prefs_.get());
+    store::preferences().open(prefs_.get());
+    store::preferences().open(prefs_.get());
     mymodels::userDataHost().resources = emptyDocument("vellotrix.db");
     InfoWindowMethods::ModelIconCache.clear();
     window = MainWindow::Instance();
@@ -77,8 +77,8 @@ void ModelListFixture::SetUp() {
 void ModelListFixture::TearDown() {
     delete window;
     mymodels::userDataHost().resources.reset();
-    shell::setPreferencesDocument(nullptr);
-    appServices().prefs = nullptr;
+    store::preferences().open(nullptr);
+    store::preferences().open(nullptr);
     seams::registry().OpenInfoWindow = nullptr;
     InfoWindowMethods::ModelIconCache.clear();
 }

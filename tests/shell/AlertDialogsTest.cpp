@@ -11,7 +11,7 @@
 #include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "shell/QuitApplication.h"
-#include "shell/ShellPreferences.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -26,7 +26,7 @@ class AlertDialogsTest : public testing::Test {
         shell::setQuitHandler([this] { ++quits_; });
         prefs_ = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
-        shell::setPreferencesDocument(prefs_.get());
+        store::preferences().open(prefs_.get());
         seams::Registry& answers = seams::registry();
         answers.setMyModelCancelCloseAction = [this](int action) {
             done_ << QStringLiteral("close action %1").arg(action);
@@ -43,7 +43,7 @@ class AlertDialogsTest : public testing::Test {
     void TearDown() override {
         seams::clearAllSeams();
         platform::DesktopServices::setOpener({});
-        shell::setPreferencesDocument(nullptr);
+        store::preferences().open(nullptr);
         shell::setQuitHandler({});
     }
 
