@@ -3,14 +3,16 @@
 // larger (10). The second argument picks the text: a narrow one and one every row matches.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
 
 #include "SyntheticCatalog.h"
+#include "app/Application.h"
+#include "app/SingleInstance.h"
 #include "mainwindow/MainWindow.h"
 #include "mymodels/UserDataHost.h"
+#include "program/ConnectProgram.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
@@ -109,7 +111,9 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication application(argc, argv);
+    Application application(argc, argv);
+    app::SingleInstance instance;
+    program::ConnectProgram(instance);
     InfoWindowMethods::CreateCatalogCipher();
     InfoWindowMethods::VXLoadAllCategories();
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,6 @@
+#include "app/Application.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "mymodels/VXCloud.h"
 #include "store/Preferences.h"
 #include "store/RememberedState.h"
@@ -20,10 +20,8 @@ const QString kSmartCategoriesGroup = QStringLiteral("Smart Categories");
 void MainWindow::Event_Open() {
     BuildToolbar();
     placeWindow();
-    if (const auto& disableTabs = mainwindow::mainWindowSeams().DisableTabs) {
-        disableTabs(this);
-    }
-    if (mainwindow::searchIndexAvailable() && MainToolbarReady) {
+    App().DisableTabs(this);
+    if (App().IsSearchAvailable.load() && MainToolbarReady) {
         MainToolbar->SearchFieldEnabled(true);
     } else {
         CheckSearch->setMode(kit::Timer::Mode::Multiple);
@@ -78,9 +76,7 @@ bool MainWindow::Event_KeyDown(const QString& /*key*/) {
 }
 
 void MainWindow::Event_Moved() {
-    if (const auto& retina = mainwindow::mainWindowSeams().CurrentDisplayRetina) {
-        retina(this);
-    }
+    App().CurrentDisplayRetina(this);
     clist->viewport()->update();
     mlist->viewport()->update();
     ModelBar->update();
@@ -120,13 +116,13 @@ void MainWindow::showRememberedSidebarList() {
 }
 
 void MainWindow::placeWindow() {
-    const auto& seams = mainwindow::mainWindowSeams();
-    const qint64 top = seams.CheckWindowLocation(kWindowName, QStringLiteral("Top"), 150);
-    const qint64 left = seams.CheckWindowLocation(kWindowName, QStringLiteral("Left"), 100);
-    const qint64 height = seams.CheckWindowDimensions(kWindowName, QStringLiteral("Height"), 600,
-                                                      contentMaximumSize().height());
-    const qint64 width = seams.CheckWindowDimensions(kWindowName, QStringLiteral("Width"), 750,
-                                                     contentMaximumSize().width());
+    Application& app = App();
+    const qint64 top = app.CheckWindowLocation(kWindowName, QStringLiteral("Top"), 150);
+    const qint64 left = app.CheckWindowLocation(kWindowName, QStringLiteral("Left"), 100);
+    const qint64 height = app.CheckWindowDimensions(kWindowName, QStringLiteral("Height"), 600,
+                                                    contentMaximumSize().height());
+    const qint64 width = app.CheckWindowDimensions(kWindowName, QStringLiteral("Width"), 750,
+                                                   contentMaximumSize().width());
     moveContentTo(static_cast<int>(left), static_cast<int>(top));
     resizeContent(static_cast<int>(width), static_cast<int>(height));
 }

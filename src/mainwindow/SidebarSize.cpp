@@ -4,7 +4,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SidebarPreferences.h"
 #include "mainwindow/SidebarRow.h"
-#include "mainwindow/SidebarSeams.h"
 #include "mainwindow/VisualEffectView.h"
 #include "mymodels/VXUserData.h"
 #include "platform/SystemFonts.h"
@@ -34,8 +33,8 @@ bool collectionHasEntries() {
 void MainWindow::CheckSourceText() {
     const QString sourceText =
         store::preferences().string(QStringLiteral("SourceText"), QStringLiteral("Small"));
-    mainwindow::modelListFilling().SetTextSizes(platform::RegularSystemFontSize,
-                                                platform::SmallSystemFontSize);
+    mlist->ModelNameSource = platform::RegularSystemFontSize;
+    mlist->ModelPreviewSource = platform::SmallSystemFontSize;
     const int width = clist->width();
     const bool large = SameText(sourceText, QStringLiteral("Large"));
     const int target = large ? kLargeSidebarWidth : kSmallSidebarWidth;

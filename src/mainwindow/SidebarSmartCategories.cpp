@@ -8,8 +8,8 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/SidebarRow.h"
-#include "mainwindow/SidebarSeams.h"
 #include "mymodels/UserDataHost.h"
+#include "seams/Seams.h"
 #include "store/Preferences.h"
 #include "store/plistDict.h"
 
@@ -112,8 +112,8 @@ bool MainWindow::clist_MouseDown(const QMouseEvent& event) {
     kit::MenuItem edit;
     edit.text = kEditSmartCategory;
     const QString chosen = kit::Prompts::current().popUpMenu({edit});
-    if (chosen == kEditSmartCategory && mainwindow::sidebarSeams().EditSmartCategory) {
-        mainwindow::sidebarSeams().EditSmartCategory(identifier);
+    if (chosen == kEditSmartCategory) {
+        seams::registry().EditSmartCategory(identifier);
     }
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "platform/Symbols.h"
+#include "seams/Seams.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
 
@@ -45,12 +45,9 @@ void NSToolbarEditorSegment::Event_Action() {
         return;
     }
     const QString lastList = mainwindow::LastList();
-    auto& seams = mainwindow::mainWindowSeams();
     if (plistText::EqualsIgnoringCase(lastList, mainwindow::kCategoriesList)) {
         if (segment == 0) {
-            if (seams.ShowNewSmartCategorySheet) {
-                seams.ShowNewSmartCategorySheet();
-            }
+            seams::registry().NewSmartCategory();
         } else {
             MainWindow::Instance()->RemoveSmartCategory();
         }

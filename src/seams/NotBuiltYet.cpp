@@ -8,6 +8,7 @@ const std::vector<std::string_view>& notBuiltYet() {
         "AboutBox",
         "AboutBox2",
         "Compare_LoadComparison",
+        "EditSmartCategory",
         "FeedbackWindow",
         "GoToModel",
         "IWBuildModel",
@@ -16,12 +17,15 @@ const std::vector<std::string_view>& notBuiltYet() {
         "ModelWindow_ChangeViewsToLastView",
         "MyModelWindow",
         "MyModelsInsights",
+        "NewSmartCategory",
         "PerformanceResults4",
         "PerformanceResults4_RefreshColors",
         "Preferences",
+        "RefreshCloudUserData",
         "TriviaWindow",
         "TriviaWindow_ScoreResultCanvas",
         "checkForUpdates",
+        "checkForUpdatesInBackground",
         "loadCloudUserData",
     };
     return names;

@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "mainwindow/NSToolbarMain.h"
+#include "seams/Seams.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
 
@@ -133,13 +134,17 @@ class ToolbarActionsTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        mainwindow::mainWindowSeams().ShowNewSmartCategorySheet = [this] { ++newSmartCategory; };
+        seams::registry().NewSmartCategory = [this] { ++newSmartCategory; };
         for (const char* text : {"All Models", "Current Models", "This Mac"}) {
             window()->clist->addRow(QStringList{text, ""});
         }
         for (const char* text : {"My Models", "Recents"}) {
             window()->mmlist->addRow(QStringList{text, ""});
         }
+    }
+    void TearDown() override {
+        seams::registry().NewSmartCategory = nullptr;
+        MainWindowTest::TearDown();
     }
 
     int newSmartCategory = 0;

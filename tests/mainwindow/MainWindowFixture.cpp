@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "app/Application.h"
 #include "store/AppServices.h"
 #include "store/Preferences.h"
 #include "store/RememberedState.h"
@@ -15,13 +16,13 @@ namespace test {
 void MainWindowTest::SetUp() {
     prefs_ = std::make_unique<plist>(QDir(TestEnvironment::temporaryFolder()).filePath("prefs"));
     store::preferences().open(prefs_.get());
-    savedSeams_ = mainwindow::mainWindowSeams();
+    App().IsSearchAvailable = true;
     InfoWindowMethods::SearchRecentStrings.clear();
 }
 
 void MainWindowTest::TearDown() {
     closeMainWindow();
-    mainwindow::mainWindowSeams() = savedSeams_;
+    App().IsSearchAvailable = false;
     store::preferences().open(nullptr);
     InfoWindowMethods::SearchRecentStrings.clear();
 }

@@ -15,7 +15,6 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         store::preferences().open(prefs_.get());
-        mainwindow::mainWindowSeams().IsSearchAvailable = [] { return true; };
         location()->SetInteger("Width", 760);
         location()->SetInteger("Height", 520);
     }
@@ -47,7 +46,8 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
         w->show();
         w->activateWindow();
         EXPECT_TRUE(test::waitUntil([w] { return w->items->text() == "6 models"; }));
-        QImage shot = w->grab().toImage();
+        // The content area, below the menu band.
+        QImage shot = w->grab(w->contentsRect()).toImage();
         const QString folder = QStringLiteral(VX_SCREENSHOT_DIR);
         QDir().mkpath(folder);
         shot.save(QDir(folder).filePath(QStringLiteral("mainwindow-%1.png").arg(style).toLower()));
