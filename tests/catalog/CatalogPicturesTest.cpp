@@ -4,7 +4,7 @@
 #include "PictureFiles.h"
 #include "seams/Seams.h"
 #include "store/AppServices.h"
-#include "store/CatalogPictures.h"
+#include "shell/CatalogPictures.h"
 #include "store/Preferences.h"
 
 using namespace InfoWindowMethods;

@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "shell/InterfaceMethods.h"
+#include "shell/SidebarIcons.h"
 #include "store/Preferences.h"
 #include "support/TestEnvironment.h"
 
@@ -98,5 +99,51 @@ TEST_F(MainWindowScreenshotTest, DarkAppearance) {
     expectEveryAreaDrawn(shot);
     EXPECT_LT(lightness(shot, {600, 505}), 0.3);
 }
+
+// Every row of the two sidebar lists whose tag has a picture draws it left of its text,
+// the system's computer and folder pictures among them. The pictures come from the
+// program's own appearance change.
+class SidebarScreenshotTest : public MainWindowScreenshotTest,
+                              public ::testing::WithParamInterface<const char*> {
+  protected:
+    // The tags whose rows drew no picture, after saving the list's picture.
+    QStringList rowsWithoutPicture(kit::ListBox& list, const QString& name) {
+        const QImage shot = list.viewport()->grab().toImage();
+        shot.save(
+            QDir(QStringLiteral(VX_SCREENSHOT_DIR))
+                .filePath(QStringLiteral("sidebar-%1-%2.png").arg(name, GetParam()).toLower()));
+        QStringList missing;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const QString tag = list.rowTag(row).toString();
+            const QRect cell = list.visualItemRect(list.rowItem(row));
+            if (!list.viewport()->rect().contains(cell) ||
+                InfoWindowMethods::SidebarIcons(tag, true).isNull()) {
+                continue;
+            }
+            checkedTags << tag;
+            const QRect picture(cell.left(), cell.top() + 3, 18, 18);
+            if (!hasDrawing(shot, QRect(picture.topLeft() * shot.devicePixelRatio(),
+                                        picture.size() * shot.devicePixelRatio()))) {
+                missing << tag + " (" + list.cell(row, 0) + ")";
+            }
+        }
+        return missing;
+    }
+
+    QStringList checkedTags;
+};
+
+TEST_P(SidebarScreenshotTest, EveryRowDrawsItsPicture) {
+    render(GetParam());
+    MainWindow* w = window();
+    EXPECT_EQ(rowsWithoutPicture(*w->clist, "categories").join(", ").toStdString(), "");
+    w->CategoriesPanel->setCurrentIndex(1);
+    EXPECT_EQ(rowsWithoutPicture(*w->mmlist, "mymodels").join(", ").toStdString(), "");
+    for (const char* tag : {"sb.allmodels", "sb.thismac", "sb.category", "sb.mm.archive"}) {
+        EXPECT_TRUE(checkedTags.contains(tag)) << tag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, SidebarScreenshotTest, ::testing::Values("Light", "Dark"));
 
 }  // namespace

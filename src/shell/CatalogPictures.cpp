@@ -1,4 +1,4 @@
-#include "store/CatalogPictures.h"
+#include "shell/CatalogPictures.h"
 
 #include <QFileInfo>
 #include <QWidget>
