@@ -10,5 +10,5 @@ vx_add_library(vx_catalog
   PlainFileName.cpp
   RememberedState.cpp
 )
-target_link_libraries(vx_catalog PUBLIC vx_store vx_seams vx_platform vx_build_settings Qt6::Core
+target_link_libraries(vx_catalog PUBLIC vx_store vx_seams vx_platform_core vx_build_settings Qt6::Core
   OpenSSL::Crypto)
