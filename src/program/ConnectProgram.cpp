@@ -11,7 +11,6 @@
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModelList.h"
-#include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "shell/AppearanceNotifier.h"
@@ -58,12 +57,6 @@ void connectApplicationCore(seams::Registry& registry) {
 void connectAlertAnswers(seams::Registry& registry) {
     registry.setMyModelCancelCloseAction = [](int action) {
         App().MyModelCancelCloseAction = action;
-    };
-    registry.pendingDeletionCount = []() -> std::optional<int> {
-        if (!VXUserData::DeleteSelectedUUIDs) {
-            return std::nullopt;
-        }
-        return int(VXUserData::DeleteSelectedUUIDs->count());
     };
     registry.deletePendingMyModels = [] { MainWindow::Instance()->RemoveMyModelEntry(true); };
 }

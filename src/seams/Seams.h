@@ -2,7 +2,6 @@
 
 #include <QRect>
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "seams/Seam.h"
@@ -97,11 +96,9 @@ struct Registry {
     // VXCloud.RefreshCloudUserData.
     Seam<void()> RefreshCloudUserData{"RefreshCloudUserData"};
 
-    // What the alerts' answers change: App.MyModelCancelCloseAction, the number of entries
-    // in VXUserData.DeleteSelectedUUIDs (nothing while that set does not exist), and
+    // What the alerts' answers change: App.MyModelCancelCloseAction, and
     // MainWindow.RemoveMyModelEntry(true) on the main window's single instance.
     Seam<void(int action)> setMyModelCancelCloseAction{"setMyModelCancelCloseAction"};
-    Seam<std::optional<int>()> pendingDeletionCount{"pendingDeletionCount"};
     Seam<void()> deletePendingMyModels{"deletePendingMyModels"};
 };
 
