@@ -5,6 +5,7 @@
 #include "app/AppleEvent.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
 #include "kit/Window.h"
 #include "kit/WindowList.h"
@@ -16,6 +17,7 @@
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "specsheet/PageBuilder.h"
 #include "store/plistDict.h"
 
 namespace program {
@@ -74,6 +76,18 @@ void connectMainWindow(seams::Registry& registry) {
     };
 }
 
+// File > Summary and the main toolbar's Summary button.
+void connectSummaryWindow(seams::Registry& registry) {
+    registry.MyModelsInsights = &MyModelsInsights::Show;
+}
+
+// The specification-sheet page that opening a model writes.
+void connectPageBuilders(seams::Registry& registry) {
+    registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
+        InfoWindowMethods::IWBuildModel(category, index, segment);
+    };
+}
+
 // The menu bar of every window, with the application's handlers.
 void connectMenuBar() {
     kit::Window::setMenuBarFactory(
@@ -102,6 +116,8 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectApplicationCore(registry);
     connectAlertAnswers(registry);
     connectMainWindow(registry);
+    connectSummaryWindow(registry);
+    connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);
 }

@@ -8,6 +8,7 @@ vx_add_library(vx_catalog
   EditionFlag.cpp
   GenerateUUID.cpp
   PlainFileName.cpp
+  PriceCurrency.cpp
   RememberedState.cpp
 )
 target_link_libraries(vx_catalog PUBLIC vx_store vx_seams vx_platform_core vx_build_settings Qt6::Core

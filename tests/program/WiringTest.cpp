@@ -5,6 +5,10 @@
 
 #include "seams/NotBuiltYet.h"
 #include "seams/Seams.h"
+#include "specsheet/PageHandover.h"
+#include "store/AppServices.h"
+#include "store/plist.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -53,6 +57,20 @@ TEST(Wiring, ASetSlotPassesItsArgumentsAndResult) {
     EXPECT_EQ(slot(21), 42);
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(Wiring, OpeningAModelWritesItsPage) {
+    plist catalog(test::TestEnvironment::temporaryFolder() + "/catalog.plist");
+    catalog.root()->AddArray("iMacs");
+    catalog.root()->child("iMacs")->AppendDict();
+    catalog.root()->child("iMacs")->index(0)->SetString("Introduction", "August 1998");
+    appServices().database = &catalog;
+
+    seams::registry().IWBuildModel("iMacs", 0, "General");
+    appServices().database = nullptr;
+
+    EXPECT_TRUE(specsheet::TakePageHandover().value_or(QString()).contains(
+        "<th scope=\"row\" class=\"specDescription\">Introduced</th>"));
 }
 
 }  // namespace
