@@ -33,6 +33,7 @@ Application& App() {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       resources(mymodels::userDataHost().resources),
+      prefs(store::preferences()),
       DatabaseReady(appServices().DatabaseReady),
       RunningOnThisMac(appServices().RunningOnThisMac),
       GlobalUseRetinaGraphics(appServices().GlobalUseRetinaGraphics) {

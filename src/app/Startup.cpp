@@ -107,7 +107,6 @@ void Application::readPageTemplate() {
 // with empty preferences, as on a first run.
 void Application::openPreferences() {
     prefs = mymodels::openUserDocument(Folders::preferencesFile());
-    store::preferences().open(prefs.get());
 }
 
 void Application::ensurePreferenceArrays() {

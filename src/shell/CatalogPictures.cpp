@@ -48,7 +48,7 @@ QPixmap IWLoadGraphics(const QString& kind, const QString& name) {
 
 QPixmap IWLoadCurrencyFlag(QWidget* window) {
     const store::Preferences& prefs = store::preferences();
-    if (prefs.document() == nullptr) {
+    if (prefs.get() == nullptr) {
         return {};
     }
     const QString code = prefs.string(QStringLiteral("Currency"), QStringLiteral("USD"));

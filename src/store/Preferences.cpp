@@ -4,6 +4,19 @@
 
 namespace store {
 
+Preferences& Preferences::operator=(std::unique_ptr<plist> document) {
+    owned_ = std::move(document);
+    document_ = owned_.get();
+    return *this;
+}
+
+void Preferences::open(plist* document) {
+    if (document != owned_.get()) {
+        owned_.reset();
+    }
+    document_ = document;
+}
+
 plistDict* Preferences::root() const {
     return document_ == nullptr ? nullptr : document_->root();
 }

@@ -14,7 +14,6 @@
 #include "platform/Screens.h"
 #include "seams/Seams.h"
 #include "store/AppServices.h"
-#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace test {
@@ -102,7 +101,6 @@ void AppCoreTest::TearDown() {
 void AppCoreTest::openPreferences(const QByteArray& rootEntries) {
     writePreferences(rootEntries);
     app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
-    store::preferences().open(app().prefs.get());
 }
 
 void AppCoreTest::loadCatalog() {

@@ -5,7 +5,6 @@
 
 #include "app/AppFixture.h"
 #include "platform/Folders.h"
-#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace {
@@ -23,7 +22,6 @@ class HistoryTest : public test::AppTest {
         }
         test::writePreferences("<key>History</key><array>" + elements + "</array>" + more);
         app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
-        store::preferences().open(app().prefs.get());
     }
 
     std::vector<Entry> history() {
@@ -104,7 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HistoryTest, ElementsWithoutTheirKeysAreCompletedByTheDuplicateTest) {
     test::writePreferences("<key>History</key><array><dict/></array>");
     app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
-    store::preferences().open(app().prefs.get());
 
     app().AddToHistory("iMacs", 0);
 

@@ -4,7 +4,6 @@
 
 #include "app/AppFixture.h"
 #include "platform/Folders.h"
-#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace {
@@ -17,7 +16,6 @@ class PreferencesTest : public AppTest {
     void openPreferences(const QByteArray& entries) {
         test::writePreferences(entries);
         app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
-        store::preferences().open(app().prefs.get());
     }
     plistDict* root() { return app().prefs->root(); }
 };

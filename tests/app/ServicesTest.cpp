@@ -3,7 +3,6 @@
 #include "app/AppFixture.h"
 #include "app/VellotrixUpdate.h"
 #include "platform/Folders.h"
-#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -58,7 +57,6 @@ TEST_F(AppTest, ExportPanelProposesTheGivenNameAsXml) {
 
 TEST_F(AppTest, CurrencyKeyFollowsThePreferenceIgnoringCase) {
     app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
-    store::preferences().open(app().prefs.get());
 
     EXPECT_EQ(app().GetCurrencyString(), "PurchasePriceUSD");
     EXPECT_EQ(app().prefs->root()->GetString("Currency"), "USD");

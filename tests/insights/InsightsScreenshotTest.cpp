@@ -25,7 +25,6 @@ class InsightsScreenshotTest : public testing::Test {
     void SetUp() override {
         App().prefs = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
-        store::preferences().open(App().prefs.get());
         App()
             .prefs->root()
             ->child("WindowLocations")

@@ -10,7 +10,6 @@
 #include "mymodels/VXUserData.h"
 #include "platform/Screens.h"
 #include "shell/MenuHandlers.h"
-#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -21,7 +20,6 @@ class MyModelsInsightsTest : public testing::Test {
     void SetUp() override {
         App().prefs = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
-        store::preferences().open(App().prefs.get());
         platform::Screens::setSource([] {
             return std::vector<platform::Screen>{
                 {QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 850), 1.0}};
@@ -40,7 +38,6 @@ class MyModelsInsightsTest : public testing::Test {
         VXUserData::MyModels.reset();
         App().search.reset();
         App().database.reset();
-        store::preferences().open(nullptr);
         App().prefs.reset();
     }
 

@@ -6,7 +6,6 @@
 #include "app/Application.h"
 #include "insights/MyModelsInsights.h"
 #include "mainwindow/ToolbarButtons.h"
-#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -18,7 +17,6 @@ class SummaryWindowTest : public testing::Test {
     void SetUp() override {
         App().prefs = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
-        store::preferences().open(App().prefs.get());
     }
 
     void TearDown() override {
@@ -26,7 +24,6 @@ class SummaryWindowTest : public testing::Test {
             open->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        store::preferences().open(nullptr);
         App().prefs.reset();
     }
 };

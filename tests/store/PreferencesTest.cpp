@@ -38,4 +38,17 @@ TEST_F(PreferencesTest, AMissingKeyKeepsItsFirstDefaultAndWritesReachTheDocument
     EXPECT_FALSE(document->root()->child("Groups")->GetBoolean("Desktops", true));
 }
 
+// App.prefs is the handle itself: the document assigned to it is the one every reader sees.
+TEST_F(PreferencesTest, AnAssignedDocumentIsKeptAndReadUntilReset) {
+    store::Preferences& prefs = store::preferences();
+    prefs = storetest::emptyDocument("prefs.plist");
+    prefs.setString("Units", "Metric");
+    EXPECT_EQ(prefs->root()->GetString("Units"), "Metric");
+    EXPECT_EQ(prefs.string("Units", "US"), "Metric");
+
+    prefs.reset();
+    EXPECT_FALSE(prefs);
+    EXPECT_EQ(prefs.string("Units", "US"), "US");
+}
+
 }  // namespace
