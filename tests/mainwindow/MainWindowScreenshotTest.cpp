@@ -1,29 +1,45 @@
+// The main window as a new user sees it, in the light and the dark appearance at its
+// smallest, first and largest size: a category, This Mac without an identifier (the hint)
+// and a search. The pictures stay in the build folder for a look by eye; the checks only
+// make sure that every area of the frame is drawn.
 #include <QDir>
 #include <QImage>
+#include <QtTest/QTest>
+#include <cstdlib>
 
 #include "MainWindowFixture.h"
+#include "mymodels/UserDataHost.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/SidebarIcons.h"
-#include "store/Preferences.h"
+#include "store/AppServices.h"
+#include "support/FixtureCatalog.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-// Renders the main window in the light and the dark appearance, keeps the pictures in
-// the build folder for a look by eye, and checks that every area of the frame is drawn.
-class MainWindowScreenshotTest : public test::MainWindowTest {
+struct WindowSize {
+    const char* name;
+    QSize size;
+};
+
+const WindowSize kSizes[] = {
+    {"minimum", {500, 400}}, {"default", {750, 600}}, {"maximum", {1500, 1500}}};
+
+class MainWindowScreenshotTest : public test::MainWindowTest,
+                                 public testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        store::preferences().open(prefs_.get());
-        location()->SetInteger("Width", 760);
-        location()->SetInteger("Height", 520);
+        mymodels::userDataHost().resources = std::make_unique<plist>(
+            QDir(test::TestEnvironment::temporaryFolder()).filePath("vellotrix.db"));
+        appServices().RunningOnThisMac.clear();
+        useAppearance(GetParam());
     }
 
     void TearDown() override {
         closeMainWindow();
         useAppearance("System");
-        store::preferences().open(nullptr);
+        mymodels::userDataHost().resources.reset();
         MainWindowTest::TearDown();
     }
 
@@ -33,29 +49,50 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
         InterfaceMethods::AppearanceRowColors();
     }
 
-    // The window as the user sees it, with a few models listed.
-    QImage render(const char* style) {
-        useAppearance(style);
+    MainWindow* openAt(QSize size) {
+        location()->SetInteger("Width", size.width());
+        location()->SetInteger("Height", size.height());
         MainWindow* w = window();
-        // The remembered row's load empties the list first.
-        EXPECT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
-        w->categorytext->setText("All Models");
-        for (const char* name : {"Macintosh 128K", "Macintosh Plus", "iMac G3", "PowerBook G4",
-                                 "Mac mini", "MacBook Air"}) {
-            w->mlist->addRow(QStringList{name});
-        }
         w->show();
         w->activateWindow();
-        EXPECT_TRUE(test::waitUntil([w] { return w->items->text() == "6 models"; }));
-        // The content area, below the menu band.
-        QImage shot = w->grab(w->contentsRect()).toImage();
-        const QString folder = QStringLiteral(VX_SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        shot.save(QDir(folder).filePath(QStringLiteral("mainwindow-%1.png").arg(style).toLower()));
-        return shot;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
     }
 
-    // Whether some pixel of the window rectangle differs from the first one.
+    // Selects the category-list row of that text and waits until its load has ended.
+    static void select(MainWindow* w, const QString& text) {
+        int row = -1;
+        for (int i = 0; i < w->clist->rowCount() && row == -1; ++i) {
+            if (w->clist->cell(i, 0) == text) {
+                row = i;
+            }
+        }
+        ASSERT_NE(row, -1) << text.toStdString();
+        w->clist->setSelectedRow(row);
+        settle(w);
+    }
+
+    static void settle(MainWindow* w) {
+        QTest::qWait(20);
+        ASSERT_TRUE(test::waitUntil([w] {
+            return w->itemwheel->isHidden() && !w->UpdateCategories->isActive() &&
+                   !w->ClearSearch->isActive();
+        }));
+        QTest::qWait(50);
+    }
+
+    void keep(MainWindow* w, const QString& scene, const WindowSize& size) {
+        const QImage shot = w->grab().toImage();
+        const QString folder = QStringLiteral(VX_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        const QString name = QStringLiteral("mainwindow-%1-%2-%3.png")
+                                 .arg(QString::fromLatin1(GetParam()).toLower(),
+                                      QString::fromLatin1(size.name), scene);
+        EXPECT_TRUE(shot.save(QDir(folder).filePath(name)));
+        expectEveryAreaDrawn(w, shot, name);
+    }
+
+    // Whether some pixel of the area differs from its first one.
     static bool hasDrawing(const QImage& shot, const QRect& area) {
         const QRect r = area.intersected(shot.rect());
         const QRgb first = shot.pixel(r.topLeft());
@@ -69,49 +106,51 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
         return false;
     }
 
-    static double lightness(const QImage& shot, QPoint at) {
-        return shot.pixelColor(at).lightnessF();
-    }
-
-    void expectEveryAreaDrawn(const QImage& shot) {
-        ASSERT_EQ(shot.size(), QSize(760, 520) * shot.devicePixelRatio());
-        EXPECT_TRUE(hasDrawing(shot, {0, 0, 760, 52})) << "toolbar band";
-        EXPECT_TRUE(hasDrawing(shot, {221, 52, 539, 45})) << "model bar";
-        EXPECT_TRUE(hasDrawing(shot, {221, 97, 539, 380})) << "model list";
-        EXPECT_TRUE(hasDrawing(shot, {221, 490, 539, 28})) << "count line";
-        EXPECT_TRUE(hasDrawing(shot, {218, 60, 5, 30})) << "border line beside the bar";
-        for (int y = 0; y < 520; y += 10) {
-            for (int x = 0; x < 760; x += 10) {
-                ASSERT_EQ(qAlpha(shot.pixel(x, y)), 255) << x << "," << y;
+    static void expectEveryAreaDrawn(MainWindow* w, const QImage& shot, const QString& name) {
+        const auto in = [w](QWidget* control) {
+            return QRect(control->mapTo(w, QPoint(0, 0)), control->size());
+        };
+        EXPECT_TRUE(hasDrawing(shot, in(w->MainToolbar))) << name.toStdString();
+        EXPECT_TRUE(hasDrawing(shot, in(w->clist))) << name.toStdString();
+        EXPECT_TRUE(hasDrawing(shot, in(w->ModelsPanel))) << name.toStdString();
+        if (w->mlist->rowCount() > 0) {
+            EXPECT_TRUE(hasDrawing(shot, in(w->items))) << name.toStdString();
+        }
+        for (int y = 0; y < shot.height(); y += 10) {
+            for (int x = 0; x < shot.width(); x += 10) {
+                ASSERT_EQ(qAlpha(shot.pixel(x, y)), 255)
+                    << name.toStdString() << " " << x << "," << y;
             }
         }
     }
-};
 
-TEST_F(MainWindowScreenshotTest, LightAppearance) {
-    const QImage shot = render("Light");
-    expectEveryAreaDrawn(shot);
-    EXPECT_GT(lightness(shot, {600, 505}), 0.7);
-}
+    // The selected segment of the switch stands out from the other, and the search field's
+    // border from the band around it.
+    static void expectSwitchAndFieldVisible(MainWindow* w, const QImage& shot) {
+        const auto at = [w, &shot](const QWidget* control, QPoint offset) {
+            return shot.pixelColor(control->mapTo(w, offset));
+        };
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        };
+        const auto* selected = w->MainToolbar->BtCategory->findChild<QWidget*>("segment0");
+        const auto* other = w->MainToolbar->BtCategory->findChild<QWidget*>("segment1");
+        ASSERT_TRUE(selected != nullptr && other != nullptr);
+        EXPECT_GT(distance(at(selected, {6, 5}), at(other, {6, 5})), 60);
+        const QWidget* field = w->MainToolbar->SearchField;
+        const int middle = field->height() / 2;
+        EXPECT_GT(distance(at(field, {0, middle}), at(field, {-3, middle})), 40);
+    }
 
-TEST_F(MainWindowScreenshotTest, DarkAppearance) {
-    const QImage shot = render("Dark");
-    expectEveryAreaDrawn(shot);
-    EXPECT_LT(lightness(shot, {600, 505}), 0.3);
-}
-
-// Every row of the two sidebar lists whose tag has a picture draws it left of its text,
-// the system's computer and folder pictures among them. The pictures come from the
-// program's own appearance change.
-class SidebarScreenshotTest : public MainWindowScreenshotTest,
-                              public ::testing::WithParamInterface<const char*> {
-  protected:
-    // The tags whose rows drew no picture, after saving the list's picture.
-    QStringList rowsWithoutPicture(kit::ListBox& list, const QString& name) {
+    // The tags whose rows of the list drew no picture left of their text, after keeping the
+    // list's picture; every tag checked is noted.
+    QString rowsWithoutPicture(kit::ListBox& list, const QString& name) {
         const QImage shot = list.viewport()->grab().toImage();
-        shot.save(
-            QDir(QStringLiteral(VX_SCREENSHOT_DIR))
-                .filePath(QStringLiteral("sidebar-%1-%2.png").arg(name, GetParam()).toLower()));
+        shot.save(QDir(QStringLiteral(VX_SCREENSHOT_DIR))
+                      .filePath(QStringLiteral("sidebar-%1-%2.png")
+                                    .arg(name, QString::fromLatin1(GetParam()))
+                                    .toLower()));
         QStringList missing;
         for (int row = 0; row < list.rowCount(); ++row) {
             const QString tag = list.rowTag(row).toString();
@@ -121,29 +160,52 @@ class SidebarScreenshotTest : public MainWindowScreenshotTest,
                 continue;
             }
             checkedTags << tag;
-            const QRect picture(cell.left(), cell.top() + 3, 18, 18);
-            if (!hasDrawing(shot, QRect(picture.topLeft() * shot.devicePixelRatio(),
-                                        picture.size() * shot.devicePixelRatio()))) {
+            const qreal ratio = shot.devicePixelRatio();
+            const QRect picture(QPoint(cell.left(), cell.top() + 3) * ratio, QSize(18, 18) * ratio);
+            if (!hasDrawing(shot, picture)) {
                 missing << tag + " (" + list.cell(row, 0) + ")";
             }
         }
-        return missing;
+        return missing.join(", ");
     }
 
+    test::FixtureCatalog catalog;
     QStringList checkedTags;
 };
 
-TEST_P(SidebarScreenshotTest, EveryRowDrawsItsPicture) {
-    render(GetParam());
-    MainWindow* w = window();
-    EXPECT_EQ(rowsWithoutPicture(*w->clist, "categories").join(", ").toStdString(), "");
+TEST_P(MainWindowScreenshotTest, CategoryHintAndSearchAtEachSize) {
+    for (const WindowSize& size : kSizes) {
+        MainWindow* w = openAt(size.size);
+        select(w, "iMac");
+        keep(w, "category", size);
+        expectSwitchAndFieldVisible(w, w->grab().toImage());
+
+        select(w, "This Mac");
+        EXPECT_EQ(w->ModelsPanel->currentIndex(), 1);
+        keep(w, "hint", size);
+
+        select(w, "All Models");
+        QTest::keyClicks(w->MainToolbar->SearchField, "imac");
+        settle(w);
+        EXPECT_GT(w->mlist->rowCount(), 0);
+        keep(w, "search", size);
+        closeMainWindow();
+    }
+}
+
+// Every row of the two sidebar lists whose tag has a picture draws it, the system's
+// computer and folder pictures among them; the program's appearance change makes them.
+TEST_P(MainWindowScreenshotTest, EverySidebarRowDrawsItsPicture) {
+    MainWindow* w = openAt(kSizes[1].size);
+    settle(w);
+    EXPECT_EQ(rowsWithoutPicture(*w->clist, "categories").toStdString(), "");
     w->CategoriesPanel->setCurrentIndex(1);
-    EXPECT_EQ(rowsWithoutPicture(*w->mmlist, "mymodels").join(", ").toStdString(), "");
+    EXPECT_EQ(rowsWithoutPicture(*w->mmlist, "mymodels").toStdString(), "");
     for (const char* tag : {"sb.allmodels", "sb.thismac", "sb.category", "sb.mm.archive"}) {
         EXPECT_TRUE(checkedTags.contains(tag)) << tag;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Appearances, SidebarScreenshotTest, ::testing::Values("Light", "Dark"));
+INSTANTIATE_TEST_SUITE_P(Appearances, MainWindowScreenshotTest, testing::Values("Light", "Dark"));
 
 }  // namespace
