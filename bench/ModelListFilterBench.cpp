@@ -3,19 +3,21 @@
 // larger (10). The second argument picks the text: a narrow one and one every row matches.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
 
 #include "SyntheticCatalog.h"
+#include "app/Application.h"
+#include "app/SingleInstance.h"
 #include "mainwindow/MainWindow.h"
 #include "mymodels/UserDataHost.h"
-#include "shell/ShellPreferences.h"
+#include "program/ConnectProgram.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace {
@@ -34,8 +36,7 @@ class ListedCatalog {
         AppServices& app = appServices();
         app.database = loader_.database();
         app.search = loader_.search();
-        app.prefs = prefs_.get();
-        shell::setPreferencesDocument(prefs_.get());
+        store::preferences().open(prefs_.get());
         mymodels::userDataHost().resources =
             std::make_unique<plist>(folder_.filePath("vellotrix.db"));
         window_ = MainWindow::Instance();
@@ -54,8 +55,7 @@ class ListedCatalog {
         AppServices& app = appServices();
         app.database = nullptr;
         app.search = nullptr;
-        app.prefs = nullptr;
-        shell::setPreferencesDocument(nullptr);
+        store::preferences().open(nullptr);
     }
 
     MainWindow& window() const { return *window_; }
@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication application(argc, argv);
+    Application application(argc, argv);
+    app::SingleInstance instance;
+    program::ConnectProgram(instance);
     InfoWindowMethods::CreateCatalogCipher();
     InfoWindowMethods::VXLoadAllCategories();
     benchmark::Initialize(&argc, argv);

@@ -7,6 +7,7 @@
 
 #include "specsheet/PageBuilder.h"
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
 
@@ -88,13 +89,13 @@ void BM_IWBuildModel(benchmark::State& state, const char* segment) {
     addTypicalMac(catalog, history);
     appServices().database = &catalog;
     appServices().history = &history;
-    appServices().prefs = &preferences;
+    store::preferences().open(&preferences);
     for (auto _ : state) {
         benchmark::DoNotOptimize(InfoWindowMethods::IWBuildModel("iMacs", 0, segment));
     }
     appServices().database = nullptr;
     appServices().history = nullptr;
-    appServices().prefs = nullptr;
+    store::preferences().open(nullptr);
 }
 
 BENCHMARK_CAPTURE(BM_IWBuildModel, General, "General")->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,8 @@
 #include "platform/Folders.h"
 #include "platform/SystemInfo.h"
 #include "shell/AlertDialogs.h"
-#include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace {
@@ -20,9 +20,8 @@ void clearSharedDocuments() {
     services.database = nullptr;
     services.search = nullptr;
     services.history = nullptr;
-    services.prefs = nullptr;
     services.DatabaseReady = false;
-    shell::setPreferencesDocument(nullptr);
+    store::preferences().open(nullptr);
 }
 
 }  // namespace
@@ -34,6 +33,7 @@ Application& App() {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       resources(mymodels::userDataHost().resources),
+      prefs(store::preferences()),
       DatabaseReady(appServices().DatabaseReady),
       RunningOnThisMac(appServices().RunningOnThisMac),
       GlobalUseRetinaGraphics(appServices().GlobalUseRetinaGraphics) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "kit/Prompts.h"
+#include "store/Preferences.h"
 
 class plist;
 class plistDict;
@@ -156,7 +157,7 @@ class Application : public QApplication {
     qint64 WindowMenuCount = 0;
     std::unique_ptr<plist> database;
     std::unique_ptr<plist>& resources;  // kept by the user-data store
-    std::unique_ptr<plist> prefs;
+    store::Preferences& prefs;          // the one preferences handle
     std::atomic<bool>& DatabaseReady;
     QString compareTemplate;
     std::unique_ptr<plist> search;

@@ -1,35 +1,36 @@
-// Typed access to the top-level preferences.
+// The application's typed access to the top-level preferences, through the one handle.
+#include "store/Preferences.h"
 #include "app/Application.h"
 #include "store/VXError.h"
-#include "store/plist.h"
 
 plistDict* Application::preferencesRoot() const {
-    if (!prefs) {
+    plistDict* root = store::preferences().root();
+    if (root == nullptr) {
         throw VXError(QStringLiteral("The preferences are not open"));
     }
-    return prefs->root();
+    return root;
 }
 
 QString Application::PreferencesGetString(const QString& key, const QString& defaultValue) {
-    return preferencesRoot()->GetString(key, defaultValue);
+    return store::preferences().string(key, defaultValue);
 }
 
 void Application::PreferencesSetString(const QString& key, const QString& value) {
-    preferencesRoot()->SetString(key, value);
+    store::preferences().setString(key, value);
 }
 
 qint64 Application::PreferencesGetInteger(const QString& key, qint64 defaultValue) {
-    return preferencesRoot()->GetInteger(key, defaultValue);
+    return store::preferences().integer(key, defaultValue);
 }
 
 void Application::PreferencesSetInteger(const QString& key, qint64 value) {
-    preferencesRoot()->SetInteger(key, value);
+    store::preferences().setInteger(key, value);
 }
 
 bool Application::PreferencesGetBoolean(const QString& key, bool defaultValue) {
-    return preferencesRoot()->GetBoolean(key, defaultValue);
+    return store::preferences().boolean(key, defaultValue);
 }
 
 void Application::PreferencesSetBoolean(const QString& key, bool value) {
-    preferencesRoot()->SetBoolean(key, value);
+    store::preferences().setBoolean(key, value);
 }

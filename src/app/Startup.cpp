@@ -17,12 +17,12 @@
 #include "shell/AlertDialogs.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
-#include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLookups.h"
 #include "store/EditionFlag.h"
+#include "store/Preferences.h"
 #include "store/RememberedState.h"
 #include "store/VXError.h"
 #include "store/plist.h"
@@ -107,12 +107,10 @@ void Application::readPageTemplate() {
 // with empty preferences, as on a first run.
 void Application::openPreferences() {
     prefs = mymodels::openUserDocument(Folders::preferencesFile());
-    appServices().prefs = prefs.get();
-    shell::setPreferencesDocument(prefs.get());
 }
 
 void Application::ensurePreferenceArrays() {
-    plistDict* root = prefs->root();
+    plistDict* root = preferencesRoot();
     for (const char* key : {"ColorLabels", "OpenWindows", "History", "RecentSearches"}) {
         if (!root->Exists(QString::fromLatin1(key))) {
             root->AddArray(QString::fromLatin1(key));

@@ -2,11 +2,12 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/ModelListPreferences.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 void MainWindow::AddHistory() {
     const qint64 direction = mainwindow::SortDirection();
-    plistDict* root = mainwindow::PreferencesRoot();
+    plistDict* root = store::preferences().root();
     if ((direction != 1 && direction != -1) || root == nullptr ||
         !root->Exists(QStringLiteral("History"))) {
         return;

@@ -1,9 +1,11 @@
+#include "app/Application.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/VisualEffectView.h"
+#include "seams/Seams.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/SystemColors.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -25,13 +27,6 @@ QColor borderColor() {
                                      : InterfaceMethods::BorderControlLight;
 }
 
-template <typename Slot>
-void callSeam(const Slot& slot) {
-    if (slot) {
-        slot();
-    }
-}
-
 }  // namespace
 
 void MainWindow::UpdateScrollBars_Action() {
@@ -50,22 +45,21 @@ void MainWindow::UpdateUI_Action() {
 }
 
 void MainWindow::CheckLinkReferred_Action() {
-    callSeam(mainwindow::mainWindowSeams().CheckScript);
+    App().CheckScript();
 }
 
 void MainWindow::CheckUpdate_Action() {
-    plistDict* root = mainwindow::PreferencesRoot();
-    if (root != nullptr && root->GetBoolean(QStringLiteral("SUCheckAtStartup"), true)) {
-        callSeam(mainwindow::mainWindowSeams().CheckForUpdatesInBackground);
+    if (store::preferences().boolean(QStringLiteral("SUCheckAtStartup"), true)) {
+        seams::registry().checkForUpdatesInBackground();
     }
 }
 
 void MainWindow::MyModelsCloudRefresh_Action() {
-    callSeam(mainwindow::mainWindowSeams().RefreshCloudUserData);
+    seams::registry().RefreshCloudUserData();
 }
 
 void MainWindow::CheckSearch_Action() {
-    if (mainwindow::searchIndexAvailable() && MainToolbarReady) {
+    if (App().IsSearchAvailable.load() && MainToolbarReady) {
         MainToolbar->SearchFieldEnabled(true);
         CheckSearch->setMode(kit::Timer::Mode::Off);
     }

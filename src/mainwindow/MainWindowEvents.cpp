@@ -1,8 +1,9 @@
+#include "app/Application.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "mymodels/VXCloud.h"
 #include "seams/Seams.h"
+#include "store/Preferences.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
@@ -20,10 +21,8 @@ const QString kSmartCategoriesGroup = QStringLiteral("Smart Categories");
 void MainWindow::Event_Open() {
     BuildToolbar();
     placeWindow();
-    if (const auto& disableTabs = mainwindow::mainWindowSeams().DisableTabs) {
-        disableTabs(this);
-    }
-    if (mainwindow::searchIndexAvailable() && MainToolbarReady) {
+    App().DisableTabs(this);
+    if (App().IsSearchAvailable.load() && MainToolbarReady) {
         MainToolbar->SearchFieldEnabled(true);
     } else {
         CheckSearch->setMode(kit::Timer::Mode::Multiple);
@@ -79,9 +78,7 @@ bool MainWindow::Event_KeyDown(const QString& /*key*/) {
 }
 
 void MainWindow::Event_Moved() {
-    if (const auto& retina = mainwindow::mainWindowSeams().CurrentDisplayRetina) {
-        retina(this);
-    }
+    App().CurrentDisplayRetina(this);
     clist->viewport()->update();
     mlist->viewport()->update();
     ModelBar->update();
@@ -102,7 +99,7 @@ void MainWindow::BuildToolbar() {
 bool MainWindow::addSegmentShouldBeEnabled() const {
     const QString lastList = mainwindow::LastList();
     if (plistText::EqualsIgnoringCase(lastList, mainwindow::kCategoriesList)) {
-        return bool(mainwindow::mainWindowSeams().ShowNewSmartCategorySheet);
+        return bool(seams::registry().NewSmartCategory);
     }
     if (plistText::EqualsIgnoringCase(lastList, mainwindow::kMyModelsList)) {
         return bool(seams::registry().MyModelWindow);
@@ -134,13 +131,13 @@ void MainWindow::showRememberedSidebarList() {
 }
 
 void MainWindow::placeWindow() {
-    const auto& seams = mainwindow::mainWindowSeams();
-    const qint64 top = seams.CheckWindowLocation(kWindowName, QStringLiteral("Top"), 150);
-    const qint64 left = seams.CheckWindowLocation(kWindowName, QStringLiteral("Left"), 100);
-    const qint64 height = seams.CheckWindowDimensions(kWindowName, QStringLiteral("Height"), 600,
-                                                      contentMaximumSize().height());
-    const qint64 width = seams.CheckWindowDimensions(kWindowName, QStringLiteral("Width"), 750,
-                                                     contentMaximumSize().width());
+    Application& app = App();
+    const qint64 top = app.CheckWindowLocation(kWindowName, QStringLiteral("Top"), 150);
+    const qint64 left = app.CheckWindowLocation(kWindowName, QStringLiteral("Left"), 100);
+    const qint64 height = app.CheckWindowDimensions(kWindowName, QStringLiteral("Height"), 600,
+                                                    contentMaximumSize().height());
+    const qint64 width = app.CheckWindowDimensions(kWindowName, QStringLiteral("Width"), 750,
+                                                   contentMaximumSize().width());
     moveContentTo(static_cast<int>(left), static_cast<int>(top));
     resizeContent(static_cast<int>(width), static_cast<int>(height));
 }
@@ -156,8 +153,7 @@ void MainWindow::storeFrame() const {
 
 // Whether each group row of the category list is expanded, by the group's text.
 void MainWindow::storeGroupStates() const {
-    plistDict* root = mainwindow::PreferencesRoot();
-    plistDict* groups = root == nullptr ? nullptr : root->child(QStringLiteral("Groups"));
+    plistDict* groups = store::preferences().child(QStringLiteral("Groups"));
     if (groups == nullptr) {
         return;
     }
@@ -169,15 +165,14 @@ void MainWindow::storeGroupStates() const {
 }
 
 void MainWindow::startCloudPolling() {
-    plistDict* root = mainwindow::PreferencesRoot();
-    if (root == nullptr || !root->GetBoolean(QStringLiteral("UseiCloudUserData"), false)) {
+    if (!store::preferences().boolean(QStringLiteral("UseiCloudUserData"), false)) {
         return;
     }
     if (VXCloud::iCloudAvailable()) {
         MyModelsCloudRefresh->setMode(kit::Timer::Mode::Multiple);
     } else {
         MyModelsCloudRefresh->setMode(kit::Timer::Mode::Off);
-        root->SetBoolean(QStringLiteral("UseiCloudUserData"), false);
+        store::preferences().setBoolean(QStringLiteral("UseiCloudUserData"), false);
     }
 }
 

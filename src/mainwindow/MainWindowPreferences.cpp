@@ -1,22 +1,12 @@
 #include "mainwindow/MainWindowPreferences.h"
 
-#include "store/AppServices.h"
-#include "store/plist.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 namespace mainwindow {
 
-plistDict* PreferencesRoot() {
-    plist* prefs = appServices().prefs;
-    return prefs == nullptr ? nullptr : prefs->root();
-}
-
 plistDict* MainWindowLocation() {
-    plistDict* root = PreferencesRoot();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    plistDict* locations = root->child(QStringLiteral("WindowLocations"));
+    plistDict* locations = store::preferences().child(QStringLiteral("WindowLocations"));
     return locations == nullptr ? nullptr : locations->child(QStringLiteral("MainWindow"));
 }
 

@@ -6,8 +6,6 @@ class plistDict;
 
 namespace mainwindow {
 
-// The root of the preferences document, or none while no preferences are open.
-plistDict* PreferencesRoot();
 // WindowLocations / MainWindow, walked from the root (missing dictionaries are created),
 // or none while no preferences are open.
 plistDict* MainWindowLocation();

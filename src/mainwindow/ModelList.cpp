@@ -9,6 +9,7 @@
 #include "mainwindow/ModelListPreferences.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/SystemColors.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 using ModelListLook::IconSize;
@@ -149,10 +150,10 @@ void ModelList::PrepareMyModels(bool myModels) {
 
 void ModelList::GetColumnSortInfo() {
     const int column =
-        int(mainwindow::PreferenceInteger(QStringLiteral("MainWindowSortedColumn"), 0));
+        int(store::preferences().integer(QStringLiteral("MainWindowSortedColumn"), 0));
     setSortedColumn(column);
     const qint64 direction =
-        mainwindow::PreferenceInteger(QStringLiteral("MainWindowColumnSortDirection"), 1);
+        store::preferences().integer(QStringLiteral("MainWindowColumnSortDirection"), 1);
     setColumnSortDirection(column, directionOf(direction, columnSortDirection(column)));
     sort();
 }

@@ -1,15 +1,15 @@
 // The model list's events: opening, selection, heading clicks, double-click and keys.
 #include <QGuiApplication>
 
+#include "app/Application.h"
 #include "mainwindow/CatalogRowText.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/ModelListPreferences.h"
-#include "mainwindow/ModelListSeams.h"
-#include "seams/Seams.h"
 #include "shell/Menu.h"
 #include "store/AppServices.h"
 #include "store/CatalogLookups.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
 
@@ -56,7 +56,6 @@ void MainWindow::mlist_Open() {
 }
 
 void MainWindow::mlist_Change() {
-    const mainwindow::ModelListSeams& seams = mainwindow::modelListSeams();
     Menu::Instance().enableMenuItems();
     items->setText(countText(mlist->rowCount()));
     if (items->text() == QStringLiteral("0 model")) {
@@ -64,18 +63,16 @@ void MainWindow::mlist_Change() {
     }
     const int row = mlist->selectedRow();
     const int label = row == -1 ? 1 : mlist->rowLabel(row);
-    if (seams.ApplyLabels) {
-        seams.ApplyLabels(label > 1 ? label : 1);
-    }
+    App().ApplyLabels(label > 1 ? label : 1);
     if (MainToolbarReady) {
         MainToolbar->BtEditorRemoveEnabled(removeSegmentShouldBeEnabled());
     }
 }
 
 bool MainWindow::mlist_SortColumn(int column) {
-    mainwindow::SetPreferenceInteger(QStringLiteral("MainWindowSortedColumn"), column);
-    mainwindow::SetPreferenceInteger(QStringLiteral("MainWindowColumnSortDirection"),
-                                     qint64(mlist->columnSortDirection(column)));
+    store::preferences().setInteger(QStringLiteral("MainWindowSortedColumn"), column);
+    store::preferences().setInteger(QStringLiteral("MainWindowColumnSortDirection"),
+                                    qint64(mlist->columnSortDirection(column)));
     return false;
 }
 
@@ -118,14 +115,13 @@ void MainWindow::openSelectedCatalogModel() {
     const QString category = mlist->cell(row, 2);
     const qint64 index = integerValue(mlist->cell(row, 3));
     if (modelExists(category, index)) {
-        seams::registry().OpenInfoWindow(mlist->cell(row, 0), category, index);
+        App().OpenInfoWindow(mlist->cell(row, 0), category, index);
     }
 }
 
 void MainWindow::openSelectedMyModel() {
     const int row = mlist->selectedRow();
-    const auto& open = mainwindow::modelListSeams().OpenMyModelWindow;
-    if (row != -1 && open) {
-        open(mlist->cell(row, 3), integerValue(mlist->cell(row, 5)));
+    if (row != -1) {
+        App().OpenMyModelWindow(mlist->cell(row, 3), integerValue(mlist->cell(row, 5)));
     }
 }

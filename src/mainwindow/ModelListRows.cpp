@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModelListPreferences.h"
 #include "shell/InterfaceMethods.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
 
@@ -60,7 +61,7 @@ void MainWindow::VXBuildModelDetails(const QString& category, qint64 modelIndex)
 
 void MainWindow::VXAddModels(const QString& category) {
     const bool hiding =
-        mainwindow::PreferenceBoolean(QStringLiteral("HideVintageandObsolete"), false) &&
+        store::preferences().boolean(QStringLiteral("HideVintageandObsolete"), false) &&
         !CatalogRowText::IsSoftwareCategory(category);
     const qint64 count = recordCount(category);
     const qint64 direction = mainwindow::SortDirection();

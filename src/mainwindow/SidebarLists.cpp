@@ -10,6 +10,7 @@
 #include "mainwindow/SidebarPreferences.h"
 #include "mainwindow/SidebarRow.h"
 #include "store/CatalogCategories.h"
+#include "store/Preferences.h"
 #include "store/TimelineYears.h"
 
 using namespace sidebar;
@@ -137,7 +138,7 @@ void MainWindow::clist_Open() {
     for (const auto& [text, tag] : categoryListTopRows()) {
         addTaggedRow(*clist, text, tag);
     }
-    if (PreferenceBoolean(QStringLiteral("ShowTimeline"), true)) {
+    if (store::preferences().boolean(QStringLiteral("ShowTimeline"), true)) {
         AddGroup(kTimelineText, kTagTimeline);
     }
     for (const auto& [text, tag] : categoryListGroups()) {
@@ -183,7 +184,7 @@ void MainWindow::AddCategoriesToMyModels(const QString& text, const QString& tag
 void MainWindow::clist_ExpandRow(int row) {
     const QString text = RowText(*clist, row);
     if (SameText(text, kTimelineText)) {
-        const qint64 direction = PreferenceInteger(QStringLiteral("SortDirection"), 1);
+        const qint64 direction = store::preferences().integer(QStringLiteral("SortDirection"), 1);
         if (direction == 1) {
             for (int year = InfoWindowMethods::TimelineYearStart;
                  year <= InfoWindowMethods::TimelineYearEnd; ++year) {

@@ -2,40 +2,30 @@
 
 #include <algorithm>
 
+#include "app/Application.h"
 #include "kit/ToolbarItem.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/SidebarPreferences.h"
 #include "mainwindow/SidebarRow.h"
-#include "mainwindow/SidebarSeams.h"
 #include "mymodels/VXUserData.h"
 #include "platform/SystemInfo.h"
-#include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/Menu.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogLookups.h"
+#include "store/Preferences.h"
 
 using namespace sidebar;
 
 namespace {
 
-bool searchAvailable() {
-    const auto& isAvailable = mainwindow::mainWindowSeams().IsSearchAvailable;
-    return isAvailable && isAvailable();
-}
-
-bool onDoubleDensityDisplay(QWidget* window) {
-    return seams::registry().CurrentDisplayRetina(window);
-}
-
 // Empties the model-icon cache when the window has moved to a display of another scale.
 void followDisplayScale(QWidget* window) {
-    int& cachedScale = mainwindow::sidebarSeams().CacheIconType;
-    const int scale = onDoubleDensityDisplay(window) ? 2 : 1;
+    int& cachedScale = App().CacheIconType;
+    const int scale = App().CurrentDisplayRetina(window) ? 2 : 1;
     if (cachedScale != scale) {
         InfoWindowMethods::ModelIconCache.clear();
     }
@@ -47,43 +37,42 @@ bool summaryItemExists() {
 }
 
 // Fills the list for the selected category-list row.
-void fillForCategoryRow(const kit::ListBox& list, int row) {
-    mainwindow::ModelListFilling& fill = mainwindow::modelListFilling();
+void fillForCategoryRow(MainWindow& window, const kit::ListBox& list, int row) {
     const QStringList& allKeys = InfoWindowMethods::VXGlobalCategoryList;
     const QString tag = RowTag(list, row);
     const QString text = RowText(list, row);
     if (SameText(tag, kTagSmartCategory)) {
         const QString identifier = list.cell(row, 1);
         for (const QString& key : allKeys) {
-            fill.AddBySmartCategory(key, identifier);
+            window.AddBySmartCategory(key, identifier);
         }
-        fill.SortModelsByDate();
+        window.mlist->SortModelsByDate();
     } else if (SameText(tag, kTagTimelineYear)) {
         for (const QString& key : allKeys) {
-            fill.AddModelsByDate(key, text);
+            window.AddModelsByDate(key, text);
         }
-        fill.SortModelsByDate();
+        window.mlist->SortModelsByDate();
     } else if (SameText(text, QStringLiteral("All Models"))) {
         for (const QString& key : allKeys) {
-            fill.VXAddModels(key);
+            window.VXAddModels(key);
         }
-        fill.SortModelsByDate();
+        window.mlist->SortModelsByDate();
     } else if (SameText(text, QStringLiteral("Current Models"))) {
         for (const QString& key : InfoWindowMethods::VXHardwareCategoryList) {
-            fill.AddByCurrentModels(key);
+            window.AddByCurrentModels(key);
         }
-        fill.SortModelsByDate();
+        window.mlist->SortModelsByDate();
     } else if (SameText(text, QStringLiteral("This Mac"))) {
-        fill.FindMyMac();
+        window.FindMyMac();
     } else if (SameText(text, QStringLiteral("History"))) {
-        fill.AddHistory();
+        window.AddHistory();
     } else {
-        fill.VXAddModels(InfoWindowMethods::IWReturnCategoryShortName(text));
+        window.VXAddModels(InfoWindowMethods::IWReturnCategoryShortName(text));
     }
 }
 
 // Every entry of the collection that is not archived.
-void addUnarchivedEntries() {
+void addUnarchivedEntries(MainWindow& window) {
     if (VXUserData::MyModels == nullptr) {
         return;
     }
@@ -98,7 +87,7 @@ void addUnarchivedEntries() {
             continue;
         }
         const QString modelUUID = entry->GetString(QStringLiteral("ModelUUID"));
-        mainwindow::modelListFilling().MMAddModels(
+        window.MMAddModels(
             i, InfoWindowMethods::GetModelIndexValue(QStringLiteral("ModelName"), modelUUID),
             modelUUID);
     }
@@ -106,11 +95,11 @@ void addUnarchivedEntries() {
 
 // Shown once, to a user whose collection is kept on this computer only.
 void remindOfiCloudDrive() {
-    if (!PreferenceBoolean(QStringLiteral("DisplayiCloudDriveReminder"), true) ||
-        PreferenceBoolean(QStringLiteral("UseiCloudUserData"), false)) {
+    if (!store::preferences().boolean(QStringLiteral("DisplayiCloudDriveReminder"), true) ||
+        store::preferences().boolean(QStringLiteral("UseiCloudUserData"), false)) {
         return;
     }
-    SetPreferenceBoolean(QStringLiteral("DisplayiCloudDriveReminder"), false);
+    store::preferences().setBoolean(QStringLiteral("DisplayiCloudDriveReminder"), false);
     AlertDialogs::AWiCloudDriveReminder();
 }
 
@@ -133,9 +122,9 @@ void MainWindow::ChangingCategories() {
     ModelIndex = mlist->selectedRow();
     PreviousScrollPosition = std::max(0, mlist->scrollPosition());
     mlist->removeAllRows();
-    mainwindow::modelListFilling().PrepareMyModels(false);
+    mlist->PrepareMyModels(false);
     itemwheel->show();
-    if (searchAvailable() && MainToolbarReady) {
+    if (App().IsSearchAvailable.load() && MainToolbarReady) {
         MainToolbar->SearchFieldEnabled(true);
         MainToolbar->SearchField->setText(QString());
     }
@@ -154,8 +143,8 @@ void MainWindow::LoadNewCategorySelection() {
         if (row < 0) {
             return;
         }
-        fillForCategoryRow(*clist, row);
-        mainwindow::modelListFilling().CreateSearchCopy();
+        fillForCategoryRow(*this, *clist, row);
+        CreateSearchCopy();
         mlist->scrollToTop();
         itemwheel->hide();
     } else if (SameText(lastList, mainwindow::kMyModelsList)) {
@@ -163,7 +152,7 @@ void MainWindow::LoadNewCategorySelection() {
             return;
         }
         CategoryIsMyModels(SelectedText(*mmlist));
-        mainwindow::modelListFilling().CreateSearchCopy();
+        CreateSearchCopy();
         mlist->scrollToTop();
         itemwheel->hide();
         if (mdlist->rowCount() > 0) {
@@ -173,22 +162,21 @@ void MainWindow::LoadNewCategorySelection() {
 }
 
 void MainWindow::CategoryIsMyModels(const QString& rowText) {
-    mainwindow::ModelListFilling& fill = mainwindow::modelListFilling();
-    fill.PrepareMyModels(true);
+    mlist->PrepareMyModels(true);
     if (SameText(rowText, QStringLiteral("My Models"))) {
-        addUnarchivedEntries();
+        addUnarchivedEntries(*this);
     } else if (SameText(rowText, QStringLiteral("Recents"))) {
-        fill.AddByRecentChanges();
+        AddByRecentChanges();
     } else if (SameText(rowText, QStringLiteral("In Warranty"))) {
-        fill.AddByCoverage(QStringLiteral("In"));
+        AddByCoverage(QStringLiteral("In"));
     } else if (SameText(rowText, QStringLiteral("Leaving Warranty"))) {
-        fill.AddByCoverage(QStringLiteral("Leaving"));
+        AddByCoverage(QStringLiteral("Leaving"));
     } else if (SameText(rowText, QStringLiteral("Out of Warranty"))) {
-        fill.AddByCoverage(QStringLiteral("Out"));
+        AddByCoverage(QStringLiteral("Out"));
     } else if (SameText(rowText, QStringLiteral("Archive"))) {
-        fill.AddByArchive();
+        AddByArchive();
     } else {
-        fill.AddByModelCategory(rowText);
+        AddByModelCategory(rowText);
     }
-    fill.MigrateMyModelList();
+    MigrateMyModelList();
 }

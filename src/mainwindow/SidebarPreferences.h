@@ -2,14 +2,9 @@
 
 #include <QString>
 
-// The preferences the sidebar reads and writes. Reads store their default when the key is
-// missing; with no preferences open, reads give the default and writes do nothing.
+// The nested preferences the sidebar reads and writes. Reads store their default when the
+// key is missing; with no preferences open, reads give the default and writes do nothing.
 namespace sidebar {
-
-bool PreferenceBoolean(const QString& key, bool defaultValue);
-void SetPreferenceBoolean(const QString& key, bool value);
-qint64 PreferenceInteger(const QString& key, qint64 defaultValue);
-QString PreferenceString(const QString& key, const QString& defaultValue);
 
 // "Groups" / group text.
 bool GroupExpanded(const QString& groupText, bool defaultValue);

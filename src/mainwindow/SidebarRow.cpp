@@ -1,7 +1,7 @@
 #include "mainwindow/SidebarRow.h"
 
 #include "kit/ListBox.h"
-#include "store/SidebarIcons.h"
+#include "shell/SidebarIcons.h"
 #include "store/plistText.h"
 
 namespace sidebar {

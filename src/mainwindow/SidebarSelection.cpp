@@ -4,7 +4,6 @@
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/SidebarPreferences.h"
 #include "mainwindow/SidebarRow.h"
-#include "mainwindow/SidebarSeams.h"
 
 using namespace sidebar;
 
@@ -62,7 +61,7 @@ void MainWindow::CategoryChangeCleanup_Action() {
     const WheelHiddenAtEnd wheel(itemwheel);
     ChangingCategories();
     CategoryIsMyModels(SelectedText(*mmlist));
-    mainwindow::modelListFilling().CreateSearchCopy();
+    CreateSearchCopy();
     itemwheel->hide();
     DisplayHelperText();
 }

@@ -4,10 +4,10 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SidebarPreferences.h"
 #include "mainwindow/SidebarRow.h"
-#include "mainwindow/SidebarSeams.h"
 #include "mainwindow/VisualEffectView.h"
 #include "platform/SystemFonts.h"
 #include "platform/SystemInfo.h"
+#include "store/Preferences.h"
 
 using namespace sidebar;
 
@@ -21,9 +21,9 @@ constexpr int kSidebarCheckEdge = 240;
 
 void MainWindow::CheckSourceText() {
     const QString sourceText =
-        PreferenceString(QStringLiteral("SourceText"), QStringLiteral("Small"));
-    mainwindow::modelListFilling().SetTextSizes(platform::RegularSystemFontSize,
-                                                platform::SmallSystemFontSize);
+        store::preferences().string(QStringLiteral("SourceText"), QStringLiteral("Small"));
+    mlist->ModelNameSource = platform::RegularSystemFontSize;
+    mlist->ModelPreviewSource = platform::SmallSystemFontSize;
     const int width = clist->width();
     const bool large = SameText(sourceText, QStringLiteral("Large"));
     const int target = large ? kLargeSidebarWidth : kSmallSidebarWidth;

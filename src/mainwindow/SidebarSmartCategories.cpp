@@ -8,8 +8,9 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/SidebarRow.h"
-#include "mainwindow/SidebarSeams.h"
 #include "mymodels/UserDataHost.h"
+#include "seams/Seams.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 using namespace sidebar;
@@ -58,7 +59,7 @@ void MainWindow::RemoveSmartCategory() {
         return;
     }
     const QString identifier = clist->cell(row, 1);
-    if (plistDict* prefs = mainwindow::PreferencesRoot();
+    if (plistDict* prefs = store::preferences().root();
         prefs != nullptr && prefs->Exists(QStringLiteral("Temp"))) {
         prefs->Remove(QStringLiteral("Temp"));
     }
@@ -118,8 +119,8 @@ bool MainWindow::clist_MouseDown(const QMouseEvent& event) {
     kit::MenuItem edit;
     edit.text = kEditSmartCategory;
     const QString chosen = kit::Prompts::current().popUpMenu({edit});
-    if (chosen == kEditSmartCategory && mainwindow::sidebarSeams().EditSmartCategory) {
-        mainwindow::sidebarSeams().EditSmartCategory(identifier);
+    if (chosen == kEditSmartCategory) {
+        seams::registry().EditSmartCategory(identifier);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "shell/AlertDialogs.h"
 #include "store/AppServices.h"
 #include "store/CatalogLookups.h"
+#include "store/Preferences.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -31,7 +32,7 @@ void MainWindow::FindMyMac() {
         AddByThisMac(category, identifier);
     }
     if (mlist->rowCount() > 1 &&
-        mainwindow::PreferenceBoolean(QStringLiteral("MultipleFindMyMac"), true)) {
+        store::preferences().boolean(QStringLiteral("MultipleFindMyMac"), true)) {
         AlertDialogs::AWMultipleThisMac();
     }
 }

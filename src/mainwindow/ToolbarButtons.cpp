@@ -1,11 +1,12 @@
 #include "mainwindow/ToolbarButtons.h"
 
-#include <QDesktopServices>
 #include <QPixmap>
+#include <QUrl>
 
 #include "BuildSettings.h"
-#include "mainwindow/MainWindowSeams.h"
+#include "platform/DesktopServices.h"
 #include "platform/Symbols.h"
+#include "seams/Seams.h"
 
 NSToolbarSpacingButton::NSToolbarSpacingButton(QWidget* parent) : QToolButton(parent) {
     setCheckable(true);
@@ -27,9 +28,7 @@ NSToolbarMMInsightsButton::NSToolbarMMInsightsButton(QWidget* parent) : QToolBut
 }
 
 void NSToolbarMMInsightsButton::Event_Action() {
-    if (const auto& show = mainwindow::mainWindowSeams().ShowMyModelsInsights) {
-        show();
-    }
+    seams::registry().MyModelsInsights();
 }
 
 NSToolbarDonateButton::NSToolbarDonateButton(QWidget* parent) : QToolButton(parent) {
@@ -41,10 +40,5 @@ NSToolbarDonateButton::NSToolbarDonateButton(QWidget* parent) : QToolButton(pare
 }
 
 void NSToolbarDonateButton::Event_Action() {
-    const QUrl page(QString::fromUtf8(build_settings::kDonateUrl));
-    if (const auto& open = mainwindow::mainWindowSeams().OpenURL) {
-        open(page);
-    } else {
-        QDesktopServices::openUrl(page);
-    }
+    platform::DesktopServices::openUrl(QUrl(QString::fromUtf8(build_settings::kDonateUrl)));
 }

@@ -3,9 +3,9 @@
 #include "kit/Fonts.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "platform/Symbols.h"
 #include "platform/SystemFonts.h"
+#include "seams/Seams.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
 
@@ -47,12 +47,9 @@ void NSToolbarEditorSegment::Event_Action() {
         return;
     }
     const QString lastList = mainwindow::LastList();
-    auto& seams = mainwindow::mainWindowSeams();
     if (plistText::EqualsIgnoringCase(lastList, mainwindow::kCategoriesList)) {
         if (segment == 0) {
-            if (seams.ShowNewSmartCategorySheet) {
-                seams.ShowNewSmartCategorySheet();
-            }
+            seams::registry().NewSmartCategory();
         } else {
             MainWindow::Instance()->RemoveSmartCategory();
         }

@@ -6,7 +6,7 @@
 #include "modelwindow/ModelWindow.h"
 #include "platform/SystemInfo.h"
 #include "store/AppServices.h"
-#include "store/CatalogPictures.h"
+#include "shell/CatalogPictures.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
 

@@ -10,19 +10,11 @@
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
 #include "seams/Seams.h"
-#include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/VXError.h"
 
 namespace VXUserData {
 namespace {
-
-plistDict* preferences() {
-    plist* prefs = appServices().prefs;
-    if (!prefs) {
-        throw VXError(QStringLiteral("The preferences are not open"));
-    }
-    return prefs->root();
-}
 
 void removeIfPresent(plistDict* node, const QString& key) {
     if (node->Exists(key)) {
@@ -37,8 +29,8 @@ void migrateOlderLayout() {
 }
 
 void openCollection() {
-    plistDict* prefs = preferences();
-    const bool useCloud = prefs->GetBoolean(UserDataPreferences::UseiCloudUserData, false);
+    const store::Preferences& prefs = store::preferences();
+    const bool useCloud = prefs.boolean(UserDataPreferences::UseiCloudUserData, false);
     if (useCloud && VXCloud::iCloudAvailable()) {
         // While the iCloud Drive store is not built its slot stays unset, and the local
         // collection opens in its place.
@@ -47,7 +39,7 @@ void openCollection() {
             return;
         }
     } else if (useCloud) {
-        prefs->SetBoolean(UserDataPreferences::UseiCloudUserData, false);
+        prefs.setBoolean(UserDataPreferences::UseiCloudUserData, false);
     }
     LoadLocalUserDataModels();
 }

@@ -1,7 +1,6 @@
 #include "platform/SystemInfo.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -64,10 +63,6 @@ QString SystemInfo::userName() {
     }
     const passwd* entry = getpwuid(getuid());
     return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
-}
-
-bool SystemInfo::optionKeyDown() {
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
 }
 
 }  // namespace platform

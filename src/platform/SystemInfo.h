@@ -16,6 +16,7 @@ class SystemInfo {
     static QString serialNumber();
     static QString hostName();
     static QString userName();
+    // The keyboard's state; defined with the desktop services (OptionKey.cpp).
     static bool optionKeyDown();
 
     static bool looksLikeModelIdentifier(const QString& text);

@@ -17,9 +17,7 @@
 #include "kit/WindowList.h"
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/ModelList.h"
-#include "mainwindow/ModelListFilling.h"
 #include "modelwindow/ModelWindow.h"
 #include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
@@ -71,17 +69,10 @@ void connectAlertAnswers(seams::Registry& registry) {
     registry.setMyModelCancelCloseAction = [](int action) {
         App().MyModelCancelCloseAction = action;
     };
-    registry.pendingDeletionCount = []() -> std::optional<int> {
-        if (!VXUserData::DeleteSelectedUUIDs) {
-            return std::nullopt;
-        }
-        return int(VXUserData::DeleteSelectedUUIDs->count());
-    };
     registry.deletePendingMyModels = [] { MainWindow::Instance()->RemoveMyModelEntry(true); };
 }
 
-// The main window as the application core reaches it, and what the main window asks of
-// the application core.
+// The main window and its lists as the application core reaches them.
 void connectMainWindow(seams::Registry& registry) {
     registry.MainWindow = []() -> kit::Window* { return MainWindow::Instance(); };
     registry.MainWindow_mlist = []() -> QWidget* {
@@ -92,19 +83,6 @@ void connectMainWindow(seams::Registry& registry) {
         MainWindow* window = MainWindow::ExistingInstance();
         return window != nullptr ? window->clist : nullptr;
     };
-    mainwindow::MainWindowSeams& seams = mainwindow::mainWindowSeams();
-    seams.IsSearchAvailable = [] { return App().IsSearchAvailable.load(); };
-    seams.CheckScript = [] { App().CheckScript(); };
-    seams.CheckWindowLocation = [](const QString& key, const QString& field, qint64 fallback) {
-        return App().CheckWindowLocation(key, field, fallback);
-    };
-    seams.CheckWindowDimensions = [](const QString& key, const QString& field, qint64 fallback,
-                                     qint64 maximum) {
-        return App().CheckWindowDimensions(key, field, fallback, maximum);
-    };
-    seams.DisableTabs = [](QWidget* window) { App().DisableTabs(window); };
-    seams.CurrentDisplayRetina = [](QWidget* window) { App().CurrentDisplayRetina(window); };
-    mainwindow::ConnectModelListFilling();
 }
 
 // The model windows the application core opens and shows again.
@@ -120,7 +98,6 @@ void connectModelWindow(seams::Registry& registry) {
 // File > Summary and the main toolbar's Summary button.
 void connectSummaryWindow(seams::Registry& registry) {
     registry.MyModelsInsights = &MyModelsInsights::Show;
-    mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
 }
 
 // File > Trivia, and the score ring that an appearance change repaints.

@@ -6,11 +6,15 @@ namespace seams {
 const std::vector<std::string_view>& notBuiltYet() {
     static const std::vector<std::string_view> names = {
         "Compare_LoadComparison",
+        "EditSmartCategory",
         "IWCWBuildComparison",
         "MyModelWindow",
         "NewMyModelWindow",
+        "NewSmartCategory",
         "Preferences",
+        "RefreshCloudUserData",
         "checkForUpdates",
+        "checkForUpdatesInBackground",
         "loadCloudUserData",
     };
     return names;

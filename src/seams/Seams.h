@@ -2,7 +2,6 @@
 
 #include <QRect>
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "seams/Seam.h"
@@ -71,8 +70,15 @@ struct Registry {
         "PerformanceResults4_RefreshColors"};
     Seam<QWidget*()> TriviaWindow_ScoreResultCanvas{"TriviaWindow_ScoreResultCanvas"};
 
-    // VellotrixUpdate.VXUpdate's check for updates with its own windows.
+    // VellotrixUpdate.VXUpdate's check for updates with its own windows, and its check in
+    // the background.
     Seam<void()> checkForUpdates{"checkForUpdates"};
+    Seam<void()> checkForUpdatesInBackground{"checkForUpdatesInBackground"};
+
+    // The Smart Category editor as a sheet on the main window: a new Smart Category, or
+    // SmartCategory.LoadExisting with the saved search's identifier.
+    Seam<void()> NewSmartCategory{"NewSmartCategory"};
+    Seam<void(const QString& identifier)> EditSmartCategory{"EditSmartCategory"};
 
     // What catalog access asks of the application: App.OpenInfoWindow, whether a window is
     // on a double-density display, and the open windows in the application's window order.
@@ -93,12 +99,12 @@ struct Registry {
     Seam<void(const QString& file, const QString& setAsideAs)> alertUnreadableFile{
         "alertUnreadableFile"};
     Seam<void()> loadCloudUserData{"loadCloudUserData"};
+    // VXCloud.RefreshCloudUserData.
+    Seam<void()> RefreshCloudUserData{"RefreshCloudUserData"};
 
-    // What the alerts' answers change: App.MyModelCancelCloseAction, the number of entries
-    // in VXUserData.DeleteSelectedUUIDs (nothing while that set does not exist), and
+    // What the alerts' answers change: App.MyModelCancelCloseAction, and
     // MainWindow.RemoveMyModelEntry(true) on the main window's single instance.
     Seam<void(int action)> setMyModelCancelCloseAction{"setMyModelCancelCloseAction"};
-    Seam<std::optional<int>()> pendingDeletionCount{"pendingDeletionCount"};
     Seam<void()> deletePendingMyModels{"deletePendingMyModels"};
 };
 

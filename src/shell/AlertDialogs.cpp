@@ -5,11 +5,12 @@
 
 #include "BuildSettings.h"
 #include "kit/Prompts.h"
+#include "mymodels/VXUserData.h"
 #include "platform/DesktopServices.h"
 #include "seams/Seams.h"
 #include "shell/QuitApplication.h"
-#include "shell/ShellPreferences.h"
 #include "shell/SystemInformation.h"
+#include "store/Preferences.h"
 
 namespace AlertDialogs {
 namespace {
@@ -66,7 +67,7 @@ void AWMultipleThisMac() {
     box.cancelCaption = QStringLiteral("Open System Information");
     const AlertButton answer = ask(box);
     // Shown once, whatever the answer.
-    shell::setPreferenceBoolean(QStringLiteral("MultipleFindMyMac"), false);
+    store::preferences().setBoolean(QStringLiteral("MultipleFindMyMac"), false);
     if (answer == AlertButton::Cancel) {
         shell::openSystemInformation();
     }
@@ -115,10 +116,11 @@ void AWMyModelDelete(QWidget* window) {
     Alert box = alert(AlertIcon::Stop, QStringLiteral("Are you sure you want to delete this item?"),
                       QStringLiteral("The selected item will be deleted immediately. You "
                                      "can\u2019t undo this action."));
-    const std::optional<int> pending = seams::registry().pendingDeletionCount();
-    if (pending && *pending > 1) {
+    const qint64 pending =
+        VXUserData::DeleteSelectedUUIDs ? VXUserData::DeleteSelectedUUIDs->count() : 0;
+    if (pending > 1) {
         box.message = QStringLiteral("Are you sure you want to delete these items?");
-        box.explanation = QStringLiteral("The ") + QString::number(*pending) +
+        box.explanation = QStringLiteral("The ") + QString::number(pending) +
                           QStringLiteral(
                               " selected items will be deleted immediately. You "
                               "can\u2019t undo this action.");

@@ -4,7 +4,7 @@
 
 #include "shell/AppearancePalettes.h"
 #include "shell/InterfaceMethods.h"
-#include "shell/ShellPreferences.h"
+#include "store/Preferences.h"
 #include "store/plistText.h"
 
 namespace InterfaceMethods {
@@ -37,8 +37,8 @@ void followSystem() {
 }  // namespace
 
 void SetAppAppearance(bool post) {
-    const QString style = shell::preferenceString(QStringLiteral("VellotrixUserInterfaceStyle"),
-                                                  QStringLiteral("System"));
+    const QString style = store::preferences().string(QStringLiteral("VellotrixUserInterfaceStyle"),
+                                                      QStringLiteral("System"));
     if (plistText::EqualsIgnoringCase(style, QStringLiteral("System"))) {
         followSystem();
     } else if (plistText::EqualsIgnoringCase(style, QStringLiteral("Light"))) {

@@ -8,7 +8,7 @@
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/ResourcePictures.h"
-#include "shell/ShellPreferences.h"
+#include "store/Preferences.h"
 #include "store/plistText.h"
 
 namespace InterfaceMethods {
@@ -24,7 +24,8 @@ constexpr IconSize smallIcon{16, "Models32"};
 
 bool largeIconsChosen() {
     return plistText::EqualsIgnoringCase(
-        shell::preferenceString(QStringLiteral("ModelIconPreviewSize"), QStringLiteral("Large")),
+        store::preferences().string(QStringLiteral("ModelIconPreviewSize"),
+                                    QStringLiteral("Large")),
         QStringLiteral("Large"));
 }
 

@@ -1,7 +1,7 @@
 #include "specsheet/ModelPage.h"
 
 #include "specsheet/SheetDocuments.h"
-#include "specsheet/SheetPreferences.h"
+#include "store/Preferences.h"
 #include "store/PriceCurrency.h"
 #include "store/plistDict.h"
 
@@ -34,14 +34,16 @@ bool ModelPage::nameContains(const QString& literal) const {
 
 QString ModelPage::units(const QString& usKey, const QString& metricKey) const {
     if (!usUnits_) {
-        usUnits_ = SameText(PreferenceString(QStringLiteral("Units"), QStringLiteral("US")),
-                            QStringLiteral("US"));
+        usUnits_ =
+            SameText(store::preferences().string(QStringLiteral("Units"), QStringLiteral("US")),
+                     QStringLiteral("US"));
     }
     return *usUnits_ ? usKey : metricKey;
 }
 
 QString ModelPage::priceKey() const {
-    return store::PriceKey(PreferenceString(QStringLiteral("Currency"), QStringLiteral("USD")));
+    return store::PriceKey(
+        store::preferences().string(QStringLiteral("Currency"), QStringLiteral("USD")));
 }
 
 }  // namespace specsheet

@@ -3,7 +3,7 @@
 #include "platform/SystemFonts.h"
 #include "specsheet/ModelSheets.h"
 #include "specsheet/PageFindScript.h"
-#include "specsheet/SheetPreferences.h"
+#include "store/Preferences.h"
 
 namespace specsheet {
 
@@ -16,7 +16,7 @@ PageFontSizes pixelSizes(int small, int large) {
 
 bool largeTextChosen() {
     const QString sourceText =
-        PreferenceString(QStringLiteral("SourceText"), QStringLiteral("Small"));
+        store::preferences().string(QStringLiteral("SourceText"), QStringLiteral("Small"));
     return sourceText.compare(QStringLiteral("Large"), Qt::CaseInsensitive) == 0;
 }
 

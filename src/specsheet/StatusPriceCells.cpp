@@ -4,9 +4,9 @@
 #include "specsheet/RowWriter.h"
 #include "specsheet/SheetDocuments.h"
 #include "specsheet/SheetPictures.h"
-#include "specsheet/SheetPreferences.h"
 #include "specsheet/ValueCells.h"
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/PriceCurrency.h"
 #include "store/plistDict.h"
 
@@ -39,7 +39,7 @@ void WriteInitialPriceCell(const plistDict& record, const QString& fieldKey) {
     const QString folder = appServices().GlobalUseRetinaGraphics ? QStringLiteral("Flags32")
                                                                  : QStringLiteral("Flags16");
     const QString code = store::PriceCurrencyCode(
-        PreferenceString(QStringLiteral("Currency"), QStringLiteral("USD")));
+        store::preferences().string(QStringLiteral("Currency"), QStringLiteral("USD")));
     const QString flag =
         code.isEmpty() ? QString() : PictureFile(folder, code + QStringLiteral(".png"));
     writePictureCell(flag, record.ReadText(fieldKey, QStringLiteral("--")));

@@ -11,7 +11,6 @@ struct AppServices {
     plist* database = nullptr;
     plist* search = nullptr;
     plist* history = nullptr;
-    plist* prefs = nullptr;
     std::atomic<bool> DatabaseReady = false;
     bool SaveWindowState = false;
     bool GlobalUseRetinaGraphics = false;

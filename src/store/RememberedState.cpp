@@ -2,6 +2,7 @@
 
 #include "seams/Seams.h"
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace InfoWindowMethods {
@@ -13,8 +14,7 @@ namespace {
 constexpr unsigned int kModelWindowMarker = 0xFEFEFF;
 
 plistDict* preferenceArray(const QString& key) {
-    plist* prefs = appServices().prefs;
-    return prefs != nullptr ? prefs->root()->child(key) : nullptr;
+    return store::preferences().child(key);
 }
 
 void removeAllElements(plistDict* array) {

@@ -13,7 +13,7 @@
 #include "shell/MenuBar.h"
 #include "shell/MenuItem.h"
 #include "shell/NamedColors.h"
-#include "store/CatalogPictures.h"
+#include "shell/CatalogPictures.h"
 #include "store/TriviaTable.h"
 #include "store/VXError.h"
 #include "store/plist.h"

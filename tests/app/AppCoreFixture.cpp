@@ -101,7 +101,6 @@ void AppCoreTest::TearDown() {
 void AppCoreTest::openPreferences(const QByteArray& rootEntries) {
     writePreferences(rootEntries);
     app().prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
-    appServices().prefs = app().prefs.get();
 }
 
 void AppCoreTest::loadCatalog() {

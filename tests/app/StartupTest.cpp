@@ -87,7 +87,7 @@ TEST_F(AppTest, ApplicationSupportThatIsNotAFolderShowsTheMissingFilesAlertAndQu
     ASSERT_EQ(prompts_.alerts().size(), 1u);
     EXPECT_EQ(prompts_.alerts()[0].message, "Vellotrix is missing some required files.");
     EXPECT_EQ(prompts_.alerts()[0].actionCaption, "Quit");
-    EXPECT_EQ(app().prefs, nullptr);
+    EXPECT_EQ(app().prefs.get(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(Folders::preferencesFile()));
 }
 

@@ -4,7 +4,8 @@
 #include "PictureFiles.h"
 #include "seams/Seams.h"
 #include "store/AppServices.h"
-#include "store/CatalogPictures.h"
+#include "shell/CatalogPictures.h"
+#include "store/Preferences.h"
 
 using namespace InfoWindowMethods;
 
@@ -15,11 +16,11 @@ class CatalogPicturesTest : public testing::Test {
     void SetUp() override {
         resources_ = test::emptyResources();
         prefs_ = test::emptyDocument("prefs.plist");
-        appServices().prefs = prefs_.get();
+        store::preferences().open(prefs_.get());
     }
 
     void TearDown() override {
-        appServices().prefs = nullptr;
+        store::preferences().open(nullptr);
         seams::registry().CurrentDisplayRetina = nullptr;
     }
 

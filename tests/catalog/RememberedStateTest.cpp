@@ -3,6 +3,7 @@
 #include "CatalogDocuments.h"
 #include "seams/Seams.h"
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/RememberedState.h"
 
 using namespace InfoWindowMethods;
@@ -15,13 +16,13 @@ class RememberedStateTest : public testing::Test {
         prefs_ = test::emptyDocument("prefs.plist");
         prefs_->root()->AddArray("RecentSearches");
         prefs_->root()->AddArray("OpenWindows");
-        appServices().prefs = prefs_.get();
+        store::preferences().open(prefs_.get());
         SearchRecentStrings.clear();
     }
 
     void TearDown() override {
         AppServices& app = appServices();
-        app.prefs = nullptr;
+        store::preferences().open(nullptr);
         app.DatabaseReady = false;
         app.SaveWindowState = false;
         seams::registry().OpenWindows = nullptr;

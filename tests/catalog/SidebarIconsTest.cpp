@@ -3,7 +3,8 @@
 #include <QPainter>
 
 #include "PictureFiles.h"
-#include "store/SidebarIcons.h"
+#include "shell/InterfaceMethods.h"
+#include "shell/SidebarIcons.h"
 
 using namespace InfoWindowMethods;
 
@@ -17,8 +18,8 @@ const std::pair<const char*, int> kShippedPictures[] = {
     {"VXSBTimelineYears.png", 20},
 };
 
-QPixmap systemPicture(int width) {
-    QPixmap picture(width, 64);
+QImage systemPicture(int width) {
+    QImage picture(width, 64, QImage::Format_ARGB32);
     picture.fill(Qt::blue);
     return picture;
 }
@@ -30,9 +31,9 @@ class SidebarIconsTest : public testing::Test {
         for (const auto& [name, width] : kShippedPictures) {
             test::writePicture(resources + '/' + name, width);
         }
-        InterfaceMethods::SBIconFolder() = systemPicture(61);
-        InterfaceMethods::SBIconSmartFolder() = systemPicture(62);
-        InterfaceMethods::SBIconThisMac() = systemPicture(63);
+        InterfaceMethods::SBIconFolder = systemPicture(61);
+        InterfaceMethods::SBIconSmartFolder = systemPicture(62);
+        InterfaceMethods::SBIconThisMac = systemPicture(63);
     }
 };
 
@@ -80,10 +81,14 @@ TEST_F(SidebarIconsTest, AFailedOpenIsTriedAgainOnTheNextRequest) {
 }
 
 TEST_F(SidebarIconsTest, SystemPicturesFollowTheirRebuild) {
-    const QPixmap rebuilt = systemPicture(64);
-    InterfaceMethods::SBIconFolder() = rebuilt;
-    EXPECT_EQ(SidebarIcons("sb.folder", false).cacheKey(), rebuilt.cacheKey());
-    EXPECT_EQ(SidebarIcons("sb.category", true).cacheKey(), rebuilt.cacheKey());
+    QImage rebuilt = systemPicture(64);
+    rebuilt.fill(Qt::red);
+    InterfaceMethods::SBIconFolder = rebuilt;
+    for (const QPixmap& shown :
+         {SidebarIcons("sb.folder", false), SidebarIcons("sb.category", true)}) {
+        EXPECT_EQ(shown.size(), rebuilt.size());
+        EXPECT_EQ(shown.toImage().pixelColor(10, 10), QColor(Qt::red));
+    }
 }
 
 }  // namespace

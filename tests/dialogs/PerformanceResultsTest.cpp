@@ -10,7 +10,6 @@
 #include "kit/WindowList.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/QtPrinters.h"
-#include "shell/ShellPreferences.h"
 #include "store/plist.h"
 
 namespace test {
@@ -191,7 +190,6 @@ TEST_F(PerformanceResultsTest, TheBenchmarksLinkOpensAndClosesTheWindowOfThatMod
 
 TEST_F(PerformanceResultsTest, AnAppearanceChangeRecoloursTheTracks) {
     addModel("Mac", {"A", "B"}, {{"Single-Core", {"3100", "1550"}}});
-    shell::setPreferencesDocument(App().prefs.get());
     const auto useAppearance = [](const char* style) {
         App().prefs->root()->SetString("VellotrixUserInterfaceStyle", style);
         InterfaceMethods::SetAppAppearance(false);
@@ -207,7 +205,6 @@ TEST_F(PerformanceResultsTest, AnAppearanceChangeRecoloursTheTracks) {
     EXPECT_EQ(window->bar[1]->fillColor(), QColor(55, 141, 252));
 
     useAppearance("System");
-    shell::setPreferencesDocument(nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "dialogs/GoToModel.h"
 #include "dialogs/PerformanceResults4.h"
 #include "shell/InterfaceMethods.h"
-#include "shell/ShellPreferences.h"
 #include "store/plist.h"
 
 namespace test {
@@ -23,7 +22,6 @@ class ScreenshotTest : public DialogsTest, public testing::WithParamInterface<co
   protected:
     void SetUp() override {
         DialogsTest::SetUp();
-        shell::setPreferencesDocument(App().prefs.get());
         prefsRoot()->SetString("VellotrixUserInterfaceStyle", GetParam());
         InterfaceMethods::SetAppAppearance(false);
         InterfaceMethods::AppearanceRowColors();
@@ -33,7 +31,6 @@ class ScreenshotTest : public DialogsTest, public testing::WithParamInterface<co
     void TearDown() override {
         prefsRoot()->SetString("VellotrixUserInterfaceStyle", "System");
         InterfaceMethods::SetAppAppearance(false);
-        shell::setPreferencesDocument(nullptr);
         DialogsTest::TearDown();
     }
 

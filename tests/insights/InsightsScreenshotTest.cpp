@@ -12,7 +12,7 @@
 #include "mymodels/VXUserData.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/NamedColors.h"
-#include "shell/ShellPreferences.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -30,13 +30,12 @@ class InsightsScreenshotTest : public testing::Test {
             ->child("WindowLocations")
             ->child("MyModelsInsights")
             ->SetInteger("Height", 761);
-        shell::setPreferencesDocument(App().prefs.get());
     }
 
     void TearDown() override {
         closeWindow();
         useAppearance("System");
-        shell::setPreferencesDocument(nullptr);
+        store::preferences().open(nullptr);
         VXUserData::MyModels.reset();
         App().search.reset();
         App().database.reset();

@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "mainwindow/NSToolbarMain.h"
+#include "seams/Seams.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
 #include "support/TestEnvironment.h"
@@ -134,13 +135,17 @@ class ToolbarActionsTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        mainwindow::mainWindowSeams().ShowNewSmartCategorySheet = [this] { ++newSmartCategory; };
+        seams::registry().NewSmartCategory = [this] { ++newSmartCategory; };
         for (const char* text : {"All Models", "Current Models", "This Mac"}) {
             window()->clist->addRow(QStringList{text, ""});
         }
         for (const char* text : {"My Models", "Recents"}) {
             window()->mmlist->addRow(QStringList{text, ""});
         }
+    }
+    void TearDown() override {
+        seams::registry().NewSmartCategory = nullptr;
+        MainWindowTest::TearDown();
     }
 
     int newSmartCategory = 0;
@@ -165,7 +170,7 @@ TEST_F(ToolbarActionsTest, AddIsEnabledOnlyWhileItsWindowIsThere) {
     const auto addDisabled = [w] { return !w->MainToolbar->BtEditor->isSegmentEnabled(0); };
     clickSegment(w->MainToolbar->BtCategory, 1);
     EXPECT_TRUE(test::waitUntil(addDisabled)) << "no My Models editor";
-    mainwindow::mainWindowSeams().ShowNewSmartCategorySheet = nullptr;
+    seams::registry().NewSmartCategory = nullptr;
     clickSegment(w->MainToolbar->BtCategory, 0);
     EXPECT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
     EXPECT_TRUE(addDisabled()) << "no Smart Category editor";

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "app/Application.h"
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/RememberedState.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
@@ -13,15 +15,15 @@ namespace test {
 
 void MainWindowTest::SetUp() {
     prefs_ = std::make_unique<plist>(QDir(TestEnvironment::temporaryFolder()).filePath("prefs"));
-    appServices().prefs = prefs_.get();
-    savedSeams_ = mainwindow::mainWindowSeams();
+    store::preferences().open(prefs_.get());
+    App().IsSearchAvailable = true;
     InfoWindowMethods::SearchRecentStrings.clear();
 }
 
 void MainWindowTest::TearDown() {
     closeMainWindow();
-    mainwindow::mainWindowSeams() = savedSeams_;
-    appServices().prefs = nullptr;
+    App().IsSearchAvailable = false;
+    store::preferences().open(nullptr);
     InfoWindowMethods::SearchRecentStrings.clear();
 }
 

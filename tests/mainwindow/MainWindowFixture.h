@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowSeams.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
 
 namespace test {
 
-// A preferences document of the test's own and the main window's seams put back after
-// each test; the main window, when one is open, is closed and deleted at the end.
+// A preferences document of the test's own, in the program connected by its own wiring;
+// the search index counts as loaded. The main window, when one is open, is closed and
+// deleted at the end.
 class MainWindowTest : public testing::Test {
   protected:
     void SetUp() override;
@@ -26,7 +26,6 @@ class MainWindowTest : public testing::Test {
     plistDict* location() const;  // WindowLocations / MainWindow
 
     std::unique_ptr<plist> prefs_;
-    mainwindow::MainWindowSeams savedSeams_;
 };
 
 }  // namespace test

@@ -11,8 +11,10 @@ namespace {
 using test::MainWindowTest;
 
 // The window rectangle of a control: its place in the window's coordinates and its size.
+// In the window's content coordinates: the menu band above the content is left out.
 QRect windowRect(const QWidget* control, const QWidget* window) {
-    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    return QRect(control->mapTo(window, QPoint(0, 0)) - window->contentsRect().topLeft(),
+                 control->size());
 }
 
 struct ControlPlace {
@@ -73,7 +75,6 @@ class MainWindowLayoutTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        mainwindow::mainWindowSeams().IsSearchAvailable = [] { return true; };
         location()->SetInteger("Width", 703);
         location()->SetInteger("Height", 515);
     }
@@ -83,7 +84,7 @@ class MainWindowLayoutTest : public MainWindowTest {
 
 TEST_F(MainWindowLayoutTest, ControlsStandWhereTheLayoutPutsThem) {
     MainWindow* w = window();
-    ASSERT_EQ(w->size(), QSize(703, 515));
+    ASSERT_EQ(w->contentSize(), QSize(703, 515));
     for (const ControlPlace& expected : kControls) {
         SCOPED_TRACE(expected.name);
         QWidget* c = control(expected.name);
@@ -114,8 +115,8 @@ TEST_F(MainWindowLayoutTest, TimersAndWorkersAreMembersWithTheirSettings) {
 TEST_F(MainWindowLayoutTest, WindowSettingsAndProperties) {
     MainWindow* w = window();
     EXPECT_EQ(w->windowTitle(), "Vellotrix");
-    EXPECT_EQ(w->minimumSize(), QSize(500, 400));
-    EXPECT_EQ(w->maximumSize(), QSize(1500, 1500));
+    EXPECT_EQ(w->minimumSize().shrunkBy(w->contentsMargins()), QSize(500, 400));
+    EXPECT_EQ(w->contentMaximumSize(), QSize(1500, 1500));
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowFullscreenButtonHint));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->RefreshOnActivate);
@@ -145,7 +146,8 @@ TEST_F(MainWindowLayoutTest, ListsAreSetUpForTheirRoles) {
     EXPECT_EQ(w->mlist->columnCount(), 6);
     EXPECT_EQ(w->mlist->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_FALSE(w->mlist->AlternateRows);
-    EXPECT_EQ(w->mlist->ModelNameSource, 11);
+    // The opening's CheckSourceText gives the rows the regular and the small text size.
+    EXPECT_EQ(w->mlist->ModelNameSource, 13);
     EXPECT_EQ(w->mlist->ModelPreviewSource, 11);
     EXPECT_TRUE(w->mlist->IsActiveWindow);
     EXPECT_EQ(w->SearchCache->columnCount(), 3);
@@ -169,8 +171,8 @@ TEST_F(MainWindowLayoutTest, ResizingKeepsLocksWithinTheSizeLimits) {
     w->show();
     for (const ResizeCase& c : cases) {
         SCOPED_TRACE(QString("%1x%2").arg(c.asked.width()).arg(c.asked.height()).toStdString());
-        w->resize(c.asked);
-        ASSERT_EQ(w->size(), c.got);
+        w->resizeContent(c.asked.width(), c.asked.height());
+        ASSERT_EQ(w->contentSize(), c.got);
         const int dw = c.got.width() - 703;
         const int dh = c.got.height() - 515;
         EXPECT_EQ(windowRect(w->SidebarBackground, w), QRect(0, 0, 220, 515 + dh));
@@ -190,12 +192,13 @@ TEST_F(MainWindowLayoutTest, OffWindowControlsStayOutOfSightAtEverySize) {
     MainWindow* w = window();
     w->show();
     for (const QSize size : {QSize(500, 400), QSize(1500, 1500)}) {
-        w->resize(size);
+        w->resizeContent(size.width(), size.height());
         w->itemwheel->setVisible(true);
         for (QWidget* c :
              {static_cast<QWidget*>(w->SearchCache), static_cast<QWidget*>(w->mdlist),
               static_cast<QWidget*>(w->PushButton1), static_cast<QWidget*>(w->itemwheel)}) {
-            EXPECT_FALSE(windowRect(c, w).intersects(w->rect())) << c->objectName().toStdString();
+            EXPECT_FALSE(windowRect(c, w).intersects(QRect(QPoint(0, 0), w->contentSize())))
+                << c->objectName().toStdString();
         }
     }
 }

@@ -2,6 +2,8 @@
 #include <QMenuBar>
 
 #include "MainWindowFixture.h"
+#include "app/Application.h"
+#include "platform/Screens.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
 #include "support/TestEnvironment.h"
@@ -14,21 +16,24 @@ class MainWindowOpenCloseTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        mainwindow::mainWindowSeams().IsSearchAvailable = [this] { return searchAvailable; };
+        platform::Screens::setSource([] {
+            return std::vector<platform::Screen>{
+                {QRect(0, 0, 1920, 1200), QRect(0, 25, 1920, 1175), 1.0}};
+        });
     }
     void TearDown() override {
-        kit::Window::setMenuBarFactory({});
+        platform::Screens::setSource({});
         MainWindowTest::TearDown();
     }
-
-    bool searchAvailable = true;
 };
 
+// The first placement reads the top with its default 150, which also stores the left as
+// 150, so the left's own default 100 is not used.
 TEST_F(MainWindowOpenCloseTest, OpensAtTheDefaultPlaceAndStoresTheDefaults) {
     MainWindow* w = window();
     EXPECT_EQ(w->contentTop(), 150);
-    EXPECT_EQ(w->contentLeft(), 100);
-    EXPECT_EQ(w->size(), QSize(750, 600));
+    EXPECT_EQ(w->contentLeft(), 150);
+    EXPECT_EQ(w->contentSize(), QSize(750, 600));
     EXPECT_EQ(location()->GetInteger("Top", 0), 150);
     EXPECT_EQ(location()->GetInteger("Width", 0), 750);
 }
@@ -36,7 +41,7 @@ TEST_F(MainWindowOpenCloseTest, OpensAtTheDefaultPlaceAndStoresTheDefaults) {
 TEST_F(MainWindowOpenCloseTest, TheFrameIsStoredAtCloseAndRestoredAtTheNextOpen) {
     MainWindow* first = window();
     first->moveContentTo(321, 123);
-    first->resize(910, 640);
+    first->resizeContent(910, 640);
     closeMainWindow();
     EXPECT_EQ(location()->GetInteger("Top", 0), 123);
     EXPECT_EQ(location()->GetInteger("Left", 0), 321);
@@ -46,18 +51,12 @@ TEST_F(MainWindowOpenCloseTest, TheFrameIsStoredAtCloseAndRestoredAtTheNextOpen)
     MainWindow* second = window();
     EXPECT_EQ(second->contentTop(), 123);
     EXPECT_EQ(second->contentLeft(), 321);
-    EXPECT_EQ(second->size(), QSize(910, 640));
+    EXPECT_EQ(second->contentSize(), QSize(910, 640));
 }
 
 // The menu band above the window's content is not part of the stored frame, so a window
 // reopens exactly where and as large as it was.
-TEST_F(MainWindowOpenCloseTest, WithAMenuBarTheStoredFrameIsTheContentArea) {
-    kit::Window::setMenuBarFactory([](QWidget* window) {
-        auto* bar = new QMenuBar(window);
-        bar->setNativeMenuBar(false);
-        bar->addMenu(QStringLiteral("File"));
-        return bar;
-    });
+TEST_F(MainWindowOpenCloseTest, WithTheMenuBarTheStoredFrameIsTheContentArea) {
     MainWindow* first = window();
     ASSERT_NE(first->menuBar(), nullptr);
     EXPECT_EQ(first->contentSize(), QSize(750, 600));
@@ -77,15 +76,12 @@ TEST_F(MainWindowOpenCloseTest, WithAMenuBarTheStoredFrameIsTheContentArea) {
 TEST_F(MainWindowOpenCloseTest, AStoredSizeAboveTheMaximumGivesTheDefault) {
     location()->SetInteger("Width", 1600);
     location()->SetInteger("Height", 1200);
-    EXPECT_EQ(window()->size(), QSize(750, 1200));
+    EXPECT_EQ(window()->contentSize(), QSize(750, 1200));
 }
 
-TEST_F(MainWindowOpenCloseTest, ThePlacementChecksOfTheApplicationDecide) {
-    mainwindow::mainWindowSeams().CheckWindowLocation = [](const QString& name,
-                                                           const QString& coordinate, qint64) {
-        EXPECT_EQ(name, "MainWindow");
-        return coordinate == "Top" ? 150 : 50;
-    };
+TEST_F(MainWindowOpenCloseTest, AStoredCornerOnNoScreenGivesTheFallbackPlace) {
+    location()->SetInteger("Top", 3000);
+    location()->SetInteger("Left", 4000);
     MainWindow* w = window();
     EXPECT_EQ(w->contentTop(), 150);
     EXPECT_EQ(w->contentLeft(), 50);
@@ -119,14 +115,14 @@ TEST_F(MainWindowOpenCloseTest, WithTheSearchIndexLoadedTheFieldIsEnabledAtOnce)
 }
 
 TEST_F(MainWindowOpenCloseTest, WithoutTheIndexTheFieldWaitsForIt) {
-    searchAvailable = false;
+    App().IsSearchAvailable = false;
     MainWindow* w = window();
     EXPECT_FALSE(w->MainToolbar->SearchField->isEnabled());
     EXPECT_EQ(w->CheckSearch->mode(), kit::Timer::Mode::Multiple);
     QTest::qWait(250);
     EXPECT_FALSE(w->MainToolbar->SearchField->isEnabled());
 
-    searchAvailable = true;
+    App().IsSearchAvailable = true;
     EXPECT_TRUE(test::waitUntil([w] { return w->MainToolbar->SearchField->isEnabled(); }, 1000));
     EXPECT_EQ(w->CheckSearch->mode(), kit::Timer::Mode::Off);
 }
@@ -247,15 +243,14 @@ TEST_F(MainWindowOpenCloseTest, MyModelsReloadOnceAfterComingBackUnlessASearchRu
 }
 
 TEST_F(MainWindowOpenCloseTest, MovingAsksForTheDisplayScale) {
-    int asked = 0;
-    mainwindow::mainWindowSeams().CurrentDisplayRetina = [&asked](QWidget* w) {
-        EXPECT_EQ(w, MainWindow::ExistingInstance());
-        ++asked;
-    };
     MainWindow* w = window();
-    asked = 0;
+    App().GlobalUseRetinaGraphics = false;
+    platform::Screens::setSource([] {
+        return std::vector<platform::Screen>{
+            {QRect(0, 0, 3000, 3000), QRect(0, 0, 3000, 3000), 2.0}};
+    });
     w->Event_Moved();
-    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(App().GlobalUseRetinaGraphics);
 }
 
 }  // namespace

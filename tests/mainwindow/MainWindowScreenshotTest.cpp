@@ -8,11 +8,9 @@
 #include <cstdlib>
 
 #include "MainWindowFixture.h"
-#include "mainwindow/ModelListFilling.h"
-#include "mainwindow/SidebarSeams.h"
 #include "mymodels/UserDataHost.h"
 #include "shell/InterfaceMethods.h"
-#include "shell/ShellPreferences.h"
+#include "shell/SidebarIcons.h"
 #include "store/AppServices.h"
 #include "support/FixtureCatalog.h"
 #include "support/TestEnvironment.h"
@@ -32,11 +30,8 @@ class MainWindowScreenshotTest : public test::MainWindowTest,
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        shell::setPreferencesDocument(prefs_.get());
         mymodels::userDataHost().resources = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("vellotrix.db"));
-        mainwindow::ConnectModelListFilling();
-        mainwindow::mainWindowSeams().IsSearchAvailable = [] { return true; };
         appServices().RunningOnThisMac.clear();
         useAppearance(GetParam());
     }
@@ -44,9 +39,7 @@ class MainWindowScreenshotTest : public test::MainWindowTest,
     void TearDown() override {
         closeMainWindow();
         useAppearance("System");
-        mainwindow::setModelListFilling(nullptr);
         mymodels::userDataHost().resources.reset();
-        shell::setPreferencesDocument(nullptr);
         MainWindowTest::TearDown();
     }
 
@@ -150,7 +143,34 @@ class MainWindowScreenshotTest : public test::MainWindowTest,
         EXPECT_GT(distance(at(field, {0, middle}), at(field, {-3, middle})), 40);
     }
 
+    // The tags whose rows of the list drew no picture left of their text, after keeping the
+    // list's picture; every tag checked is noted.
+    QString rowsWithoutPicture(kit::ListBox& list, const QString& name) {
+        const QImage shot = list.viewport()->grab().toImage();
+        shot.save(QDir(QStringLiteral(VX_SCREENSHOT_DIR))
+                      .filePath(QStringLiteral("sidebar-%1-%2.png")
+                                    .arg(name, QString::fromLatin1(GetParam()))
+                                    .toLower()));
+        QStringList missing;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const QString tag = list.rowTag(row).toString();
+            const QRect cell = list.visualItemRect(list.rowItem(row));
+            if (!list.viewport()->rect().contains(cell) ||
+                InfoWindowMethods::SidebarIcons(tag, true).isNull()) {
+                continue;
+            }
+            checkedTags << tag;
+            const qreal ratio = shot.devicePixelRatio();
+            const QRect picture(QPoint(cell.left(), cell.top() + 3) * ratio, QSize(18, 18) * ratio);
+            if (!hasDrawing(shot, picture)) {
+                missing << tag + " (" + list.cell(row, 0) + ")";
+            }
+        }
+        return missing.join(", ");
+    }
+
     test::FixtureCatalog catalog;
+    QStringList checkedTags;
 };
 
 TEST_P(MainWindowScreenshotTest, CategoryHintAndSearchAtEachSize) {
@@ -170,6 +190,19 @@ TEST_P(MainWindowScreenshotTest, CategoryHintAndSearchAtEachSize) {
         EXPECT_GT(w->mlist->rowCount(), 0);
         keep(w, "search", size);
         closeMainWindow();
+    }
+}
+
+// Every row of the two sidebar lists whose tag has a picture draws it, the system's
+// computer and folder pictures among them; the program's appearance change makes them.
+TEST_P(MainWindowScreenshotTest, EverySidebarRowDrawsItsPicture) {
+    MainWindow* w = openAt(kSizes[1].size);
+    settle(w);
+    EXPECT_EQ(rowsWithoutPicture(*w->clist, "categories").toStdString(), "");
+    w->CategoriesPanel->setCurrentIndex(1);
+    EXPECT_EQ(rowsWithoutPicture(*w->mmlist, "mymodels").toStdString(), "");
+    for (const char* tag : {"sb.allmodels", "sb.thismac", "sb.category", "sb.mm.archive"}) {
+        EXPECT_TRUE(checkedTags.contains(tag)) << tag;
     }
 }
 

@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "app/Application.h"
+#include "seams/Seams.h"
 #include "store/plistDict.h"
 #include "support/TestEnvironment.h"
 
@@ -10,11 +12,16 @@ class MainWindowTimersTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        auto& seams = mainwindow::mainWindowSeams();
-        seams.IsSearchAvailable = [] { return true; };
-        seams.CheckForUpdatesInBackground = [this] { ++updateChecks; };
-        seams.CheckScript = [this] { ++scriptChecks; };
-        seams.RefreshCloudUserData = [this] { ++cloudRefreshes; };
+        seams::Registry& registry = seams::registry();
+        registry.checkForUpdatesInBackground = [this] { ++updateChecks; };
+        registry.RefreshCloudUserData = [this] { ++cloudRefreshes; };
+    }
+    void TearDown() override {
+        seams::Registry& registry = seams::registry();
+        registry.checkForUpdatesInBackground = nullptr;
+        registry.RefreshCloudUserData = nullptr;
+        App().ScriptType = 0;
+        MainWindowTest::TearDown();
     }
 
     void fillModelList(int rows) {
@@ -25,7 +32,6 @@ class MainWindowTimersTest : public MainWindowTest {
     }
 
     int updateChecks = 0;
-    int scriptChecks = 0;
     int cloudRefreshes = 0;
 };
 
@@ -70,13 +76,15 @@ TEST_F(MainWindowTimersTest, TheUpdateCheckFollowsTheSetting) {
     EXPECT_EQ(updateChecks, 1);
 }
 
+// A model asked for by a second launch is looked up once the window has opened.
 TEST_F(MainWindowTimersTest, OneShotTimersFireOnceAfterOpening) {
+    App().ScriptType = 1;
+    App().ScriptModel = "Macintosh 128K";
     window();
     QTest::qWait(1000);
-    EXPECT_EQ(scriptChecks, 1);
+    EXPECT_EQ(App().ScriptType, 0);
     EXPECT_EQ(updateChecks, 0);
     EXPECT_TRUE(test::waitUntil([this] { return updateChecks == 1; }, 6000));
-    EXPECT_EQ(scriptChecks, 1);
 }
 
 TEST_F(MainWindowTimersTest, TheICloudTimerRefreshesTheCollection) {

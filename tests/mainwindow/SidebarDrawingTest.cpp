@@ -26,8 +26,11 @@ const QColor kAccent(10, 120, 200);
 class SidebarListDrawing : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The appearance change takes the accent colour from the palette's highlight.
+        QPalette palette = shell::lightPalette();
+        palette.setColor(QPalette::Highlight, kAccent);
+        usePalette(palette);
         InterfaceMethods::MWSelectionColor = kAccent;
-        usePalette(shell::lightPalette());
         list.setColumnWidths("100%");
         list.setDefaultRowHeight(24);
         list.resize(220, 120);
@@ -166,7 +169,8 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     EXPECT_EQ(w.clist->width(), 220);
     EXPECT_EQ(w.clist->defaultRowHeight(), 24);
     EXPECT_EQ(w.mmlist->font().pixelSize(), 11);
-    EXPECT_TRUE(filling.calls.contains("SetTextSizes(13, 11)"));
+    EXPECT_EQ(w.mlist->ModelNameSource, 13);
+    EXPECT_EQ(w.mlist->ModelPreviewSource, 11);
 
     prefs()->SetString("SourceText", "large");
     w.CheckSourceText();

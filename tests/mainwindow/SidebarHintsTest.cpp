@@ -108,12 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SidebarTest, AListWithRowsKeepsTheListPage) {
     prefs()->SetBoolean("DisplayiCloudDriveReminder", false);
-    filling.rowsFor["FindMyMac()"] = 1;
-    selectAndLoad(*window()->clist, "This Mac");
-    EXPECT_EQ(window()->ModelsPanel->currentIndex(), 0);
-    filling.rowsFor["AddByRecentChanges()"] = 1;
-    filling.rowsFor["MigrateMyModelList()"] = 1;
-    selectAndLoad(*window()->mmlist, "Recents");
+    catalog.addModel(
+        "iMacs",
+        {{"ModelName", "iMac G3"}, {"Introduction", "August 15, 1998"}, {"SortDate", 19980815}});
+    selectAndLoad(*window()->clist, "iMac");
     EXPECT_EQ(window()->ModelsPanel->currentIndex(), 0);
 }
 
@@ -144,7 +142,8 @@ TEST_P(HintPlacement, CentresTheLogoAndTheHintOnTheCanvas) {
         w.VellotrixLogo_Paint(g);
     }
     // The canvas is the painter's device in the window; an image of its size stands in.
-    EXPECT_EQ(w.statusmessage->mapTo(&w, QPoint(0, 0)), GetParam().hintTopLeft);
+    EXPECT_EQ(w.statusmessage->mapTo(&w, QPoint(0, 0)) - w.contentsRect().topLeft(),
+              GetParam().hintTopLeft);
     EXPECT_TRUE(hintFits(w));
     EXPECT_EQ(w.statusmessage->palette().color(QPalette::WindowText), QColor(Qt::white));
     const QRect logo(113, -10, 256, 256);

@@ -163,11 +163,10 @@ TEST_F(SidebarTest, CollapsingTheMyModelsCategoriesSelectsArchive) {
     mainWindowLocation()->SetString("LastList", "My Models");
     FSGradientListbox& mmlist = *window()->mmlist;
     waitForLoad();
-    filling.calls.clear();
     mmlist.setRowExpanded(rowWithText(mmlist, "Categories"), false);
     waitForLoad();
     EXPECT_EQ(mmlist.cell(mmlist.selectedRow(), 0), "Archive");
-    EXPECT_TRUE(filling.calls.contains("AddByArchive()"));
+    EXPECT_EQ(window()->categorytext->text(), "Archive");
     EXPECT_FALSE(prefs()->child("Groups")->GetBoolean("Categories", true));
 
     closeWindow();

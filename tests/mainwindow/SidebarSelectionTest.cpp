@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "SidebarFixture.h"
+#include "app/Application.h"
 #include "kit/ScriptedPrompts.h"
 #include "kit/ToolbarItem.h"
 #include "mainwindow/MainWindow.h"
-#include "seams/Seams.h"
+#include "platform/Screens.h"
 #include "shell/InfoWindowAppearance.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
@@ -12,32 +13,30 @@
 
 namespace {
 
-using InfoWindowMethods::VXGlobalCategoryList;
-using InfoWindowMethods::VXHardwareCategoryList;
-using test::callPerKey;
 using test::SidebarTest;
-
-const QStringList kReset{"PrepareMyModels(false)"};
-const QStringList kSorted{"SortModelsByDate()", "CreateSearchCopy()"};
-const QStringList kUnsorted{"CreateSearchCopy()"};
-
-QStringList myModelsLoad(const QStringList& filling) {
-    return kReset + QStringList{"PrepareMyModels(true)"} + filling +
-           QStringList{"MigrateMyModelList()", "CreateSearchCopy()"};
-}
 
 struct SelectionCase {
     const char* name;
     bool myModelsList;
     QString rowText;
-    // Made when the test runs: the category lists are filled by then.
-    QStringList (*expectedCalls)();
+    QStringList listed;  // the model list after the load, row by row
 };
 
+// A small catalog: two iMacs, the newer one current, and a 1984 Macintosh.
 class SelectingARow : public SidebarTest, public ::testing::WithParamInterface<SelectionCase> {
   protected:
     void SetUp() override {
         SidebarTest::SetUp();
+        catalog.addModel("iMacs", {{"ModelName", "iMac G3"},
+                                   {"Introduction", "August 15, 1998"},
+                                   {"SortDate", 19980815}});
+        catalog.addModel("iMacs", {{"ModelName", "iMac M4"},
+                                   {"Introduction", "November 8, 2024"},
+                                   {"SortDate", 20241108},
+                                   {"AppleCurrentModel", true}});
+        catalog.addModel("ClassicMacs", {{"ModelName", "Macintosh 128K"},
+                                         {"Introduction", "January 24, 1984"},
+                                         {"SortDate", 19840124}});
         addSmartCategory("Fast Macs", "0123456789abcdef0123456789abcdef");
         prefs()->child("Groups")->SetBoolean("Smart Categories", true);
         prefs()->child("Groups")->SetBoolean("Timeline", true);
@@ -50,7 +49,8 @@ TEST_P(SelectingARow, StoresTheRowAndLoadsItsView) {
     FSGradientListbox& other = c.myModelsList ? *window()->clist : *window()->mmlist;
     waitForLoad();
     selectAndLoad(list, c.rowText);
-    EXPECT_EQ(filling.calls, c.expectedCalls());
+    EXPECT_EQ(listedModels(), c.listed);
+    EXPECT_EQ(window()->mlist->headingVisible(), c.myModelsList);
     EXPECT_EQ(mainWindowLocation()->GetString("LastList"),
               c.myModelsList ? "My Models" : "Categories");
     EXPECT_EQ(
@@ -64,89 +64,49 @@ TEST_P(SelectingARow, StoresTheRowAndLoadsItsView) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SelectingARow,
     ::testing::Values(
-        SelectionCase{
-            "allModels", false, "All Models",
-            [] { return kReset + callPerKey("VXAddModels", VXGlobalCategoryList) + kSorted; }},
-        SelectionCase{"currentModels", false, "Current Models",
-                      [] {
-                          return kReset + callPerKey("AddByCurrentModels", VXHardwareCategoryList) +
-                                 kSorted;
-                      }},
-        SelectionCase{"thisMac", false, "This Mac",
-                      [] { return kReset + QStringList{"FindMyMac()"} + kUnsorted; }},
-        SelectionCase{"history", false, "History",
-                      [] { return kReset + QStringList{"AddHistory()"} + kUnsorted; }},
-        SelectionCase{"category", false, "iMac",
-                      [] { return kReset + QStringList{"VXAddModels(iMacs)"} + kUnsorted; }},
-        SelectionCase{"familyGroup", false, "Desktops",
-                      [] { return kReset + QStringList{"VXAddModels()"} + kUnsorted; }},
-        SelectionCase{"timelineYear", false, "1984",
-                      [] {
-                          return kReset +
-                                 callPerKey("AddModelsByDate", VXGlobalCategoryList, "1984") +
-                                 kSorted;
-                      }},
-        SelectionCase{"smartCategory", false, "Fast Macs",
-                      [] {
-                          return kReset +
-                                 callPerKey("AddBySmartCategory", VXGlobalCategoryList,
-                                            "0123456789abcdef0123456789abcdef") +
-                                 kSorted;
-                      }},
-        SelectionCase{"smartCategoriesGroup", false, "Smart Categories",
-                      [] {
-                          return kReset +
-                                 callPerKey("AddBySmartCategory", VXGlobalCategoryList, "Group") +
-                                 kSorted;
-                      }},
-        SelectionCase{"recents", true, "Recents",
-                      [] { return myModelsLoad({"AddByRecentChanges()"}); }},
-        SelectionCase{"inWarranty", true, "In Warranty",
-                      [] { return myModelsLoad({"AddByCoverage(In)"}); }},
-        SelectionCase{"leavingWarranty", true, "Leaving Warranty",
-                      [] { return myModelsLoad({"AddByCoverage(Leaving)"}); }},
-        SelectionCase{"outOfWarranty", true, "Out Of Warranty",
-                      [] { return myModelsLoad({"AddByCoverage(Out)"}); }},
-        SelectionCase{"archive", true, "Archive", [] { return myModelsLoad({"AddByArchive()"}); }},
-        SelectionCase{"deviceCategory", true, "Mac",
-                      [] { return myModelsLoad({"AddByModelCategory(Mac)"}); }},
-        SelectionCase{"categoriesGroup", true, "Categories",
-                      [] { return myModelsLoad({"AddByModelCategory(Categories)"}); }}),
+        SelectionCase{"allModels", false, "All Models", {"Macintosh 128K", "iMac G3", "iMac M4"}},
+        SelectionCase{"currentModels", false, "Current Models", {"iMac M4"}},
+        SelectionCase{"thisMac", false, "This Mac", {}},
+        SelectionCase{"history", false, "History", {}},
+        SelectionCase{"category", false, "iMac", {"iMac G3", "iMac M4"}},
+        SelectionCase{"familyGroup", false, "Desktops", {}},
+        SelectionCase{"timelineYear", false, "1984", {"Macintosh 128K"}},
+        SelectionCase{"smartCategory", false, "Fast Macs", {}},
+        SelectionCase{"recents", true, "Recents", {}},
+        SelectionCase{"inWarranty", true, "In Warranty", {}},
+        SelectionCase{"leavingWarranty", true, "Leaving Warranty", {}},
+        SelectionCase{"outOfWarranty", true, "Out Of Warranty", {}},
+        SelectionCase{"archive", true, "Archive", {}},
+        SelectionCase{"deviceCategory", true, "Mac", {}},
+        SelectionCase{"categoriesGroup", true, "Categories", {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SidebarTest, MyModelsListsTheEntriesThatAreNotArchived) {
-    addMyModel("e0", "model-a", false);
-    addMyModel("e1", "model-b", true);
-    addMyModel("e2", "model-c", false);
-    waitForLoad();
-    selectAndLoad(*window()->mmlist, "My Models");
-    EXPECT_EQ(filling.calls, myModelsLoad({"MMAddModels(0, Unknown, model-a)",
-                                           "MMAddModels(2, Unknown, model-c)"}));
-}
 
 TEST_F(SidebarTest, ChangesBeforeTheTimerFiresLoadTheLastSelectionOnce) {
     FSGradientListbox& clist = *window()->clist;
     waitForLoad();
-    filling.calls.clear();
     clist.setSelectedRow(rowWithText(clist, "History"));
     window()->mmlist->setSelectedRow(0);
     clist.setSelectedRow(rowWithText(clist, "This Mac"));
     waitForLoad();
-    EXPECT_EQ(filling.calls, kReset + QStringList{"FindMyMac()"} + kUnsorted);
+    EXPECT_EQ(window()->categorytext->text(), "This Mac");
+    EXPECT_FALSE(window()->mlist->headingVisible());
+    EXPECT_EQ(mainWindowLocation()->GetString("LastList"), "Categories");
 }
 
 TEST_F(SidebarTest, AFailedLoadStillHidesTheWheel) {
     FSGradientListbox& clist = *window()->clist;
     waitForLoad();
-    filling.onCall = [](const QString& call) {
-        if (call == "FindMyMac()") {
-            throw VXError("no catalog");
-        }
-    };
+    // Two models for this Mac ask with an alert, whose answer fails here.
+    for (const char* name : {"iMac A", "iMac B"}) {
+        catalog.addModel("iMacs", {{"ModelName", name}, {"MachID", "iMac1,1"}});
+    }
+    appServices().RunningOnThisMac = "iMac1,1";
+    const kit::ScriptedPrompts failing([](const QString& message) { throw VXError(message); });
     clist.setSelectedRow(rowWithText(clist, "This Mac"));
     window()->UpdateCategories->stop();
     EXPECT_THROW(window()->UpdateCategories_Action(), VXError);
     EXPECT_FALSE(window()->itemwheel->isVisible());
+    appServices().RunningOnThisMac.clear();
 }
 
 struct ReminderCase {
@@ -172,9 +132,13 @@ TEST_P(iCloudDriveReminder, IsShownOnceForAListedMyModelsView) {
     if (c.shown) {
         prompts.answerAlert(kit::AlertButton::Cancel);
     }
-    filling.rowsFor["AddByArchive()"] = c.rowsListed;
     selectAndLoad(*window()->mmlist, "Archive");
-    selectAndLoad(*window()->mmlist, "Archive");
+    // The view's rows, as the collection's loaders list them, then the view loaded twice.
+    for (int i = 0; i < c.rowsListed; ++i) {
+        window()->mdlist->addRow(QStringLiteral("entry %1").arg(i));
+    }
+    window()->LoadNewCategorySelection();
+    window()->LoadNewCategorySelection();
     ASSERT_EQ(prompts.alerts().size(), c.shown ? 1u : 0u);
     if (c.shown) {
         EXPECT_EQ(prompts.alerts().front().message,
@@ -193,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Views, iCloudDriveReminder,
 
 TEST_F(SidebarTest, ModelIconCacheIsEmptiedWhenTheDisplayScaleChanges) {
     bool retina = true;
-    seams::registry().CurrentDisplayRetina = [&](QWidget*) { return retina; };
+    platform::Screens::setSource([&retina] {
+        return std::vector<platform::Screen>{{QRect(-5000, -5000, 10000, 10000),
+                                              QRect(-5000, -5000, 10000, 10000),
+                                              retina ? 2.0 : 1.0}};
+    });
     const auto cacheHolds = [](const QString& name) {
         InfoWindowMethods::ModelIconCache.insert(name, QPixmap(4, 4));
     };
@@ -201,14 +169,15 @@ TEST_F(SidebarTest, ModelIconCacheIsEmptiedWhenTheDisplayScaleChanges) {
     FSGradientListbox& clist = *window()->clist;
     waitForLoad();
     EXPECT_EQ(InfoWindowMethods::ModelIconCache.count(), 0);
-    EXPECT_EQ(mainwindow::sidebarSeams().CacheIconType, 2);
+    EXPECT_EQ(App().CacheIconType, 2);
     cacheHolds("two-x.png");
     selectAndLoad(clist, "History");
     EXPECT_TRUE(InfoWindowMethods::ModelIconCache.contains("two-x.png"));
     retina = false;
     selectAndLoad(clist, "History");
     EXPECT_EQ(InfoWindowMethods::ModelIconCache.count(), 0);
-    EXPECT_EQ(mainwindow::sidebarSeams().CacheIconType, 1);
+    EXPECT_EQ(App().CacheIconType, 1);
+    platform::Screens::setSource({});
 }
 
 TEST_F(SidebarTest, ReloadOfMyModelsRemembersTheSelectedModelRow) {
@@ -219,11 +188,10 @@ TEST_F(SidebarTest, ReloadOfMyModelsRemembersTheSelectedModelRow) {
         w.mlist->addRow(QString::number(i));
     }
     w.mlist->setSelectedRow(3);
-    filling.calls.clear();
     w.CategoryChangeCleanup_Action();
     EXPECT_EQ(w.ModelIndex, 3);
     EXPECT_EQ(w.mlist->rowCount(), 0);
-    EXPECT_EQ(filling.calls, myModelsLoad({}));
+    EXPECT_TRUE(w.mlist->headingVisible());
 }
 
 TEST_F(SidebarTest, TheLoadSetsTheToolbarForTheSelection) {

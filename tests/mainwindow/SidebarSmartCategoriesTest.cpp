@@ -5,6 +5,7 @@
 #include "SidebarFixture.h"
 #include "kit/ScriptedPrompts.h"
 #include "mainwindow/MainWindow.h"
+#include "seams/Seams.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(SmartCategoriesGroup, DoubleClickTogglesOnlyGroupRows) {
 TEST_F(SmartCategoriesGroup, ContextMenuEditsTheSelectedSavedSearch) {
     addSmartCategory("Fast", kFirst);
     QStringList edited;
-    mainwindow::sidebarSeams().EditSmartCategory = [&](const QString& uuid) { edited << uuid; };
+    seams::registry().EditSmartCategory = [&](const QString& uuid) { edited << uuid; };
     kit::ScriptedPrompts prompts;
     prompts.answerMenu("Edit Smart Category");
     prompts.answerMenu("");
@@ -167,6 +168,7 @@ TEST_F(SmartCategoriesGroup, ContextMenuEditsTheSelectedSavedSearch) {
     EXPECT_EQ(prompts.menus().front().front().text, "Edit Smart Category");
     EXPECT_EQ(edited, QStringList({kFirst}));
     EXPECT_EQ(window()->clist->cell(window()->clist->selectedRow(), 0), "Fast");
+    seams::registry().EditSmartCategory = nullptr;
 }
 
 TEST_F(SmartCategoriesGroup, NoContextMenuWithoutASavedSearchSelected) {

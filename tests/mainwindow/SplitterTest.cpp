@@ -145,7 +145,10 @@ TEST_F(MainWindowSplitterTest, ACodeMoveMovesExactlyTheRegisteredControls) {
     location()->SetInteger("Height", 515);
     MainWindow* w = window();
     w->show();
-    auto rectOf = [w](QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+    // In the window's content coordinates, below the menu band.
+    auto rectOf = [w](QWidget* c) {
+        return QRect(c->mapTo(w, QPoint(0, 0)) - w->contentsRect().topLeft(), c->size());
+    };
     const QRect items = rectOf(w->items);
     const QRect wheel = rectOf(w->itemwheel);
 
@@ -165,7 +168,7 @@ TEST_F(MainWindowSplitterTest, ACodeMoveMovesExactlyTheRegisteredControls) {
     EXPECT_EQ(rectOf(w->items), items);
     EXPECT_EQ(rectOf(w->itemwheel), wheel);
 
-    w->resize(800, 515);  // the moved controls keep their new places through a resize
+    w->resizeContent(800, 515);  // the moved controls keep their new places through a resize
     EXPECT_EQ(rectOf(w->ModelsPanel), QRect(230, 95, 571, 388));
     EXPECT_EQ(w->clist->width(), 230);
 }

@@ -16,7 +16,6 @@ class ToolbarGeometryTest : public test::MainWindowTest, public testing::WithPar
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        mainwindow::mainWindowSeams().IsSearchAvailable = [] { return true; };
         location()->SetInteger("Width", GetParam());
         location()->SetInteger("Height", 600);
         w = window();

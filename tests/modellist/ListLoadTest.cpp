@@ -1,11 +1,9 @@
-// The sidebar's list loads through the model list's filling: rows, date order, snapshot.
+// The sidebar's list loads into the model list: rows, date order, snapshot.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
 
 #include "ModelListFixture.h"
-#include "mainwindow/ModelListFilling.h"
-#include "mainwindow/SidebarSeams.h"
 #include "support/FixtureCatalog.h"
 #include "support/TestEnvironment.h"
 
@@ -15,13 +13,7 @@ class ListLoadTest : public test::ModelListFixture {
   protected:
     void SetUp() override {
         ModelListFixture::SetUp();
-        mainwindow::ConnectModelListFilling();
         setLastList("Categories");
-    }
-
-    void TearDown() override {
-        mainwindow::setModelListFilling(nullptr);
-        ModelListFixture::TearDown();
     }
 
     // Selects the category-list row of that text and waits for its load to end.

@@ -5,9 +5,9 @@
 #include "mymodels/UserDataHost.h"
 #include "seams/Seams.h"
 #include "shell/InfoWindowAppearance.h"
-#include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -18,57 +18,11 @@ std::unique_ptr<plist> emptyDocument(const QString& name) {
     return std::make_unique<plist>(TestEnvironment::temporaryFolder() + '/' + name);
 }
 
-void setField(plistDict* node, const QString& key, const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::Bool:
-            node->SetBoolean(key, value.toBool());
-            break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            node->SetInteger(key, value.toLongLong());
-            break;
-        default:
-            node->SetString(key, value.toString());
-            break;
-    }
-}
-
 }  // namespace
-
-MemoryCatalog::MemoryCatalog()
-    : database_(emptyDocument("catalog.plist")), search_(emptyDocument("search.plist")) {
-    InfoWindowMethods::VXLoadAllCategories();
-    appServices().database = database_.get();
-    appServices().search = search_.get();
-}
-
-MemoryCatalog::~MemoryCatalog() {
-    appServices().database = nullptr;
-    appServices().search = nullptr;
-}
-
-plistDict* MemoryCatalog::addModel(const QString& category, Fields fields) {
-    plistDict* root = database_->root();
-    if (!root->Exists(category)) {
-        root->AddArray(category);
-    }
-    plistDict* records = root->child(category);
-    records->AppendDict();
-    plistDict* record = records->index(records->count() - 1);
-    for (const auto& [key, value] : fields) {
-        setField(record, key, value);
-    }
-    return record;
-}
-
-plistDict* MemoryCatalog::indexEntry(const QString& uuid) {
-    return search_->root()->child(QStringLiteral("Index"))->child(uuid);
-}
 
 void ModelListFixture::SetUp() {
     prefs_ = emptyDocument("preferences.plist");
-    appServices().prefs = prefs_.get();
-    shell::setPreferencesDocument(prefs_.get());
+    store::preferences().open(prefs_.get());
     mymodels::userDataHost().resources = emptyDocument("vellotrix.db");
     InfoWindowMethods::ModelIconCache.clear();
     window = MainWindow::Instance();
@@ -77,9 +31,7 @@ void ModelListFixture::SetUp() {
 void ModelListFixture::TearDown() {
     delete window;
     mymodels::userDataHost().resources.reset();
-    shell::setPreferencesDocument(nullptr);
-    appServices().prefs = nullptr;
-    seams::registry().OpenInfoWindow = nullptr;
+    store::preferences().open(nullptr);
     InfoWindowMethods::ModelIconCache.clear();
 }
 

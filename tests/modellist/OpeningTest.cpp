@@ -7,27 +7,36 @@
 #include <vector>
 
 #include "ModelListFixture.h"
-#include "mainwindow/ModelListSeams.h"
+#include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/plistDict.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
-using Opened = std::tuple<QString, QString, qint64>;
+// The category and index of a catalog model that was opened.
+using Opened = std::pair<QString, qint64>;
 
 class OpeningTest : public test::ModelListFixture {
   protected:
     void SetUp() override {
         ModelListFixture::SetUp();
-        seams::registry().OpenInfoWindow = [this](const QString& title, const QString& category,
-                                                  qint64 index) {
-            infoWindows.emplace_back(title, category, index);
+        // The page builder and the windows record what opening asks of them.
+        seams::Registry& registry = seams::registry();
+        registry.ModelWindow = []() -> kit::Window* { return nullptr; };
+        registry.IWBuildModel = [this](const QString& category, qint64 index, const QString&) {
+            infoWindows.emplace_back(category, index);
         };
-        mainwindow::modelListSeams().OpenMyModelWindow = [this](const QString& modelUUID,
-                                                                qint64 entryIndex) {
-            editors.emplace_back(modelUUID, entryIndex);
-        };
+        registry.MyModelWindow = [this](qint64 entryIndex) { editors.push_back(entryIndex); };
+        VXUserData::MyModels =
+            std::make_unique<plist>(test::TestEnvironment::temporaryFolder() + "/models.db");
+        VXUserData::MyModels->root()->AddArray("MyModels");
+        plistDict* entries = VXUserData::MyModels->root()->child("MyModels");
+        for (int i = 0; i < 8; ++i) {
+            entries->AppendDict();
+            entries->index(i)->SetString("Description", QStringLiteral("Entry %1").arg(i));
+        }
         for (const char* name : {"iMac A", "iMac B", "iMac C"}) {
             catalog.addModel("iMacs", {{"ModelName", name}});
         }
@@ -35,10 +44,20 @@ class OpeningTest : public test::ModelListFixture {
         catalog.addModel("iMacs", {{"ModelName", "Shared name"}});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The opening loads the remembered list; the tests list rows of their own.
+        ASSERT_TRUE(test::waitUntil([this] {
+            return window->clist->selectedRow() != -1 && !window->UpdateCategories->isActive() &&
+                   window->itemwheel->isHidden();
+        }));
+        list().removeAllRows();
     }
 
     void TearDown() override {
-        mainwindow::modelListSeams().OpenMyModelWindow = nullptr;
+        seams::Registry& registry = seams::registry();
+        registry.IWBuildModel = nullptr;
+        registry.ModelWindow = nullptr;
+        registry.MyModelWindow = nullptr;
+        VXUserData::MyModels.reset();
         ModelListFixture::TearDown();
     }
 
@@ -67,21 +86,21 @@ class OpeningTest : public test::ModelListFixture {
 
     test::MemoryCatalog catalog;
     std::vector<Opened> infoWindows;
-    std::vector<std::pair<QString, qint64>> editors;
+    std::vector<qint64> editors;  // the entry indexes of the editors opened
 };
 
 TEST_F(OpeningTest, DoubleClickOpensTheCatalogModelOfTheRow) {
     listCatalogRows();
     doubleClick(1);
     ASSERT_EQ(infoWindows.size(), 1u);
-    EXPECT_EQ(infoWindows[0], Opened("iMac B", "iMacs", 1));
+    EXPECT_EQ(infoWindows[0], Opened("iMacs", 1));
 }
 
 TEST_F(OpeningTest, OptionDoubleClickOnACatalogRowOpensTheModelToo) {
     listCatalogRows();
     doubleClick(2, Qt::AltModifier);
     ASSERT_EQ(infoWindows.size(), 1u);
-    EXPECT_EQ(infoWindows[0], Opened("iMac C", "iMacs", 2));
+    EXPECT_EQ(infoWindows[0], Opened("iMacs", 2));
 }
 
 TEST_F(OpeningTest, MissingLastListIsReadAsCategoriesAndStored) {
@@ -100,7 +119,7 @@ TEST_F(OpeningTest, OpeningKeysOpenOnlyTheTopmostSelectedRow) {
     EXPECT_TRUE(press(Qt::Key_Return, "\r"));
     EXPECT_TRUE(press(Qt::Key_Enter, QString(QChar(3))));
     EXPECT_TRUE(press(Qt::Key_Space, " "));
-    EXPECT_EQ(infoWindows, std::vector<Opened>(3, Opened("iMac A", "iMacs", 0)));
+    EXPECT_EQ(infoWindows, std::vector<Opened>(3, Opened("iMacs", 0)));
 }
 
 TEST_F(OpeningTest, ReturnTypedIntoTheListOpensTheRow) {
@@ -109,7 +128,7 @@ TEST_F(OpeningTest, ReturnTypedIntoTheListOpensTheRow) {
     list().setFocus();
     QTest::keyClick(&list(), Qt::Key_Return);
     ASSERT_EQ(infoWindows.size(), 1u);
-    EXPECT_EQ(infoWindows[0], Opened("iMac C", "iMacs", 2));
+    EXPECT_EQ(infoWindows[0], Opened("iMacs", 2));
 }
 
 TEST_F(OpeningTest, OtherKeysGoToTheList) {
@@ -139,15 +158,19 @@ TEST_F(OpeningTest, RowWhoseModelIsGoneOpensNothing) {
         window->mlist_DoubleClick();
     }
     ASSERT_EQ(infoWindows.size(), 1u);
-    EXPECT_EQ(infoWindows[0], Opened("Truncated", "iMacs", 1));
+    EXPECT_EQ(infoWindows[0], Opened("iMacs", 1));
 }
 
+// Double-click and Return reach App.OpenMyModelWindow with the row's entry.
 TEST_F(OpeningTest, MyModelsRowOpensItsEditor) {
     listMyModelsRows();
     doubleClick(0);
     list().setSelectedRow(1);
     EXPECT_TRUE(press(Qt::Key_Return, "\r", Qt::AltModifier));
-    EXPECT_EQ(editors, (std::vector<std::pair<QString, qint64>>{{"uuid-b", 7}, {"uuid-s", 3}}));
+    list().setSelectedRow(0);
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Return);
+    EXPECT_EQ(editors, (std::vector<qint64>{7, 3, 7}));
     EXPECT_TRUE(infoWindows.empty());
 }
 
@@ -156,8 +179,7 @@ TEST_F(OpeningTest, OptionDoubleClickOnAMyModelsRowOpensItsCatalogModelByName) {
     doubleClick(1, Qt::AltModifier);
     doubleClick(0, Qt::AltModifier);
     doubleClick(2, Qt::AltModifier);
-    EXPECT_EQ(infoWindows,
-              (std::vector<Opened>{{"Shared name", "eMacs", 0}, {"iMac B", "iMacs", 1}}));
+    EXPECT_EQ(infoWindows, (std::vector<Opened>{{"eMacs", 0}, {"iMacs", 1}}));
     EXPECT_TRUE(editors.empty());
 }
 

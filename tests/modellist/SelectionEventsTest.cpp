@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ModelListFixture.h"
-#include "mainwindow/ModelListSeams.h"
+#include "app/Application.h"
 #include "shell/Menu.h"
 #include "store/plistDict.h"
 
@@ -14,13 +14,15 @@ class SelectionEventsTest : public test::ModelListFixture {
   protected:
     void SetUp() override {
         ModelListFixture::SetUp();
-        mainwindow::modelListSeams().ApplyLabels = [this](int label) { labels.push_back(label); };
+        // The colour-label submenu, built once as start-up builds it.
+        if (Menu::Instance().findMember("ColorLabelMenu", 1) == nullptr) {
+            App().LoadLabelMenu();
+        }
         Menu::Instance().applicationHandlers().onEnableMenuItems(
             [this](MenuBar&) { ++enablingPasses; });
     }
 
     void TearDown() override {
-        mainwindow::modelListSeams() = {};
         Menu::Instance().applicationHandlers().onEnableMenuItems({});
         ModelListFixture::TearDown();
     }
@@ -34,7 +36,6 @@ class SelectionEventsTest : public test::ModelListFixture {
 
     bool removeEnabled() const { return window->MainToolbar->BtEditor->isSegmentEnabled(1); }
 
-    std::vector<int> labels;
     int enablingPasses = 0;
 };
 
@@ -58,15 +59,21 @@ TEST_F(SelectionEventsTest, CountLabelCountsAllRows) {
     EXPECT_GT(enablingPasses, 0);
 }
 
+// The check mark of the colour-label submenu follows the label of the row at the
+// selection index; an unlabelled row checks "None".
 TEST_F(SelectionEventsTest, LabelMenuFollowsTheRowAtTheSelectionIndex) {
     addRows(3);
     annotations()->child("ModelData")->child("uuid-1")->SetInteger("ColorLabel", 5);
     annotations()->child("ModelData")->child("uuid-2")->SetInteger("ColorLabel", 7);
-    list().setSelectedRow(-1);
     list().setSelectedRow(1);
+    EXPECT_EQ(App().LabelMenuTitle(), "Yellow");
     list().setRowSelected(2, true);
+    EXPECT_EQ(App().LabelMenuTitle(), "Yellow");
+    list().setSelectedRow(-1);
+    EXPECT_EQ(App().LabelMenuTitle(), "None");
+    list().setSelectedRow(1);
     list().setSelectedRow(0);
-    EXPECT_EQ(labels, (std::vector<int>{1, 5, 5, 1}));
+    EXPECT_EQ(App().LabelMenuTitle(), "None");
     EXPECT_EQ(annotations()->child("ModelData")->child("uuid-0")->GetInteger("ColorLabel", 0), 1);
 }
 

@@ -5,8 +5,6 @@
 #include <QtTest/QTest>
 
 #include "ModelListFixture.h"
-#include "mainwindow/ModelListFilling.h"
-#include "mainwindow/SidebarSeams.h"
 #include "support/FixtureCatalog.h"
 #include "support/TestEnvironment.h"
 
@@ -16,15 +14,9 @@ class SerialSearchTest : public test::ModelListFixture {
   protected:
     void SetUp() override {
         ModelListFixture::SetUp();
-        mainwindow::ConnectModelListFilling();
         setLastList("Categories");
         loadAllModels();
         window->MainToolbar->SearchFieldEnabled(true);
-    }
-
-    void TearDown() override {
-        mainwindow::setModelListFilling(nullptr);
-        ModelListFixture::TearDown();
     }
 
     void loadAllModels() {

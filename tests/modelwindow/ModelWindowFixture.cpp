@@ -10,7 +10,6 @@
 #include "platform/DesktopServices.h"
 #include "platform/Screens.h"
 #include "seams/Seams.h"
-#include "shell/ShellPreferences.h"
 #include "specsheet/PageHandover.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
@@ -54,8 +53,6 @@ void ModelWindowTest::SetUp() {
 
     const QString folder = TestEnvironment::temporaryFolder();
     App().prefs = std::make_unique<plist>(folder + QStringLiteral("/preferences.plist"));
-    appServices().prefs = App().prefs.get();
-    shell::setPreferencesDocument(App().prefs.get());
     App().prefs->root()->AddArray(QStringLiteral("History"));
     catalog_ = std::make_unique<plist>(folder + QStringLiteral("/catalog.plist"));
     appServices().database = catalog_.get();
@@ -98,8 +95,6 @@ void ModelWindowTest::TearDown() {
     platform::DesktopServices::setOpener({});
     platform::Screens::setSource({});
     appServices().database = nullptr;
-    appServices().prefs = nullptr;
-    shell::setPreferencesDocument(nullptr);
     App().prefs.reset();
     catalog_.reset();
     qunsetenv("VELLOTRIX_OS_VERSION");

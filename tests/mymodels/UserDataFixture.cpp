@@ -11,6 +11,7 @@
 #include "platform/Folders.h"
 #include "seams/Seams.h"
 #include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "support/TestEnvironment.h"
 
 namespace test {
@@ -19,7 +20,7 @@ void UserDataTest::SetUp() {
     QDir().mkpath(platform::Folders::applicationFolder());
     QDir().mkpath(platform::Folders::preferencesFolder());
     prefs = std::make_unique<plist>(platform::Folders::preferencesFile());
-    appServices().prefs = prefs.get();
+    store::preferences().open(prefs.get());
     platform::CloudDrive::setCurrentForTesting(&cloud);
 
     mymodels::userDataHost() = mymodels::UserDataHost{};
@@ -37,7 +38,7 @@ void UserDataTest::TearDown() {
     VXUserData::DeleteSelectedUUIDs.reset();
     platform::CloudDrive::setCurrentForTesting(nullptr);
     platform::Clock::resetForTesting();
-    appServices().prefs = nullptr;
+    store::preferences().open(nullptr);
 }
 
 void UserDataTest::install(const QString& fixture, const QString& name) {

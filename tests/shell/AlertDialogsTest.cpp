@@ -7,12 +7,14 @@
 #include "BuildSettings.h"
 #include "QtPrinters.h"
 #include "kit/ScriptedPrompts.h"
+#include "mymodels/VXUserData.h"
 #include "platform/DesktopServices.h"
 #include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "shell/QuitApplication.h"
-#include "shell/ShellPreferences.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
+#include "store/plistDict.h"
 #include "support/TestEnvironment.h"
 
 using kit::AlertButton;
@@ -26,12 +28,11 @@ class AlertDialogsTest : public testing::Test {
         shell::setQuitHandler([this] { ++quits_; });
         prefs_ = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
-        shell::setPreferencesDocument(prefs_.get());
+        store::preferences().open(prefs_.get());
         seams::Registry& answers = seams::registry();
         answers.setMyModelCancelCloseAction = [this](int action) {
             done_ << QStringLiteral("close action %1").arg(action);
         };
-        answers.pendingDeletionCount = [this] { return pending_; };
         answers.deletePendingMyModels = [this] { done_ << "delete"; };
         answers.Preferences = [this] { done_ << "settings"; };
         platform::DesktopServices::setOpener([this](const QUrl& address) {
@@ -42,15 +43,15 @@ class AlertDialogsTest : public testing::Test {
 
     void TearDown() override {
         seams::clearAllSeams();
+        VXUserData::DeleteSelectedUUIDs.reset();
         platform::DesktopServices::setOpener({});
-        shell::setPreferencesDocument(nullptr);
+        store::preferences().open(nullptr);
         shell::setQuitHandler({});
     }
 
     kit::ScriptedPrompts prompts_{
         [](const QString& message) { ADD_FAILURE() << message.toStdString(); }};
     std::unique_ptr<plist> prefs_;
-    std::optional<int> pending_;
     QStringList done_;
     int quits_ = 0;
 };
@@ -218,7 +219,13 @@ TEST_F(AlertDialogsTest, DeleteConfirmationCountsThePendingEntriesAndDefaultsToC
                            "undo this action.")},
     };
     for (const auto& c : cases) {
-        pending_ = c.pending;
+        VXUserData::DeleteSelectedUUIDs.reset();
+        if (c.pending) {
+            VXUserData::DeleteSelectedUUIDs = std::make_unique<plistDict>();
+            for (int i = 0; i < *c.pending; ++i) {
+                VXUserData::DeleteSelectedUUIDs->SetBoolean(QStringLiteral("uuid-%1").arg(i), true);
+            }
+        }
         prompts_.answerAlert(AlertButton::Cancel);
         AlertDialogs::AWMyModelDelete(&mainWindow);
         const kit::Alert& shown = prompts_.alerts().back();

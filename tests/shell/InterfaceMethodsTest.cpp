@@ -9,8 +9,8 @@
 #include "shell/AppearancePalettes.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
-#include "shell/ShellPreferences.h"
 #include "shell/SystemColors.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -23,13 +23,13 @@ class InterfaceMethodsTest : public testing::Test {
     void SetUp() override {
         prefs_ = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
-        shell::setPreferencesDocument(prefs_.get());
+        store::preferences().open(prefs_.get());
     }
 
     void TearDown() override {
         useStyle("System");
         InterfaceMethods::SetAppAppearance(false);
-        shell::setPreferencesDocument(nullptr);
+        store::preferences().open(nullptr);
         shell::setSystemColorSourceForTesting({});
         InterfaceMethods::SetSystemImageSource({});
         InfoWindowMethods::ModelIconCache.clear();

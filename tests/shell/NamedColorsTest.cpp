@@ -5,7 +5,7 @@
 #include "QtPrinters.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/NamedColors.h"
-#include "shell/ShellPreferences.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -18,12 +18,12 @@ class NamedColorsTest : public testing::Test {
     void SetUp() override {
         prefs_ = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
-        shell::setPreferencesDocument(prefs_.get());
+        store::preferences().open(prefs_.get());
     }
 
     void TearDown() override {
         useAppearance("System");
-        shell::setPreferencesDocument(nullptr);
+        store::preferences().open(nullptr);
     }
 
     void useAppearance(const QString& style) {

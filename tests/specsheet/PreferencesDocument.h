@@ -2,21 +2,21 @@
 
 #include <memory>
 
-#include "store/AppServices.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
 namespace sheettest {
 
-// An empty preferences document handed to appServices() for the test's lifetime.
+// An empty preferences document, the open one for the test's lifetime.
 class PreferencesDocument {
   public:
     PreferencesDocument()
         : document_(
               std::make_unique<plist>(test::TestEnvironment::temporaryFolder() + "/prefs.plist")) {
-        appServices().prefs = document_.get();
+        store::preferences().open(document_.get());
     }
-    ~PreferencesDocument() { appServices().prefs = nullptr; }
+    ~PreferencesDocument() { store::preferences().open(nullptr); }
     PreferencesDocument(const PreferencesDocument&) = delete;
     PreferencesDocument& operator=(const PreferencesDocument&) = delete;
 

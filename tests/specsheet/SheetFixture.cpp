@@ -15,6 +15,7 @@
 #include "specsheet/SheetPictures.h"
 #include "store/AppServices.h"
 #include "store/EditionFlag.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -42,7 +43,7 @@ SheetFixture::SheetFixture()
     AppServices& services = appServices();
     services.database = catalog_.get();
     services.history = history_.get();
-    services.prefs = preferences_.get();
+    store::preferences().open(preferences_.get());
     services.GlobalUseRetinaGraphics = false;
     const QString resources = test::TestEnvironment::temporaryFolder() + "/Resources";
     QDir().mkpath(resources + "/Images");
@@ -53,7 +54,7 @@ SheetFixture::~SheetFixture() {
     AppServices& services = appServices();
     services.database = nullptr;
     services.history = nullptr;
-    services.prefs = nullptr;
+    store::preferences().open(nullptr);
     services.GlobalUseRetinaGraphics = false;
     InfoWindowMethods::VellotrixMAS = edition_;
 }

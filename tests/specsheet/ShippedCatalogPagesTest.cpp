@@ -11,6 +11,7 @@
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
 #include "support/TestEnvironment.h"
@@ -34,12 +35,12 @@ class ShippedCatalogPagesTest : public testing::Test {
         preferences_ = std::make_unique<plist>(test::TestEnvironment::temporaryFolder() + "/p");
         appServices().database = loader_->database();
         appServices().history = loader_->history();
-        appServices().prefs = preferences_.get();
+        store::preferences().open(preferences_.get());
     }
     void TearDown() override {
         appServices().database = nullptr;
         appServices().history = nullptr;
-        appServices().prefs = nullptr;
+        store::preferences().open(nullptr);
     }
 
     static std::unique_ptr<InfoWindowMethods::CatalogLoader> loader_;

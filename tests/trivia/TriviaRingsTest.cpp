@@ -6,7 +6,7 @@
 
 #include "shell/InterfaceMethods.h"
 #include "shell/NamedColors.h"
-#include "shell/ShellPreferences.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/EmptyDocument.h"
 #include "trivia/TriviaRings.h"
@@ -65,7 +65,7 @@ TEST(TriviaRings, ThePercentageText) {
 // The ring is painted in the appearance in force at each paint.
 TEST(TriviaRings, TheScoreRingFollowsTheAppearance) {
     auto prefs = test::emptyDocument("prefs.plist");
-    shell::setPreferencesDocument(prefs.get());
+    store::preferences().open(prefs.get());
     const auto paint = [&](const char* style) {
         prefs->root()->SetString("VellotrixUserInterfaceStyle", style);
         InterfaceMethods::SetAppAppearance(false);
@@ -85,7 +85,7 @@ TEST(TriviaRings, TheScoreRingFollowsTheAppearance) {
     EXPECT_NE(light, dark);
     prefs->root()->SetString("VellotrixUserInterfaceStyle", "System");
     InterfaceMethods::SetAppAppearance(false);
-    shell::setPreferencesDocument(nullptr);
+    store::preferences().reset();
 }
 
 }  // namespace

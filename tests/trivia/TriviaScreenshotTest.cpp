@@ -5,7 +5,6 @@
 #include "TriviaFixture.h"
 #include "app/Application.h"
 #include "shell/InterfaceMethods.h"
-#include "shell/ShellPreferences.h"
 #include "store/plist.h"
 
 namespace test {
@@ -17,7 +16,6 @@ class TriviaScreenshotTest : public TriviaTest, public testing::WithParamInterfa
   protected:
     void SetUp() override {
         TriviaTest::SetUp();
-        shell::setPreferencesDocument(App().prefs.get());
         prefsRoot()->SetString("VellotrixUserInterfaceStyle", GetParam());
         InterfaceMethods::SetAppAppearance(false);
         InterfaceMethods::AppearanceRowColors();
@@ -26,7 +24,6 @@ class TriviaScreenshotTest : public TriviaTest, public testing::WithParamInterfa
     void TearDown() override {
         prefsRoot()->SetString("VellotrixUserInterfaceStyle", "System");
         InterfaceMethods::SetAppAppearance(false);
-        shell::setPreferencesDocument(nullptr);
         TriviaTest::TearDown();
     }
 

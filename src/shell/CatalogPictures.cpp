@@ -1,4 +1,4 @@
-#include "store/CatalogPictures.h"
+#include "shell/CatalogPictures.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -7,6 +7,7 @@
 #include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/PlainFileName.h"
+#include "store/Preferences.h"
 #include "store/plist.h"
 
 namespace InfoWindowMethods {
@@ -46,12 +47,11 @@ QPixmap IWLoadGraphics(const QString& kind, const QString& name) {
 }
 
 QPixmap IWLoadCurrencyFlag(QWidget* window) {
-    plist* prefs = appServices().prefs;
-    if (prefs == nullptr) {
+    const store::Preferences& prefs = store::preferences();
+    if (prefs.get() == nullptr) {
         return {};
     }
-    const QString code =
-        prefs->root()->GetString(QStringLiteral("Currency"), QStringLiteral("USD"));
+    const QString code = prefs.string(QStringLiteral("Currency"), QStringLiteral("USD"));
     const QString folder =
         currentDisplayRetina(window) ? QStringLiteral("/Flags32") : QStringLiteral("/Flags16");
     return openPicture(imagesFolder() + folder, code + QStringLiteral(".png"));

@@ -1,29 +1,11 @@
-#include "store/SidebarIcons.h"
+#include "shell/SidebarIcons.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <array>
 
 #include "platform/Folders.h"
-
-namespace InterfaceMethods {
-
-QPixmap& SBIconFolder() {
-    static QPixmap picture;
-    return picture;
-}
-
-QPixmap& SBIconSmartFolder() {
-    static QPixmap picture;
-    return picture;
-}
-
-QPixmap& SBIconThisMac() {
-    static QPixmap picture;
-    return picture;
-}
-
-}  // namespace InterfaceMethods
+#include "shell/InterfaceMethods.h"
 
 namespace InfoWindowMethods {
 namespace {
@@ -61,15 +43,15 @@ constexpr std::array<SidebarPicture, 24> kSidebarPictures{{
     {"sb.folder", "SBIconFolder", "SBIconFolder"},
 }};
 
-const QPixmap* systemPicture(QLatin1String name) {
+const QImage* systemPicture(QLatin1String name) {
     if (name == QLatin1String("SBIconFolder")) {
-        return &InterfaceMethods::SBIconFolder();
+        return &InterfaceMethods::SBIconFolder;
     }
     if (name == QLatin1String("SBIconSmartFolder")) {
-        return &InterfaceMethods::SBIconSmartFolder();
+        return &InterfaceMethods::SBIconSmartFolder;
     }
     if (name == QLatin1String("SBIconThisMac")) {
-        return &InterfaceMethods::SBIconThisMac();
+        return &InterfaceMethods::SBIconThisMac;
     }
     return nullptr;
 }
@@ -107,8 +89,8 @@ QPixmap SidebarIcons(const QString& tag, bool doubleDensity) {
             continue;
         }
         const QLatin1String name(doubleDensity ? row.doubleDensity : row.normal);
-        if (const QPixmap* system = systemPicture(name)) {
-            return *system;
+        if (const QImage* system = systemPicture(name)) {
+            return QPixmap::fromImage(*system);
         }
         return shippedPicture(name);
     }
