@@ -5,6 +5,7 @@
 #include "app/AppleEvent.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "compare/ComparisonBuilder.h"
 #include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
 #include "kit/Window.h"
@@ -105,11 +106,12 @@ void connectSummaryWindow(seams::Registry& registry) {
     mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
 }
 
-// The specification-sheet page that opening a model writes.
+// The specification-sheet page that opening a model writes, and the comparison page.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
         InfoWindowMethods::IWBuildModel(category, index, segment);
     };
+    registry.IWCWBuildComparison = InfoWindowMethods::IWCWBuildComparison;
 }
 
 // The menu bar of every window, with the application's handlers.

@@ -10,7 +10,6 @@ const std::vector<std::string_view>& notBuiltYet() {
         "Compare_LoadComparison",
         "FeedbackWindow",
         "GoToModel",
-        "IWCWBuildComparison",
         "ModelWindow",
         "ModelWindow_ChangeViewsToLastView",
         "MyModelWindow",
