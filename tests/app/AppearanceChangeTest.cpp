@@ -90,6 +90,8 @@ TEST_F(AppearanceChangeTest, AComparisonIsRebuiltFromTheStoredModelsAndReloadedO
         "<dict><key>ModelCategory</key><string>iMacs</string>"
         "<key>ModelIndex</key><integer>2</integer></dict>"
         "<dict><key>ModelCategory</key><string>MacBookPros</string></dict>"
+        "<dict><key>ModelCategory</key><string>iMacs</string>"
+        "<key>ModelIndex</key><string>two</string></dict>"
         "</array>");
     seams::ComparedModels built;
     bool written = false;
@@ -103,11 +105,12 @@ TEST_F(AppearanceChangeTest, AComparisonIsRebuiltFromTheStoredModelsAndReloadedO
     written = true;
     app().Event_AppearanceChanged();
 
-    ASSERT_EQ(built.size(), 2u);
+    ASSERT_EQ(built.size(), 3u);
     EXPECT_EQ(built[0].category, "iMacs");
     EXPECT_EQ(built[0].index, 2);
     EXPECT_EQ(built[1].category, "MacBookPros");
     EXPECT_EQ(built[1].index, 0);
+    EXPECT_EQ(built[2].index, -1);
     EXPECT_FALSE(prefsRoot()->child("Comparison")->index(1)->Exists("ModelIndex"));
     EXPECT_EQ(requests_.calls, QStringList{"LoadComparison Compare"});
 }
