@@ -6,9 +6,8 @@ namespace seams {
 const std::vector<std::string_view>& notBuiltYet() {
     static const std::vector<std::string_view> names = {
         "Compare_LoadComparison",
-        "ModelWindow",
-        "ModelWindow_ChangeViewsToLastView",
         "MyModelWindow",
+        "NewMyModelWindow",
         "Preferences",
         "checkForUpdates",
         "loadCloudUserData",
