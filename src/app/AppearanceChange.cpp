@@ -7,6 +7,7 @@
 #include "kit/WindowList.h"
 #include "seams/Seams.h"
 #include "shell/InterfaceMethods.h"
+#include "store/ComparisonPreference.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ void Application::Event_AppearanceChanged() {
             registry.ModelWindow_ChangeViewsToLastView(window);
             window->update();
         } else if (app::isWindowOfKind(window, app::kCompareMarker)) {
-            registry.IWCWBuildComparison(false);
-            registry.Compare_LoadComparison(window);
+            if (registry.IWCWBuildComparison(false, store::ComparisonPreference())) {
+                registry.Compare_LoadComparison(window);
+            }
         } else if (app::isWindowOfKind(window, app::kPerformanceResultsMarker)) {
             registry.PerformanceResults4_RefreshColors(window);
         } else if (app::isWindowOfKind(window, app::kTriviaWindowMarker)) {

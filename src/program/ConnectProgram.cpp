@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/SingleInstance.h"
 #include "app/WindowKinds.h"
+#include "compare/ComparisonBuilder.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
 #include "dialogs/FeedbackWindow.h"
@@ -146,11 +147,12 @@ void connectBenchmarkWindows(seams::Registry& registry) {
     };
 }
 
-// The specification-sheet page that opening a model writes.
+// The specification-sheet page that opening a model writes, and the comparison page.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
         InfoWindowMethods::IWBuildModel(category, index, segment);
     };
+    registry.IWCWBuildComparison = InfoWindowMethods::IWCWBuildComparison;
 }
 
 // The menu bar of every window, with the application's handlers.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "seams/ComparedModel.h"
 #include "seams/Seam.h"
 
 class QWidget;
@@ -52,10 +53,12 @@ struct Registry {
     Seam<bool(kit::Window* window, const QString& category, qint64 modelIndex)>
         PerformanceResults4_ShowsModel{"PerformanceResults4_ShowsModel"};
 
-    // Page builders: InfoWindowMethods.IWBuildModel and IWCWBuildComparison.
+    // Page builders: InfoWindowMethods.IWBuildModel, and IWCWBuildComparison of the models
+    // given, true when the page handover file holds the whole page.
     Seam<void(const QString& category, qint64 index, const QString& segment)> IWBuildModel{
         "IWBuildModel"};
-    Seam<void(bool printed)> IWCWBuildComparison{"IWCWBuildComparison"};
+    Seam<bool(bool forPrint, const ComparedModels& models)> IWCWBuildComparison{
+        "IWCWBuildComparison"};
 
     // What the appearance change asks of open windows: the main window's model list and
     // category list, a model window's ChangeViews with its own LastView, a comparison

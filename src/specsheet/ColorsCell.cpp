@@ -23,11 +23,7 @@ QString colorPiece(const plistDict* details, const QString& colorId) {
 
 }  // namespace
 
-void WriteColorsCell(const plistDict& record, const QString& fieldKey) {
-    if (!record.Exists(QStringLiteral("ColorValue"))) {
-        WritePlainValueCell(record, fieldKey);
-        return;
-    }
+QString ColorSwatches(const plistDict& record) {
     const plistDict* colorIds = record.FindChild(QStringLiteral("ColorValue"));
     const plistDict* details = SharedTable(QStringLiteral("ColorDetails"));
     QString swatches;
@@ -35,7 +31,16 @@ void WriteColorsCell(const plistDict& record, const QString& fieldKey) {
     for (qint64 i = 0; i < count; ++i) {
         swatches += colorPiece(details, colorIds->ReadText(QString::number(i)));
     }
-    WritePageLine(QStringLiteral("<td class=\"specValue\">") + swatches + QStringLiteral("</td>"));
+    return swatches;
+}
+
+void WriteColorsCell(const plistDict& record, const QString& fieldKey) {
+    if (!record.Exists(QStringLiteral("ColorValue"))) {
+        WritePlainValueCell(record, fieldKey);
+        return;
+    }
+    WritePageLine(QStringLiteral("<td class=\"specValue\">") + ColorSwatches(record) +
+                  QStringLiteral("</td>"));
 }
 
 }  // namespace specsheet

@@ -20,19 +20,19 @@ void writePictureCell(const QString& picture, const QString& text) {
                   QStringLiteral("</td>"));
 }
 
-QString shownStatus(const QString& status) {
+}  // namespace
+
+QString ShownSupportStatus(const QString& status) {
     if (SameText(status, QStringLiteral("Mixed2")) || SameText(status, QStringLiteral("Mixed3"))) {
         return QStringLiteral("Mixed");
     }
     return status;
 }
 
-}  // namespace
-
 void WriteSupportStatusCell(const plistDict& record, const QString& fieldKey) {
     const QString status = record.ReadText(fieldKey, QStringLiteral("--"));
     writePictureCell(PictureFile(QStringLiteral("SupportStatus"), status + QStringLiteral(".png")),
-                     shownStatus(status));
+                     ShownSupportStatus(status));
 }
 
 void WriteInitialPriceCell(const plistDict& record, const QString& fieldKey) {

@@ -34,6 +34,12 @@ void WriteVersionsTableCell(const plistDict& record, const QString& fieldKey);
 // "Colors": a swatch and a name for every colour id of ColorValue, else the field's text.
 void WriteColorsCell(const plistDict& record, const QString& fieldKey);
 
+// The swatch and name of every colour id of the record's ColorValue, back to back, each
+// followed by two no-break spaces.
+QString ColorSwatches(const plistDict& record);
+// A support status as shown: "Mixed2" and "Mixed3" (any case) read "Mixed".
+QString ShownSupportStatus(const QString& status);
+
 // "History": the history picture and the history text of the model's history entry.
 void WriteHistoryCell(const plistDict& record, const QString& fieldKey);
 

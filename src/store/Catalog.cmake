@@ -5,6 +5,7 @@ vx_add_library(vx_catalog
   CatalogCipher.cpp
   CatalogLoader.cpp
   CatalogLookups.cpp
+  ComparisonPreference.cpp
   EditionFlag.cpp
   GenerateUUID.cpp
   PlainFileName.cpp

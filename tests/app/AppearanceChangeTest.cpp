@@ -4,6 +4,7 @@
 #include "app/WindowKinds.h"
 #include "seams/Seams.h"
 #include "shell/InterfaceMethods.h"
+#include "store/plistDict.h"
 
 namespace {
 
@@ -18,8 +19,10 @@ class AppearanceChangeTest : public test::AppCoreTest {
         registry.ModelWindow_ChangeViewsToLastView = [this](kit::Window* window) {
             asked("ChangeViews " + window->windowTitle());
         };
-        registry.IWCWBuildComparison = [this](bool printed) {
-            asked(printed ? "IWCWBuildComparison printed" : "IWCWBuildComparison");
+        registry.IWCWBuildComparison = [this](bool printed, const seams::ComparedModels& models) {
+            asked((printed ? "IWCWBuildComparison printed " : "IWCWBuildComparison ") +
+                  QString::number(models.size()));
+            return true;
         };
         registry.Compare_LoadComparison = [this](kit::Window* window) {
             asked("LoadComparison " + window->windowTitle());
@@ -47,7 +50,7 @@ TEST_F(AppearanceChangeTest, EveryOpenWindowIsBroughtUpToDateFrontToBack) {
 
     EXPECT_EQ(requests_.calls,
               QStringList({"mlist", "clist", "ChangeViews iMac G4", "ChangeViews iMac G3",
-                           "IWCWBuildComparison", "LoadComparison Compare",
+                           "IWCWBuildComparison 0", "LoadComparison Compare",
                            "RefreshColors Performance: iMac", "ScoreResultCanvas"}));
 }
 
@@ -79,6 +82,47 @@ TEST_F(AppearanceChangeTest, AWindowClosedDuringTheWalkIsNotVisited) {
     app().Event_AppearanceChanged();
 
     EXPECT_EQ(requests_.calls, QStringList{"ChangeViews Front"});
+}
+
+TEST_F(AppearanceChangeTest, AComparisonIsRebuiltFromTheStoredModelsAndReloadedOnlyWhenBuilt) {
+    openPreferences(
+        "<key>Comparison</key><array>"
+        "<dict><key>ModelCategory</key><string>iMacs</string>"
+        "<key>ModelIndex</key><integer>2</integer></dict>"
+        "<dict><key>ModelCategory</key><string>MacBookPros</string></dict>"
+        "<dict><key>ModelCategory</key><string>iMacs</string>"
+        "<key>ModelIndex</key><string>two</string></dict>"
+        "</array>");
+    seams::ComparedModels built;
+    bool written = false;
+    seams::registry().IWCWBuildComparison = [&](bool, const seams::ComparedModels& models) {
+        built = models;
+        return written;
+    };
+    openWindow("Compare", app::kCompareMarker);
+
+    app().Event_AppearanceChanged();
+    written = true;
+    app().Event_AppearanceChanged();
+
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(built[0].category, "iMacs");
+    EXPECT_EQ(built[0].index, 2);
+    EXPECT_EQ(built[1].category, "MacBookPros");
+    EXPECT_EQ(built[1].index, 0);
+    EXPECT_EQ(built[2].index, -1);
+    EXPECT_FALSE(prefsRoot()->child("Comparison")->index(1)->Exists("ModelIndex"));
+    EXPECT_EQ(requests_.calls, QStringList{"LoadComparison Compare"});
+}
+
+TEST_F(AppearanceChangeTest, WithoutStoredModelsTheComparisonPreferenceIsNotAdded) {
+    openPreferences();
+    openWindow("Compare", app::kCompareMarker);
+
+    app().Event_AppearanceChanged();
+
+    EXPECT_FALSE(prefsRoot()->Exists("Comparison"));
+    EXPECT_EQ(requests_.calls, QStringList({"IWCWBuildComparison 0", "LoadComparison Compare"}));
 }
 
 TEST_F(AppearanceChangeTest, TheAppearanceColoursAreComputed) {

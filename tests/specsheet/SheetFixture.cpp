@@ -45,6 +45,7 @@ SheetFixture::SheetFixture()
     services.history = history_.get();
     store::preferences().open(preferences_.get());
     services.GlobalUseRetinaGraphics = false;
+    InfoWindowMethods::PendingHeader.clear();
     const QString resources = test::TestEnvironment::temporaryFolder() + "/Resources";
     QDir().mkpath(resources + "/Images");
     qputenv("VELLOTRIX_RESOURCES", resources.toUtf8());
@@ -129,8 +130,8 @@ QStringList SheetFixture::builtPage(const QString& category, qint64 index, const
     return lines;
 }
 
-void expectGolden(const QString& text, const QString& name) {
-    const QString path = test::fixturePath("specsheet/" + name);
+void expectGolden(const QString& text, const QString& name, const QString& folder) {
+    const QString path = test::fixturePath(folder + "/" + name);
     if (qEnvironmentVariableIsSet("VX_UPDATE_GOLDEN")) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));

@@ -24,8 +24,8 @@ namespace sheettest {
 using Fields = std::initializer_list<std::pair<const char*, const char*>>;
 
 // A small catalog, history document and preferences in memory, handed to appServices(),
-// and a Resources folder of the test's own for pictures. The edition flag, the display
-// density and the documents are put back afterwards.
+// and a Resources folder of the test's own for pictures, with no comparison heading pending.
+// The edition flag, the display density and the documents are put back afterwards.
 class SheetFixture : public ::testing::Test {
   protected:
     SheetFixture();
@@ -89,9 +89,10 @@ class TraceRecorder : public specsheet::SheetWriter {
     void AddProjectNameTagline() override { trace << "marketing"; }
 };
 
-// Compares the text with the golden file under tests/fixtures/specsheet, which is checked
+// Compares the text with the golden file in that folder of tests/fixtures, which is checked
 // by hand; with VX_UPDATE_GOLDEN=1 in the environment the file is rewritten instead.
-void expectGolden(const QString& text, const QString& name);
+void expectGolden(const QString& text, const QString& name,
+                  const QString& folder = QStringLiteral("specsheet"));
 
 // The trace of one segment of the record at the index in the category.
 QStringList traceOf(const QString& category, qint64 index, const QString& caption);

@@ -1,0 +1,160 @@
+// The comparison layouts of home devices, Newtons and Wi-Fi base stations.
+#include "compare/ComparisonLayouts.h"
+
+namespace compare {
+
+namespace {
+
+constexpr LayoutEntry kHomeView[] = {
+    Heading("Overview"),
+    Row("Introduced", "Introduction"),
+    Row("Discontinued", "Discontinued"),
+    Row("Model Identifier", "MachID"),
+    Row("Model Number", "FamilyNumber"),
+    Row("EMC", "EMC"),
+    Row("Order Number", "OrderNumber"),
+    PriceRow(),
+    Row("Support Status", "SupportStatus"),
+    Row("Colors", "Colors"),
+    UnitRow("Weight and Dimensions", "DimensionsUS", "DimensionsMetric"),
+    Row("System Requirements", "SystemRequirements"),
+    Row("Mounting", "MountAdapter"),
+    Heading("Display"),
+    Row("Display", "Display"),
+    Row("Display Size", "DisplaySizeUS"),
+    Row("Display Glass", "DisplayGlass"),
+    Row("Display Resolution", "PhoneScreenResolution"),
+    Row("Refresh Rate", "DisplayRefreshRate"),
+    Row("Brightness", "Brightness"),
+    Row("Pixel Density", "PixelDensity"),
+    Heading("Camera"),
+    Row("Camera", "BuiltInCamera"),
+    Row("Aperture", "CameraAperture"),
+    Heading("Input"),
+    Row("Input Method", "InputMethod"),
+    Heading("Software"),
+    Row("Original OS", "OriginalMacOS"),
+    Row("Maximum OS", "MaxMacOS"),
+    Row("Digital Assistant", "IntelligentAssistant"),
+    Heading("Processor"),
+    Row("Processor", "Processor"),
+    Row("Processor Speed", "ProcessorSpeed"),
+    Row("Number of Cores", "ProcessorCores"),
+    Row("Family", "ProcessorFamily"),
+    Row("Architecture", "ProcessorArchitecture"),
+    Row("Manufacturing Process", "ProcessorManufactureProcess"),
+    Heading("Memory"),
+    Row("Built-in Memory", "RAMLogicBoard"),
+    Row("Memory Bandwidth", "RAMBandwidth"),
+    Heading("Graphics"),
+    Row("Graphics Card", "GraphicsCard"),
+    Row("Graphics of Cores", "GraphicsCores"),
+    Heading("Connections"),
+    Row("AirPlay", "AirTunes"),
+    Row("Wi-Fi", "AirPort"),
+    Row("Bluetooth", "Bluetooth"),
+    Row("Ethernet", "Ethernet"),
+    Row("Thread", "ThreadSupport"),
+    Row("Infrared", "Infrared"),
+    Row("USB", "USB"),
+    Row("Audio In", "SoundIn"),
+    Row("Audio Out", "SoundOut"),
+    Heading("Sensors"),
+    Row("Sensors", "PhoneSensors"),
+    Heading("Power"),
+    Row("Power Source", "PowerSource"),
+    Row("Line Voltage", "LineVoltage"),
+    Heading("Environmental"),
+    UnitRow("Operating Temperature", "OpTempUS", "OpTempMetric"),
+    UnitRow("Nonoperating Temperature", "NonOpTempUS", "NonOpTempMetric"),
+    UnitRow("Relative Humidity", "Humidity", "Humidity"),
+    UnitRow("Maximum Operating Altitude", "AltitudeUS", "AltitudeMetric"),
+};
+
+constexpr LayoutEntry kNewton[] = {
+    Heading("Overview"),
+    Row("Introduced", "Introduction"),
+    Row("Discontinued", "Discontinued"),
+    Row("Model Identifier", "MachID"),
+    Row("Model Number", "FamilyNumber"),
+    Row("Order Number", "OrderNumber"),
+    PriceRow(),
+    Row("Support Status", "SupportStatus"),
+    UnitRow("Weight and Dimensions", "DimensionsUS", "DimensionsMetric"),
+    Heading("Display"),
+    Row("Display Size", "DisplaySizeUS"),
+    Row("Display Resolution", "PhoneScreenResolution"),
+    Heading("Input"),
+    Row("Input Method", "InputMethod"),
+    Heading("Software"),
+    Row("Original OS", "OriginalMacOS"),
+    Row("Maximum OS", "MaxMacOS"),
+    Heading("Processor"),
+    Row("Processor", "Processor"),
+    Row("Processor Speed", "ProcessorSpeed"),
+    Row("Family", "ProcessorFamily"),
+    Heading("Memory"),
+    Row("Built-in Memory", "RAMLogicBoard"),
+    Heading("Connections"),
+    Row("Serial", "Serial"),
+    Row("Infrared", "Infrared"),
+    Row("Audio In", "SoundIn"),
+    Row("Audio Out", "SoundOut"),
+    Heading("Expansion"),
+    Row("Slots", "Slots"),
+    Heading("Power"),
+    Row("Battery", "Battery"),
+    Row("Battery Capacity", "BatteryCapacity"),
+    Row("Battery Life", "BatteryLife"),
+    Row("Backup Battery", "PRAMBattery"),
+    Row("Power Adapter", "PowerAdapter"),
+    Heading("Environmental"),
+    UnitRow("Operating Temperature", "OpTempUS", "OpTempMetric"),
+    UnitRow("Nonoperating Temperature", "NonOpTempUS", "NonOpTempMetric"),
+    UnitRow("Relative Humidity", "Humidity", "Humidity"),
+    UnitRow("Maximum Operating Altitude", "AltitudeUS", "AltitudeMetric"),
+};
+
+constexpr LayoutEntry kBaseStation[] = {
+    Heading("Overview"),
+    Row("Introduced", "Introduction"),
+    Row("Discontinued", "Discontinued"),
+    Row("Model Number", "FamilyNumber"),
+    Row("EMC", "EMC"),
+    Row("Order Number", "OrderNumber"),
+    PriceRow(),
+    Row("Support Status", "SupportStatus"),
+    UnitRow("Weight and Dimensions", "DimensionsUS", "DimensionsMetric"),
+    Heading("Wireless"),
+    Row("Wireless Data Rate", "WirelessDateRate"),
+    Row("Range", "APRange"),
+    Row("Compatibility", "APCompatibility"),
+    Row("Frequency", "FBand"),
+    Row("Radio Output Power", "RadioOutput"),
+    Row("MIMO Config", "MIMO"),
+    Row("Supported Protocols", "Protocols"),
+    Row("Security", "Security"),
+    Row("Capacity", "APCapacity"),
+    Heading("Connections"),
+    Row("AirPlay", "AirTunes"),
+    Row("Power over Ethernet", "POE"),
+    Row("Modem", "Modem"),
+    Row("Ports", "Ports"),
+    Row("Storage", "HardDrive"),
+};
+
+}  // namespace
+
+Layout HomeViewLayout() {
+    return kHomeView;
+}
+
+Layout NewtonLayout() {
+    return kNewton;
+}
+
+Layout BaseStationLayout() {
+    return kBaseStation;
+}
+
+}  // namespace compare
