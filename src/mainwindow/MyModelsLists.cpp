@@ -1,6 +1,10 @@
 // The My Models lists chosen by an entry's state or device group: Recents, Archive, the
 // warranty lists and the rows of the Categories group. Each stages its entries in mdlist
-// in collection order; archived entries appear only in Archive.
+// in collection order (a device group category by category); archived entries appear only
+// in Archive.
+#include <algorithm>
+#include <vector>
+
 #include "mainwindow/DeviceGroups.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MyModelsCollection.h"
@@ -35,6 +39,16 @@ void stageEntry(MainWindow& window, qint64 index, const QString& modelUUID) {
     window.MMAddModels(
         index, InfoWindowMethods::GetModelIndexValue(QStringLiteral("ModelName"), modelUUID),
         modelUUID);
+}
+
+// Where the text stands in the list, letter case ignored; -1 when it is not there.
+qsizetype positionIgnoringCase(const QStringList& texts, const QString& text) {
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (plistText::EqualsIgnoringCase(texts[i], text)) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 bool isArchived(plistDict& entry) {
@@ -90,19 +104,33 @@ void MainWindow::AddByCoverage(const QString& state) {
     });
 }
 
-// Key-major: all entries of the group's first category, then those of the next.
+// Key-major: all entries of the group's first category, then those of the next, each in
+// collection order. One walk finds every entry's category.
 void MainWindow::AddByModelCategory(const QString& name) {
-    for (const QString& key : mainwindow::DeviceGroupKeys(name)) {
-        forEachEntry([&](qint64 i, plistDict& entry) {
-            if (isArchived(entry)) {
-                return;
-            }
-            const QString modelUUID = entry.GetString(MyModelEntry::ModelUUID);
-            const QString category =
-                InfoWindowMethods::SearchIndexText(modelUUID, QStringLiteral("ModelCategory"));
-            if (plistText::EqualsIgnoringCase(category, key)) {
-                stageEntry(*this, i, modelUUID);
-            }
-        });
+    const QStringList keys = mainwindow::DeviceGroupKeys(name);
+    if (keys.isEmpty()) {
+        return;
+    }
+    struct Member {
+        qsizetype key;
+        qint64 index;
+        QString modelUUID;
+    };
+    std::vector<Member> members;
+    forEachEntry([&](qint64 i, plistDict& entry) {
+        if (isArchived(entry)) {
+            return;
+        }
+        const QString modelUUID = entry.GetString(MyModelEntry::ModelUUID);
+        const qsizetype key = positionIgnoringCase(
+            keys, InfoWindowMethods::SearchIndexText(modelUUID, QStringLiteral("ModelCategory")));
+        if (key >= 0) {
+            members.push_back({key, i, modelUUID});
+        }
+    });
+    std::stable_sort(members.begin(), members.end(),
+                     [](const Member& a, const Member& b) { return a.key < b.key; });
+    for (const Member& member : members) {
+        stageEntry(*this, member.index, member.modelUUID);
     }
 }
