@@ -98,6 +98,29 @@ void Application::Event_EnableMenuItems() {
             enable(bar, name);
         }
     }
+    disableCommandsWithoutWindow(bar);
+}
+
+// A command whose window is not part of the program yet, or that nothing answers, stays
+// disabled rather than doing nothing.
+void Application::disableCommandsWithoutWindow(MenuBar& bar) {
+    const seams::Registry& windows = seams::registry();
+    const std::pair<const char*, bool> commands[] = {
+        {"AppleAbout", bool(windows.AboutBox)},
+        {"ApplePreferences", bool(windows.Preferences)},
+        {"AppleReportBugs", bool(windows.FeedbackWindow)},
+        {"AppleCheckforUpdates", bool(windows.checkForUpdates)},
+        {"FileGoto", bool(windows.GoToModel)},
+        {"FileTrivia", bool(windows.TriviaWindow)},
+        {"FileMMInsights", bool(windows.MyModelsInsights)},
+        {"FileFind", bar.isAnswered(QStringLiteral("FileFind"))},
+    };
+    for (const auto& [name, available] : commands) {
+        MenuItem* item = bar.findItem(QString::fromLatin1(name));
+        if (item != nullptr && !available) {
+            item->setEnabled(false);
+        }
+    }
 }
 
 // An error ends the rebuild at the failing step, silently.

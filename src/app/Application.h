@@ -188,6 +188,7 @@ class Application : public QApplication {
     void ensurePreferenceArrays();
     void startReadinessTimer();
     void runQuitSaves();
+    void disableCommandsWithoutWindow(MenuBar& bar);
 
     std::thread databaseThread_;
     std::thread searchCacheThread_;

@@ -9,6 +9,7 @@
 #include "app/AppCoreFixture.h"
 #include "app/VellotrixUpdate.h"
 #include "kit/WindowList.h"
+#include "seams/Seams.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -79,6 +80,11 @@ TEST_F(AppMenuCommandsTest, BeforeTheCatalogIsReadyItsCommandsStayDisabled) {
 
 TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
     loadCatalog();
+    kit::Window* window = openWindow("Front");
+    MenuHandlers windowHandlers(window);
+    windowHandlers.add("FileFind", [] { return true; });
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(test::waitUntil([window] { return window->isActiveWindow(); }));
 
     bar().enableMenuItems();
 
@@ -86,6 +92,22 @@ TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
                              "FileGoto", "FileTrivia"}) {
         EXPECT_TRUE(enabled(item)) << item;
     }
+}
+
+// Until a window is part of the program, the commands that would show it stay disabled;
+// so does Find while no window answers it.
+TEST_F(AppMenuCommandsTest, CommandsWhoseWindowIsMissingStayDisabled) {
+    loadCatalog();
+    seams::clearAllSeams();
+
+    bar().enableMenuItems();
+
+    for (const char* item :
+         {"AppleAbout", "ApplePreferences", "AppleReportBugs", "AppleCheckforUpdates", "FileGoto",
+          "FileTrivia", "FileMMInsights", "FileFind"}) {
+        EXPECT_FALSE(enabled(item)) << item;
+    }
+    EXPECT_TRUE(enabled("FileMainWindow"));
 }
 
 TEST_F(AppMenuCommandsTest, TheSupportStatusItemSaysWhatChoosingItWillDo) {
