@@ -1,5 +1,5 @@
 // My Models rows: staged one per entry in mdlist, then moved into the model list with their
-// icons, sorted by the kept column, with the entry that was selected selected again.
+// icons and sorted by the kept column; the entry selected before the load is selected again.
 #include <QPixmap>
 #include <numeric>
 #include <vector>
@@ -14,6 +14,8 @@
 #include "store/plistText.h"
 
 namespace {
+
+constexpr int kModelUUIDColumn = 3;
 
 // The entry's identifier; an entry without one gets a new one, kept from now on.
 QString entryIdentifier(plistDict& entry) {
@@ -60,8 +62,8 @@ void MainWindow::MigrateMyModelList() {
     std::iota(staged.begin(), staged.end(), 0);
     mlist->addRowCopies(*mdlist, staged);
     for (int row = first; row < mlist->rowCount(); ++row) {
-        const QString icon = InfoWindowMethods::GetModelIndexValue(QStringLiteral("AppleFileIcon"),
-                                                                   mlist->cell(row, 3));
+        const QString icon = InfoWindowMethods::GetModelIndexValue(
+            QStringLiteral("AppleFileIcon"), mlist->cell(row, kModelUUIDColumn));
         mlist->setCellTag(row, 0,
                           QVariant::fromValue(InterfaceMethods::VXGetModelPreviewIcon(icon)));
     }
