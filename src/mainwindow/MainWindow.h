@@ -74,6 +74,9 @@ class MainWindow : public kit::Window {
     // Properties.
     bool RefreshOnActivate = false;
     qint64 ModelIndex = -1;
+    // The entry UUID of that row when the list showed My Models; a My Models load selects
+    // that entry again wherever it now stands.
+    QString SelectedEntryUUID;
     NSToolbarMain* MainToolbar = nullptr;
     bool MainToolbarReady = false;
     qint64 PreviousScrollPosition = 0;

@@ -120,6 +120,9 @@ void MainWindow::ChangingCategories() {
     ModelsPanel->setCurrentIndex(0);
     mdlist->removeAllRows();
     ModelIndex = mlist->selectedRow();
+    SelectedEntryUUID = ModelIndex >= 0 && mlist->isMyModelsMode()
+                            ? mlist->cell(int(ModelIndex), ModelList::kUUIDColumn)
+                            : QString();
     PreviousScrollPosition = std::max(0, mlist->scrollPosition());
     mlist->removeAllRows();
     mlist->PrepareMyModels(false);

@@ -97,16 +97,22 @@ QString GetModelIndexValue(const QString& field, const QString& uuid) {
     if (!name && !icon) {
         return {};
     }
-    QString text;
-    if (plist* search = appServices().search) {
-        plistDict* entry = search->root()->child(QStringLiteral("Index"))->child(uuid);
-        text =
-            entry->GetString(name ? QStringLiteral("ModelName") : QStringLiteral("AppleFileIcon"));
-    }
+    const QString text =
+        SearchIndexText(uuid, name ? QStringLiteral("ModelName") : QStringLiteral("AppleFileIcon"));
     if (!text.isEmpty()) {
         return text;
     }
     return name ? QStringLiteral("Unknown") : QStringLiteral("new_device.png");
+}
+
+QString SearchIndexText(const QString& uuid, const QString& field) {
+    const plist* search = appServices().search;
+    if (search == nullptr) {
+        return {};
+    }
+    const plistDict* index = search->root()->FindChild(QStringLiteral("Index"));
+    const plistDict* record = index != nullptr ? index->FindChild(uuid) : nullptr;
+    return record != nullptr ? record->ReadText(field) : QString();
 }
 
 bool MachIDListsIdentifier(const QString& machID, const QString& identifier) {

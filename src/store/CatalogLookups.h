@@ -12,6 +12,10 @@ void OpenModelByType(const QString& field, const QString& value);
 // empty) from the search index; "" for any other field.
 QString GetModelIndexValue(const QString& field, const QString& uuid);
 
+// The text of a field of a model's search-index record ("" when the record or the field is
+// missing). Like GetModelIndexValue it adds nothing to the index.
+QString SearchIndexText(const QString& uuid, const QString& field);
+
 // Whether a record's `MachID` text lists `identifier` as one whole identifier, ignoring
 // case. Identifiers are separated by spaces, slashes, semicolons or a comma that ends an
 // identifier ("iMac14,1, iMac14,2"); an empty identifier is listed nowhere.

@@ -96,6 +96,20 @@ TEST_F(CatalogLookupsTest, IndexValuesComeFromTheSearchIndexWithTheirDefaults) {
     EXPECT_EQ(GetModelIndexValue("Description", "U-1"), "");
 }
 
+TEST_F(CatalogLookupsTest, IndexReadsAddNothingToTheIndex) {
+    indexEntry("U-1", "iMac G3", "imac-g3.png");
+    plistDict* index = search_->root()->child("Index");
+
+    EXPECT_EQ(GetModelIndexValue("ModelName", "missing"), "Unknown");
+    EXPECT_EQ(GetModelIndexValue("AppleFileIcon", "missing"), "new_device.png");
+    EXPECT_EQ(SearchIndexText("missing", "ModelCategory"), "");
+    EXPECT_EQ(SearchIndexText("u-1", "modelname"), "iMac G3");
+    EXPECT_EQ(SearchIndexText("U-1", "ModelCategory"), "");
+
+    EXPECT_EQ(index->count(), 1);
+    EXPECT_EQ(index->child("U-1")->count(), 2);
+}
+
 TEST(MachIDListsIdentifier, MatchesOnlyWholeIdentifiers) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"iMac14,1, iMac14,2", "iMac14,2", true},

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"category", false, "iMac", {"iMac G3", "iMac M4"}},
         SelectionCase{"familyGroup", false, "Desktops", {}},
         SelectionCase{"timelineYear", false, "1984", {"Macintosh 128K"}},
-        SelectionCase{"smartCategory", false, "Fast Macs", {}},
+        SelectionCase{
+            "smartCategory", false, "Fast Macs", {"Macintosh 128K", "iMac G3", "iMac M4"}},
         SelectionCase{"recents", true, "Recents", {}},
         SelectionCase{"inWarranty", true, "In Warranty", {}},
         SelectionCase{"leavingWarranty", true, "Leaving Warranty", {}},
