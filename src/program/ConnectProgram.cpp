@@ -14,6 +14,7 @@
 #include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/ModelList.h"
 #include "mainwindow/ModelListFilling.h"
+#include "modelwindow/ModelWindow.h"
 #include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
@@ -105,6 +106,16 @@ void connectSummaryWindow(seams::Registry& registry) {
     mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
 }
 
+// The model windows the application core opens and shows again.
+void connectModelWindow(seams::Registry& registry) {
+    registry.ModelWindow = []() -> kit::Window* { return ModelWindow::Create(); };
+    registry.ModelWindow_ChangeViewsToLastView = [](kit::Window* window) {
+        if (auto* modelWindow = qobject_cast<ModelWindow*>(window)) {
+            modelWindow->ChangeViews(modelWindow->LastView);
+        }
+    };
+}
+
 // The specification-sheet page that opening a model writes.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -141,6 +152,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectAlertAnswers(registry);
     connectMainWindow(registry);
     connectSummaryWindow(registry);
+    connectModelWindow(registry);
     connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);
