@@ -126,6 +126,6 @@ void MainWindow::openSelectedMyModel() {
     const int row = mlist->selectedRow();
     const auto& open = mainwindow::modelListSeams().OpenMyModelWindow;
     if (row != -1 && open) {
-        open(mlist->cell(row, 3), integerValue(mlist->cell(row, 5)));
+        open(mlist->cell(row, 4), integerValue(mlist->cell(row, 5)));
     }
 }

@@ -11,8 +11,8 @@ namespace mainwindow {
 struct ModelListSeams {
     // App.ApplyLabels(label): checks the label's item of the colour-label submenu.
     std::function<void(int label)> ApplyLabels;
-    // App.OpenMyModelWindow(model UUID, entry index).
-    std::function<void(const QString& modelUUID, qint64 entryIndex)> OpenMyModelWindow;
+    // App.OpenMyModelWindow(entry UUID, entry index).
+    std::function<void(const QString& entryUUID, qint64 entryIndex)> OpenMyModelWindow;
 };
 
 ModelListSeams& modelListSeams();

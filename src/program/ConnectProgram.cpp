@@ -14,8 +14,10 @@
 #include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/ModelList.h"
 #include "mainwindow/ModelListFilling.h"
+#include "mainwindow/ModelListSeams.h"
 #include "modelwindow/ModelWindow.h"
 #include "mymodels/VXUserData.h"
+#include "mymodels/editor/MyModelWindow.h"
 #include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "shell/AppearanceNotifier.h"
@@ -116,6 +118,21 @@ void connectModelWindow(seams::Registry& registry) {
     };
 }
 
+// The My Model editors: of a stored entry from the My Models list, of a new entry from
+// the main window and the model windows.
+void connectMyModelWindow(seams::Registry& registry) {
+    registry.MyModelWindow = [](qint64 entryIndex, const QString& entryUUID) {
+        MyModelWindow::Open(entryIndex, entryUUID);
+    };
+    registry.NewMyModelWindow = [](bool hasModel, const QString& catalogUUID) {
+        MyModelWindow::New(hasModel, catalogUUID);
+    };
+    mainwindow::modelListSeams().OpenMyModelWindow = [](const QString& entryUUID,
+                                                        qint64 entryIndex) {
+        App().OpenMyModelWindow(entryUUID, entryIndex);
+    };
+}
+
 // The specification-sheet page that opening a model writes.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -153,6 +170,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectMainWindow(registry);
     connectSummaryWindow(registry);
     connectModelWindow(registry);
+    connectMyModelWindow(registry);
     connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);

@@ -11,8 +11,6 @@ const std::vector<std::string_view>& notBuiltYet() {
         "FeedbackWindow",
         "GoToModel",
         "IWCWBuildComparison",
-        "MyModelWindow",
-        "NewMyModelWindow",
         "PerformanceResults4",
         "PerformanceResults4_RefreshColors",
         "Preferences",

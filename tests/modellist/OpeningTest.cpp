@@ -24,9 +24,9 @@ class OpeningTest : public test::ModelListFixture {
                                                   qint64 index) {
             infoWindows.emplace_back(title, category, index);
         };
-        mainwindow::modelListSeams().OpenMyModelWindow = [this](const QString& modelUUID,
+        mainwindow::modelListSeams().OpenMyModelWindow = [this](const QString& entryUUID,
                                                                 qint64 entryIndex) {
-            editors.emplace_back(modelUUID, entryIndex);
+            editors.emplace_back(entryUUID, entryIndex);
         };
         for (const char* name : {"iMac A", "iMac B", "iMac C"}) {
             catalog.addModel("iMacs", {{"ModelName", name}});
@@ -147,7 +147,7 @@ TEST_F(OpeningTest, MyModelsRowOpensItsEditor) {
     doubleClick(0);
     list().setSelectedRow(1);
     EXPECT_TRUE(press(Qt::Key_Return, "\r", Qt::AltModifier));
-    EXPECT_EQ(editors, (std::vector<std::pair<QString, qint64>>{{"uuid-b", 7}, {"uuid-s", 3}}));
+    EXPECT_EQ(editors, (std::vector<std::pair<QString, qint64>>{{"entry-1", 7}, {"entry-2", 3}}));
     EXPECT_TRUE(infoWindows.empty());
 }
 
