@@ -93,6 +93,7 @@ void MyModelWindow::Event_Open() {
     BuildConditionMenu();
     BuildPurchaseSourceMenu();
     MMWApperanceColor();
+    setContentsChanged(false);  // filling the menus is no edit
 }
 
 // Below and right of the main window when it is open; the top edge first.

@@ -33,8 +33,8 @@ void addDetails(plistDict* data, const QString& table, const QStringList& ids) {
     }
 }
 
-void addTable(plistDict* data, const QString& table, const QString& nameKey,
-              const QString& tagKey, const QStringList& rows) {
+void addTable(plistDict* data, const QString& table, const QString& nameKey, const QString& tagKey,
+              const QStringList& rows) {
     data->AddArray(table);
     for (const QString& row : rows) {
         data->child(table)->AppendDict();

@@ -35,18 +35,19 @@ TEST_F(EditorTest, FormControlsStandWhereTheyBelongWithTheirLimitsAndStates) {
     for (const auto& [control, rect] : places) {
         EXPECT_EQ(window.windowRect(control), rect) << control->metaObject()->className();
     }
-    const std::pair<QLineEdit*, int> limits[] = {
-        {window.desc, 50}, {window.originalprice, 25}, {window.dns, 50},
-        {window.contactmanual, 50}, {window.currentprice, 10}};
+    const std::pair<QLineEdit*, int> limits[] = {{window.desc, 50},
+                                                 {window.originalprice, 25},
+                                                 {window.dns, 50},
+                                                 {window.contactmanual, 50},
+                                                 {window.currentprice, 10}};
     for (const auto& [field, limit] : limits) {
         EXPECT_EQ(field->maxLength(), limit);
     }
     EXPECT_EQ(window.number->maxLength(), 32767);  // no limit of its own
-    for (QWidget* disabled :
-         std::initializer_list<QWidget*>{window.storageMenu, window.ColorSelection,
-                                         window.PurchaseDatePickerNS, window.WarrantyEndPickerNS,
-                                         window.ScreenSharing, window.revertButton,
-                                         window.saveButton}) {
+    for (QWidget* disabled : std::initializer_list<QWidget*>{
+             window.storageMenu, window.ColorSelection, window.PurchaseDatePickerNS,
+             window.WarrantyEndPickerNS, window.ScreenSharing, window.revertButton,
+             window.saveButton}) {
         EXPECT_FALSE(disabled->isEnabled());
     }
     EXPECT_EQ(window.storageMenu->SelectedRowIndex(), -1);
