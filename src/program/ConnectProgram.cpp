@@ -5,6 +5,12 @@
 #include "app/AppleEvent.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "app/WindowKinds.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBox2.h"
+#include "dialogs/FeedbackWindow.h"
+#include "dialogs/GoToModel.h"
+#include "dialogs/PerformanceResults4.h"
 #include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
 #include "kit/Window.h"
@@ -25,6 +31,7 @@
 #include "shell/MenuBar.h"
 #include "specsheet/PageBuilder.h"
 #include "store/plistDict.h"
+#include "trivia/TriviaWindow.h"
 
 namespace program {
 namespace {
@@ -118,6 +125,52 @@ void connectModelWindow(seams::Registry& registry) {
     };
 }
 
+// File > Trivia, and the score ring that an appearance change repaints.
+void connectTriviaWindow(seams::Registry& registry) {
+    registry.TriviaWindow = [] { app::bringForward(TriviaWindow::Instance()); };
+    registry.TriviaWindow_ScoreResultCanvas = []() -> QWidget* {
+        TriviaWindow* window = TriviaWindow::ExistingInstance();
+        return window != nullptr ? window->ScoreResultCanvas : nullptr;
+    };
+}
+
+// Go to Model, Provide Feedback and the about boxes.
+void connectSmallWindows(seams::Registry& registry) {
+    registry.GoToModel = [] {
+        App().ShowMainWindow();
+        GoToModel::Instance(MainWindow::Instance())->open();
+    };
+    registry.FeedbackWindow = [](const QString& modelName) {
+        FeedbackWindow* window = FeedbackWindow::Instance();
+        window->EditField1->setText(modelName);
+        app::bringForward(window);
+    };
+    registry.AboutBox = [] { app::bringForward(AboutBox::Instance()); };
+    registry.AboutBox2 = [] { app::bringForward(AboutBox2::Instance()); };
+}
+
+// The benchmark windows that a model's benchmarks link opens, finds and closes, and whose
+// tracks an appearance change re-colours.
+void connectBenchmarkWindows(seams::Registry& registry) {
+    registry.PerformanceResults4 = [](const QString& category, qint64 index) {
+        auto* window = new PerformanceResults4;
+        window->category = category;
+        window->modelindex = index;
+        window->LoadPerformanceResults();
+        app::bringForward(window);
+    };
+    registry.PerformanceResults4_ShowsModel = [](kit::Window* window, const QString& category,
+                                                 qint64 index) {
+        const auto* results = qobject_cast<PerformanceResults4*>(window);
+        return results != nullptr && results->category == category && results->modelindex == index;
+    };
+    registry.PerformanceResults4_RefreshColors = [](kit::Window* window) {
+        if (auto* results = qobject_cast<PerformanceResults4*>(window)) {
+            results->RefreshColors();
+        }
+    };
+}
+
 // The My Model editors: of a stored entry from the My Models list, of a new entry from
 // the main window and the model windows.
 void connectMyModelWindow(seams::Registry& registry) {
@@ -171,6 +224,9 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectSummaryWindow(registry);
     connectModelWindow(registry);
     connectMyModelWindow(registry);
+    connectTriviaWindow(registry);
+    connectSmallWindows(registry);
+    connectBenchmarkWindows(registry);
     connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);
