@@ -11,8 +11,8 @@
 #include "kit/PagePanel.h"
 #include "kit/PopupMenu.h"
 #include "kit/SegmentedControl.h"
-#include "modelwindow/VXContentPanel2.h"
 #include "mymodels/editor/MyModelWindow.h"
+#include "shell/VXContentPanel2.h"
 
 namespace {
 
