@@ -6,6 +6,7 @@
 
 #include "kit/Timer.h"
 #include "modelwindow/InfoWindow.h"
+#include "shell/MenuHandlers.h"
 
 class QCheckBox;
 class QFrame;
@@ -183,6 +184,7 @@ class MyModelWindow : public InfoWindow {
     void icon_Paint(QPainter& g) const;
 
     // The lifecycle.
+    void AddMenuHandlers();
     void Event_Open();
     void placeWindow();
     void restoreTab();
@@ -216,4 +218,5 @@ class MyModelWindow : public InfoWindow {
     // The answer of the save-changes sheet that this editor showed: 1 save, 2 don't save.
     int closeAnswer_ = 0;
     bool contentsChanged_ = false;
+    MenuHandlers menuHandlers_{this};
 };

@@ -49,6 +49,7 @@ MyModelWindow::MyModelWindow(QWidget* parent) : InfoWindow(parent) {
     connect(this, &kit::Window::Moved, this, &MyModelWindow::RefreshLabels);
     connect(this, &kit::Window::Close, this, &MyModelWindow::Event_Close);
     onCancelClose([this] { return Event_CancelClose(); });
+    AddMenuHandlers();
     Event_Open();
 }
 
@@ -85,6 +86,14 @@ MyModelWindow* MyModelWindow::New(bool hasModel, const QString& catalogUUID) {
     auto* editor = new MyModelWindow;
     editor->AddNewModel(hasModel, catalogUUID);
     return editor;
+}
+
+// File > Close Window runs into the close protocol like every other close.
+void MyModelWindow::AddMenuHandlers() {
+    menuHandlers_.add(QStringLiteral("FileClose"), [this] {
+        close();
+        return true;
+    });
 }
 
 void MyModelWindow::Event_Open() {

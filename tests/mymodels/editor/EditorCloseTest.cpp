@@ -3,6 +3,7 @@
 
 #include "EditorFixture.h"
 #include "app/Application.h"
+#include "shell/MenuHandlers.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -70,6 +71,21 @@ TEST_F(EditorCloseTest, AChangedEditorAsksAndDoesWhatTheAnswerSays) {
 }
 
 // Each editor applies the answer of its own sheet, whichever timer fires first.
+TEST_F(EditorCloseTest, FileCloseWindowRunsIntoTheCloseProtocol) {
+    QPointer<MyModelWindow> changed = openChanged(0, "Edited");
+    MenuHandlerTarget* commands = menuHandlerTargetOf(changed);
+    ASSERT_NE(commands, nullptr);
+    prompts_.answerAlert(AlertButton::Cancel);
+    EXPECT_TRUE(commands->handleMenu("FileClose", 0));
+    settle();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(prompts_.alerts().size(), 1u);
+    QPointer<MyModelWindow> unchanged = open(1);
+    EXPECT_TRUE(menuHandlerTargetOf(unchanged)->handleMenu("FileClose", 0));
+    settle();
+    EXPECT_FALSE(unchanged);
+}
+
 TEST_F(EditorCloseTest, TwoChangedEditorsEachKeepTheirOwnAnswer) {
     QPointer<MyModelWindow> first = openChanged(0, "First saved");
     QPointer<MyModelWindow> second = openChanged(1, "Second dropped");
