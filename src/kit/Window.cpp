@@ -86,7 +86,10 @@ void Window::setToolbar(QWidget* toolbar) {
 void Window::fitMenuBand() {
     const bool shown = menuBar_ && !menuBar_->isNativeMenuBar();
     const int menuHeight = shown ? menuBar_->sizeHint().height() : 0;
-    const int toolbarHeight = toolbar_ ? toolbar_->sizeHint().height() : 0;
+    const int toolbarHeight = toolbar_
+                                  ? std::clamp(toolbar_->sizeHint().height(),
+                                               toolbar_->minimumHeight(), toolbar_->maximumHeight())
+                                  : 0;
     const int band = menuHeight + toolbarHeight;
     const int change = band - bandHeight();
     if (change != 0) {

@@ -6,7 +6,6 @@
 #include "app/WindowKinds.h"
 #include "app/macOSTabbing.h"
 #include "kit/WindowList.h"
-#include "mainwindow/VisualEffectView.h"
 #include "modelwindow/ModelWindow.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/SystemColors.h"

@@ -109,12 +109,6 @@ void connectMainWindow(seams::Registry& registry) {
     mainwindow::ConnectModelListFilling();
 }
 
-// File > Summary and the main toolbar's Summary button.
-void connectSummaryWindow(seams::Registry& registry) {
-    registry.MyModelsInsights = &MyModelsInsights::Show;
-    mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
-}
-
 // The model windows the application core opens and shows again.
 void connectModelWindow(seams::Registry& registry) {
     registry.ModelWindow = []() -> kit::Window* { return ModelWindow::Create(); };
@@ -123,6 +117,12 @@ void connectModelWindow(seams::Registry& registry) {
             modelWindow->ChangeViews(modelWindow->LastView);
         }
     };
+}
+
+// File > Summary and the main toolbar's Summary button.
+void connectSummaryWindow(seams::Registry& registry) {
+    registry.MyModelsInsights = &MyModelsInsights::Show;
+    mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
 }
 
 // File > Trivia, and the score ring that an appearance change repaints.
