@@ -51,6 +51,8 @@ class MyModelWindow : public InfoWindow {
     // could not be written; the user has been told and the window stays changed.
     bool SaveEntry();
     void AddNewModel(bool hasModel, const QString& catalogUUID);
+    // Loads the stored entry again, found by its UUID; tells the user when it is gone.
+    void RevertToSavedChanges();
     void ChangeModelSelection(const QString& catalogUUID, bool populateThisMac);
 
     // Option menus.

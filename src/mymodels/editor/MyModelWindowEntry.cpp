@@ -109,6 +109,21 @@ void MyModelWindow::LoadEntry() {
     desc->setFocus();
 }
 
+void MyModelWindow::RevertToSavedChanges() {
+    if (!VXUserData::CheckMyModelExists(mmUUID)) {
+        AlertDialogs::AWMMEntryNotFound();
+        return;
+    }
+    plistDict* list = entries();
+    for (qint64 n = 0; n < list->count(); ++n) {
+        if (list->index(n)->ReadText(MyModelEntry::UUID).compare(mmUUID, Qt::CaseInsensitive) ==
+            0) {
+            ModelIndex = n;
+        }
+    }
+    LoadEntry();
+}
+
 void MyModelWindow::LoadDateEntry() {
     if (plistDict* entry = entryAtIndex()) {
         entry->GetString(MyModelEntry::PurchaseDate);

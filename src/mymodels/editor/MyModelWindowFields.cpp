@@ -53,6 +53,7 @@ void MyModelWindow::connectHandlers() {
     });
     connect(ScreenSharing, &QPushButton::clicked, this, &MyModelWindow::ScreenSharing_Action);
     connect(saveButton, &QPushButton::clicked, this, &MyModelWindow::saveButton_Pressed);
+    connect(revertButton, &QPushButton::clicked, this, &MyModelWindow::RevertToSavedChanges);
     connect(MacControl, &kit::SegmentedControl::Action, this, &MyModelWindow::MacControl_Action);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 
 #include "app/Application.h"
@@ -159,10 +160,10 @@ plistDict* EditorTest::prefs() const {
 
 MyModelWindow* EditorTest::open(qint64 index) {
     App().OpenMyModelWindow(entry(index)->ReadText("UUID"), index);
-    MyModelWindow* window = MyModelWindow::Find(entry(index)->ReadText("UUID"));
-    if (window != nullptr) {
-        QTest::qWait(20);
-    }
+    QPointer<MyModelWindow> window = MyModelWindow::Find(entry(index)->ReadText("UUID"));
+    const bool settled =
+        QTest::qWaitFor([&window] { return !window || window->isVisible(); }, 2000);
+    EXPECT_TRUE(settled);
     return window;
 }
 
@@ -171,7 +172,7 @@ MyModelWindow* EditorTest::openNew(bool hasModel, const QString& uuid) {
 }
 
 void EditorTest::settle() {
-    QTest::qWait(350);
+    QTest::qWait(600);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

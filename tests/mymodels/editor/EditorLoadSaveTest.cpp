@@ -136,6 +136,29 @@ TEST_F(EditorTest, SavingWritesOptionTagsAndCommentsAsTheyShouldBeStored) {
     EXPECT_FALSE(window->ContentsChanged());
 }
 
+TEST_F(EditorTest, RevertBringsBackTheStoredEntryWhereverItNowStands) {
+    addEntry({{"UUID", "E0"}, {"ModelUUID", kPlain}, {"Description", "Other"}});
+    addEntry({{"UUID", "E1"}, {"ModelUUID", kPlain}, {"Description", "Stored"}});
+    MyModelWindow* window = open(1);
+    window->desc->setText("Edited");
+    window->ip->setText("10.1.1.1");
+    VXUserData::MyModels->root()->child("MyModels")->Remove(qint64(0));
+    QTest::mouseClick(window->revertButton, Qt::LeftButton);
+    EXPECT_EQ(window->desc->text(), "Stored");
+    EXPECT_TRUE(window->ip->text().isEmpty());
+    EXPECT_EQ(window->ModelIndex, 0);
+    EXPECT_FALSE(window->revertButton->isEnabled());
+    EXPECT_FALSE(window->saveButton->isEnabled());
+
+    window->desc->setText("Edited again");
+    VXUserData::MyModels->root()->child("MyModels")->Remove(qint64(0));
+    prompts_.answerAlert(kit::AlertButton::Action);
+    QTest::mouseClick(window->revertButton, Qt::LeftButton);
+    EXPECT_EQ(prompts_.alerts().size(), 1u);
+    EXPECT_EQ(window->desc->text(), "Edited again");
+    EXPECT_TRUE(window->ContentsChanged());
+}
+
 TEST_F(EditorTest, AFailedWriteTellsTheUserAndKeepsTheWindowOpenAndChanged) {
     addEntry({{"UUID", "E1"}, {"ModelUUID", kPlain}});
     QPointer<MyModelWindow> window = open(0);
