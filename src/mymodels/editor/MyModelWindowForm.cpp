@@ -47,6 +47,17 @@ VXContentPanel2* roundedPanel(QWidget* parent, const QColor& fill, const QColor&
     return panel;
 }
 
+// The Tab key moves through the controls in this order.
+void setFocusChain(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
 }  // namespace
 
 QRect MyModelWindow::windowRect(const QWidget* control) const {
@@ -175,15 +186,7 @@ void MyModelWindow::buildNetworkPage() {
         QStringLiteral("Use Screen Sharing to access and control computers on your network"));
     ScreenSharing->setEnabled(false);
     setWindowRect(ScreenSharing, QRect(380, 250, 95, 20));
-    QWidget* previous = ip;
-    for (QWidget* next :
-         {static_cast<QWidget*>(ip6), static_cast<QWidget*>(ScreenSharing),
-          static_cast<QWidget*>(dns), static_cast<QWidget*>(enetid), static_cast<QWidget*>(enetid2),
-          static_cast<QWidget*>(apid), static_cast<QWidget*>(apid2),
-          static_cast<QWidget*>(bluetooth), static_cast<QWidget*>(imei)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    setFocusChain({ip, ip6, ScreenSharing, dns, enetid, enetid2, apid, apid2, bluetooth, imei});
 }
 
 void MyModelWindow::buildTrackingPage() {
@@ -205,8 +208,7 @@ void MyModelWindow::buildTrackingPage() {
     setWindowRect(caption(notespanel21, QStringLiteral("Contact:")), QRect(55, 250, 125, 20));
     contactmanual = textField(notespanel21, 50);
     setWindowRect(contactmanual, QRect(188, 250, 285, 22));
-    setTabOrder(comments, ivtag);
-    setTabOrder(ivtag, contactmanual);
+    setFocusChain({comments, ivtag, contactmanual});
 }
 
 void MyModelWindow::buildPurchasePage() {
@@ -239,10 +241,8 @@ void MyModelWindow::buildPurchasePage() {
     sourceMenu = popupMenu(notespanel22);
     setWindowRect(sourceMenu, QRect(223, 280, 180, 20));
     setWindowRect(caption(notespanel22, QStringLiteral("Source:")), QRect(65, 280, 150, 20));
-    setTabOrder(PurchaseDatePickerNS, WarrantyEndPickerNS);
-    setTabOrder(WarrantyEndPickerNS, CoverageIsRecurring);
-    setTabOrder(CoverageIsRecurring, originalprice);
-    setTabOrder(originalprice, sourceMenu);
+    setFocusChain({PurchaseDatePickerNS, WarrantyEndPickerNS, CoverageIsRecurring, originalprice,
+                   sourceMenu});
 }
 
 void MyModelWindow::buildCarriers() {
