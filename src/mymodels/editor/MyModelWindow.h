@@ -31,9 +31,6 @@ class MyModelWindow : public InfoWindow {
     Q_OBJECT
 
   public:
-    // The catalog UUID that stands for no specific model.
-    static const QString kNoModelUUID;
-
     explicit MyModelWindow(QWidget* parent = nullptr);
 
     // Brings forward the editor of the entry with that UUID, or opens a new one that loads

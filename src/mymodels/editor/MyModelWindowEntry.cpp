@@ -143,7 +143,7 @@ void MyModelWindow::fillHeader(plistDict& entry) {
                             ->child(ModelUUID)
                             ->GetString(QStringLiteral("ModelCategory"));
     }
-    showModel(ModelUUID.compare(kNoModelUUID, Qt::CaseInsensitive) != 0);
+    showModel(ModelUUID.compare(MyModelEntry::NoModelUUID, Qt::CaseInsensitive) != 0);
     ModelArchivedCheckbox->setChecked(entry.GetBoolean(MyModelEntry::IsArchived, false));
     LoadKeySpecsView(ModelCategory);
     const QString description = entry.GetString(MyModelEntry::Description);

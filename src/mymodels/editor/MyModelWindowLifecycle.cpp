@@ -31,8 +31,6 @@ plistDict* editorPreferences(const QString& dictionary) {
 
 }  // namespace
 
-const QString MyModelWindow::kNoModelUUID = QStringLiteral("9D04FDF5-2476-46DD-9F3A-240784EF482A");
-
 MyModelWindow::MyModelWindow(QWidget* parent) : InfoWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMarkerColor(QColor::fromRgb(app::kMyModelWindowMarker));

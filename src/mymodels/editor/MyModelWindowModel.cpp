@@ -43,7 +43,7 @@ void MyModelWindow::AddNewModel(bool hasModel, const QString& catalogUUID) {
     for (kit::PopupMenu* menu : {ColorSelection, storageMenu, memoryMenu, modelNumberMenu}) {
         resetToNone(*menu);
     }
-    ModelUUID = hasModel ? catalogUUID : kNoModelUUID;
+    ModelUUID = hasModel ? catalogUUID : QString(MyModelEntry::NoModelUUID);
     ModelCategory = searchCategory(ModelUUID);
     if (hasModel) {
         LoadColor(MyModelEntry::NoOption);
@@ -146,7 +146,7 @@ void MyModelWindow::MMWApperanceColor() {
         colors.setColor(QPalette::WindowText, InterfaceMethods::MWSecondaryTextColor);
         label.setPalette(colors);
     };
-    if (ModelUUID.compare(kNoModelUUID, Qt::CaseInsensitive) == 0) {
+    if (ModelUUID.compare(MyModelEntry::NoModelUUID, Qt::CaseInsensitive) == 0) {
         secondary(*kind);
     }
     secondary(*detailOverview);

@@ -126,7 +126,7 @@ TEST_F(EditorTest, SavingWritesOptionTagsAndCommentsAsTheyShouldBeStored) {
     EXPECT_EQ(saved->ReadText("Comments"), "price \nkept\tinside\t \nend\t");
     EXPECT_EQ(saved->ReadText("SerialNumber"), " C02 ");
     EXPECT_EQ(saved->ReadText("Description"), "Untitled");
-    EXPECT_EQ(saved->ReadText("ModelUUID"), MyModelWindow::kNoModelUUID);
+    EXPECT_EQ(saved->ReadText("ModelUUID"), QString(MyModelEntry::NoModelUUID));
     for (const char* key : {"ModelColor", "StorageCapacity", "MemoryCapacity", "DeviceCondition",
                             "ModelNumber", "PurchaseSource", "WatchSize"}) {
         EXPECT_EQ(saved->ReadText(key), "None") << key;

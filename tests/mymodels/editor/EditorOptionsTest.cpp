@@ -8,6 +8,7 @@
 #include "EditorFixture.h"
 #include "app/Application.h"
 #include "kit/PopupMenu.h"
+#include "mymodels/MyModelEntry.h"
 #include "mymodels/editor/OptionColors.h"
 #include "mymodels/editor/ScreenShareAddress.h"
 #include "platform/DesktopServices.h"
@@ -169,7 +170,7 @@ TEST_F(EditorTest, ANewEntryStartsChangedUntitledWithEveryMenuOnNone) {
     EXPECT_TRUE(window->revertButton->isHidden());
     EXPECT_EQ(window->windowTitle(), "Untitled");
     EXPECT_EQ(window->desc->selectedText(), "Untitled");
-    EXPECT_EQ(window->ModelUUID, MyModelWindow::kNoModelUUID);
+    EXPECT_EQ(window->ModelUUID, QString(MyModelEntry::NoModelUUID));
     EXPECT_EQ(window->watchSizeMenu->SelectedTag(), "None");
     EXPECT_EQ(window->detailOverview->text(), "--");
     EXPECT_EQ(window->mmUUID.size(), 32);
