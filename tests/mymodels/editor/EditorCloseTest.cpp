@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPointer>
+#include <QWindow>
 
 #include "EditorFixture.h"
 #include "app/Application.h"
@@ -84,6 +85,18 @@ TEST_F(EditorCloseTest, FileCloseWindowRunsIntoTheCloseProtocol) {
     EXPECT_TRUE(menuHandlerTargetOf(unchanged)->handleMenu("FileClose", 0));
     settle();
     EXPECT_FALSE(unchanged);
+}
+
+// A quit closes the application's windows through their platform windows, as this does.
+TEST_F(EditorCloseTest, AQuitThatReachesAChangedEditorIsRefused) {
+    QPointer<MyModelWindow> window = openChanged(0, "Edited");
+    ASSERT_NE(window->windowHandle(), nullptr);
+    prompts_.answerAlert(AlertButton::Cancel);
+    EXPECT_FALSE(window->windowHandle()->close());
+    settle();
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(prompts_.alerts().size(), 1u);
 }
 
 TEST_F(EditorCloseTest, TwoChangedEditorsEachKeepTheirOwnAnswer) {
