@@ -97,7 +97,7 @@ class Application : public QApplication {
     // Opening windows (WindowOpening.cpp). An open window of the kind is brought forward
     // instead of opening a second one.
     void OpenInfoWindow(const QString& title, const QString& category, qint64 index);
-    void OpenMyModelWindow(const QString& text, qint64 entryIndex);
+    void OpenMyModelWindow(const QString& entryUUID, qint64 entryIndex);
     // Closes the open benchmark window of the model (category and index), or opens one.
     void OpenPerformanceWindow(const QString& name, const QString& category, qint64 index);
     void OpenCorrectionWindow(const QString& text);

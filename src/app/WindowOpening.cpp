@@ -96,17 +96,12 @@ void Application::OpenInfoWindow(const QString& title, const QString& category, 
 }
 
 // An index outside the collection opens nothing.
-void Application::OpenMyModelWindow(const QString&, qint64 entryIndex) {
-    plistDict* entry = myModelsEntry(entryIndex);
-    if (entry == nullptr) {
+// Editors are found by their entry's UUID, so two entries of one name each get their own.
+void Application::OpenMyModelWindow(const QString& entryUUID, qint64 entryIndex) {
+    if (myModelsEntry(entryIndex) == nullptr) {
         return;
     }
-    const QString description = entry->GetString(QStringLiteral("Description"));
-    if (kit::Window* open = app::findWindow(description, app::kMyModelWindowMarker)) {
-        app::bringForward(open);
-        return;
-    }
-    seams::registry().MyModelWindow(entryIndex);
+    seams::registry().MyModelWindow(entryIndex, entryUUID);
 }
 
 // The open window is found by the model it shows: model names need not be unique.

@@ -294,6 +294,10 @@ void MainWindow::connectHandlers() {
     connect(this, &kit::Window::Deactivate, this, &MainWindow::Event_Deactivate);
     connect(this, &kit::Window::Moved, this, &MainWindow::Event_Moved);
     menuHandlers_.onEnableMenuItems([this](MenuBar& bar) { Event_EnableMenuItems(bar); });
+    menuHandlers_.add(QStringLiteral("FileNewMyModel"), [this] {
+        AddNewMyModel();
+        return true;
+    });
 }
 
 // The controls' own open steps in creation order, then the window's.

@@ -102,9 +102,14 @@ bool MainWindow::addSegmentShouldBeEnabled() const {
         return bool(seams::registry().NewSmartCategory);
     }
     if (plistText::EqualsIgnoringCase(lastList, mainwindow::kMyModelsList)) {
-        return bool(seams::registry().MyModelWindow);
+        return bool(seams::registry().NewMyModelWindow);
     }
     return false;
+}
+
+// The editor of a new entry of no specific model.
+void MainWindow::AddNewMyModel() {
+    seams::registry().NewMyModelWindow(false, QString());
 }
 
 // Remove acts on a selected Smart Category row (not its group row) or on selected My

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindowPreferences.h"
 #include "mymodels/VXUserData.h"
 #include "platform/SystemInfo.h"
+#include "seams/Seams.h"
 #include "shell/MenuBar.h"
 #include "store/plistText.h"
 
@@ -19,6 +20,9 @@ qint64 MainWindow::myModelsCount() {
 }
 
 void MainWindow::Event_EnableMenuItems(MenuBar& bar) {
+    if (MenuItem* newEntry = bar.findItem(QStringLiteral("FileNewMyModel"))) {
+        newEntry->setEnabled(bool(seams::registry().NewMyModelWindow));
+    }
     if (!plistText::EqualsIgnoringCase(mainwindow::LastList(), mainwindow::kMyModelsList)) {
         return;
     }

@@ -122,6 +122,6 @@ void MainWindow::openSelectedCatalogModel() {
 void MainWindow::openSelectedMyModel() {
     const int row = mlist->selectedRow();
     if (row != -1) {
-        App().OpenMyModelWindow(mlist->cell(row, 3), integerValue(mlist->cell(row, 5)));
+        App().OpenMyModelWindow(mlist->cell(row, 4), integerValue(mlist->cell(row, 5)));
     }
 }

@@ -3,4 +3,3 @@
 #include "mainwindow/MainWindow.h"
 
 void MainWindow::RemoveMyModelEntry(bool) {}
-void MainWindow::AddNewMyModel() {}

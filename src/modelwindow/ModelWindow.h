@@ -16,9 +16,9 @@
 #include "modelwindow/ChimePlayer.h"
 #include "modelwindow/InfoWindow.h"
 #include "modelwindow/NSToolbarMW.h"
-#include "modelwindow/VXContentPanel2.h"
 #include "modelwindow/VXModelViewer.h"
 #include "shell/MenuHandlers.h"
+#include "shell/VXContentPanel2.h"
 
 class plistDict;
 class QMouseEvent;

@@ -21,6 +21,7 @@
 #include "mainwindow/ModelList.h"
 #include "modelwindow/ModelWindow.h"
 #include "mymodels/VXUserData.h"
+#include "mymodels/editor/MyModelWindow.h"
 #include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "shell/AppearanceNotifier.h"
@@ -147,6 +148,17 @@ void connectBenchmarkWindows(seams::Registry& registry) {
     };
 }
 
+// The My Model editors: of a stored entry from the My Models list, of a new entry from
+// the main window and the model windows.
+void connectMyModelWindow(seams::Registry& registry) {
+    registry.MyModelWindow = [](qint64 entryIndex, const QString& entryUUID) {
+        MyModelWindow::Open(entryIndex, entryUUID);
+    };
+    registry.NewMyModelWindow = [](bool hasModel, const QString& catalogUUID) {
+        MyModelWindow::New(hasModel, catalogUUID);
+    };
+}
+
 // The specification-sheet page that opening a model writes, and the comparison page.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -183,8 +195,9 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectApplicationCore(registry);
     connectAlertAnswers(registry);
     connectMainWindow(registry);
-    connectModelWindow(registry);
     connectSummaryWindow(registry);
+    connectModelWindow(registry);
+    connectMyModelWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
     connectBenchmarkWindows(registry);

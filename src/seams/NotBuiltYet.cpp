@@ -7,8 +7,6 @@ const std::vector<std::string_view>& notBuiltYet() {
     static const std::vector<std::string_view> names = {
         "Compare_LoadComparison",
         "EditSmartCategory",
-        "MyModelWindow",
-        "NewMyModelWindow",
         "NewSmartCategory",
         "Preferences",
         "RefreshCloudUserData",

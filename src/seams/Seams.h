@@ -41,8 +41,9 @@ struct Registry {
     // A new ModelWindow; it takes IWLastModelCategory and IWLastModelIndex and the page in
     // details.tmp, and shows itself. Gives the window.
     Seam<kit::Window*()> ModelWindow{"ModelWindow"};
-    // A new MyModelWindow with its ModelIndex set and its LoadData started.
-    Seam<void(qint64 entryIndex)> MyModelWindow{"MyModelWindow"};
+    // The editor of the entry with that UUID brought forward, or a new MyModelWindow with its
+    // ModelIndex set and its LoadData started.
+    Seam<void(qint64 entryIndex, const QString& entryUUID)> MyModelWindow{"MyModelWindow"};
     // A new MyModelWindow started as a new entry (MyModelWindow.AddNewModel), of the
     // catalog model with that UUID when hasModel.
     Seam<void(bool hasModel, const QString& modelUUID)> NewMyModelWindow{"NewMyModelWindow"};

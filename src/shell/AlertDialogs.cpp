@@ -112,6 +112,14 @@ void AWMyModelSaveChanges(QWidget* window) {
     }
 }
 
+void AWMyModelSaveFailed(QWidget* window) {
+    Alert box = alert(AlertIcon::Stop, QStringLiteral("Your changes could not be saved."),
+                      QStringLiteral("Vellotrix could not write your My Models collection. "
+                                     "Your changes are still in the window."));
+    box.sheetWindow = window;
+    ask(box);
+}
+
 void AWMyModelDelete(QWidget* window) {
     Alert box = alert(AlertIcon::Stop, QStringLiteral("Are you sure you want to delete this item?"),
                       QStringLiteral("The selected item will be deleted immediately. You "

@@ -18,6 +18,8 @@ void AWImportError();
 void AWCompareCategoryError();
 void AWCompareCountError();
 void AWMyModelSaveChanges(QWidget* window);
+// The collection could not be written when an entry was saved.
+void AWMyModelSaveFailed(QWidget* window);
 void AWMyModelDelete(QWidget* window);
 void AWEmptySpecField();
 void AWFileNotFound();

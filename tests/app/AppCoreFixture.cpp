@@ -66,8 +66,8 @@ void AppCoreTest::SetUp() {
         *slot = [note, call = QString::fromLatin1(slot->name())] { note(call); };
     }
     registry.FeedbackWindow = [note](const QString& name) { note("FeedbackWindow " + name); };
-    registry.MyModelWindow = [note](qint64 index) {
-        note(QStringLiteral("MyModelWindow %1").arg(index));
+    registry.MyModelWindow = [note](qint64 index, const QString& uuid) {
+        note(QStringLiteral("MyModelWindow %1 %2").arg(index).arg(uuid));
     };
     registry.PerformanceResults4 = [note](const QString& category, qint64 index) {
         note(QStringLiteral("PerformanceResults4 %1 %2").arg(category).arg(index));

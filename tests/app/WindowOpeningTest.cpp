@@ -150,20 +150,20 @@ TEST_F(WindowOpeningTest, TheFeedbackWindowGetsTheModelName) {
     EXPECT_EQ(requests_.calls, QStringList({"FeedbackWindow ", "FeedbackWindow " + kIMac2012}));
 }
 
-TEST_F(WindowOpeningTest, MyModelEditorsOpenOnceByDescription) {
+// The editor itself brings forward the open editor of the same UUID, whatever its title.
+TEST_F(WindowOpeningTest, MyModelEditorsOpenByEntryUUIDAtAnIndexOfTheCollection) {
     VXUserData::MyModels =
         std::make_unique<plist>(test::TestEnvironment::temporaryFolder() + "/models.db");
     plistDict* root = VXUserData::MyModels->root();
     root->AddArray("MyModels");
     root->child("MyModels")->AppendDict();
     root->child("MyModels")->index(0)->SetString("Description", "My iMac");
+    openWindow("My iMac", app::kMyModelWindowMarker);
 
-    app().OpenMyModelWindow("", 0);
-    openWindow("MY IMAC", app::kMyModelWindowMarker);
-    app().OpenMyModelWindow("", 0);
-    app().OpenMyModelWindow("", 7);
+    app().OpenMyModelWindow("E1", 0);
+    app().OpenMyModelWindow("E7", 7);
 
-    EXPECT_EQ(requests_.calls, QStringList{"MyModelWindow 0"});
+    EXPECT_EQ(requests_.calls, QStringList{"MyModelWindow 0 E1"});
 }
 
 TEST_F(WindowOpeningTest, MyModelEditorOfAMissingCollectionOpensNothingAndAddsNothing) {

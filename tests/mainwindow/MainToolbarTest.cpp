@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 #include "mainwindow/NSToolbarMain.h"
 #include "seams/Seams.h"
+#include "shell/MenuHandlers.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
 #include "support/TestEnvironment.h"
@@ -168,12 +169,30 @@ TEST_F(ToolbarActionsTest, AddIsEnabledOnlyWhileItsWindowIsThere) {
     MainWindow* w = window();
     EXPECT_TRUE(w->MainToolbar->BtEditor->isSegmentEnabled(0));
     const auto addDisabled = [w] { return !w->MainToolbar->BtEditor->isSegmentEnabled(0); };
+    seams::registry().NewMyModelWindow = nullptr;
     clickSegment(w->MainToolbar->BtCategory, 1);
     EXPECT_TRUE(test::waitUntil(addDisabled)) << "no My Models editor";
     seams::registry().NewSmartCategory = nullptr;
     clickSegment(w->MainToolbar->BtCategory, 0);
     EXPECT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
     EXPECT_TRUE(addDisabled()) << "no Smart Category editor";
+}
+
+// Add in My Models and File > New My Model both start an entry of no specific model.
+TEST_F(ToolbarActionsTest, AddInMyModelsAndFileNewMyModelStartANewEntry) {
+    QStringList started;
+    seams::registry().NewMyModelWindow = [&started](bool hasModel, const QString& uuid) {
+        started << QStringLiteral("%1 %2").arg(hasModel).arg(uuid);
+    };
+    MainWindow* w = window();
+    clickSegment(w->MainToolbar->BtCategory, 1);
+    EXPECT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
+    ASSERT_TRUE(w->MainToolbar->BtEditor->isSegmentEnabled(0));
+    clickSegment(w->MainToolbar->BtEditor, 0);
+    EXPECT_TRUE(menuHandlerTargetOf(w)->handleMenu("FileNewMyModel", 0));
+    seams::registry().NewMyModelWindow = nullptr;
+    EXPECT_EQ(started, QStringList({"0 ", "0 "}));
+    EXPECT_EQ(newSmartCategory, 0);
 }
 
 TEST_F(ToolbarActionsTest, SwitchingToMyModelsWithNoRememberedRowSelectsTheFirst) {

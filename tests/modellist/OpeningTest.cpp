@@ -28,7 +28,9 @@ class OpeningTest : public test::ModelListFixture {
         registry.IWBuildModel = [this](const QString& category, qint64 index, const QString&) {
             infoWindows.emplace_back(category, index);
         };
-        registry.MyModelWindow = [this](qint64 entryIndex) { editors.push_back(entryIndex); };
+        registry.MyModelWindow = [this](qint64 entryIndex, const QString& entryUUID) {
+            editors.emplace_back(entryUUID, entryIndex);
+        };
         VXUserData::MyModels =
             std::make_unique<plist>(test::TestEnvironment::temporaryFolder() + "/models.db");
         VXUserData::MyModels->root()->AddArray("MyModels");
@@ -86,7 +88,7 @@ class OpeningTest : public test::ModelListFixture {
 
     test::MemoryCatalog catalog;
     std::vector<Opened> infoWindows;
-    std::vector<qint64> editors;  // the entry indexes of the editors opened
+    std::vector<std::pair<QString, qint64>> editors;  // (entry UUID, entry index) opened
 };
 
 TEST_F(OpeningTest, DoubleClickOpensTheCatalogModelOfTheRow) {
@@ -170,7 +172,8 @@ TEST_F(OpeningTest, MyModelsRowOpensItsEditor) {
     list().setSelectedRow(0);
     list().setFocus();
     QTest::keyClick(&list(), Qt::Key_Return);
-    EXPECT_EQ(editors, (std::vector<qint64>{7, 3, 7}));
+    EXPECT_EQ(editors, (std::vector<std::pair<QString, qint64>>{
+                           {"entry-1", 7}, {"entry-2", 3}, {"entry-1", 7}}));
     EXPECT_TRUE(infoWindows.empty());
 }
 

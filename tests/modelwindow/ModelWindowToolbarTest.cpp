@@ -110,6 +110,7 @@ TEST_F(ModelWindowToolbarTest, NewMyModelIsOfferedForHardwareOnly) {
 }
 
 TEST_F(ModelWindowToolbarTest, NewMyModelStartsAnEntryOfTheModelAndIsDisabledWithoutEditor) {
+    seams::registry().NewMyModelWindow = nullptr;
     ModelWindow* without = open("iMacs", 1);
     EXPECT_FALSE(without->MainToolbar->BtAddMyModel->isEnabled());
     without->close();

@@ -1,4 +1,4 @@
-#include "modelwindow/VXContentPanel2.h"
+#include "shell/VXContentPanel2.h"
 
 #include <QPainter>
 
