@@ -4,7 +4,9 @@ JOBS ?= $(shell nproc)
 # Rebuilds of unchanged sources come from the compiler cache when there is one.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-.PHONY: run test build configure deps clean
+SANITIZE_DIR ?= build-sanitize
+
+.PHONY: run test build configure deps clean sanitize
 
 run: build
 	./$(BUILD_DIR)/bin/vellotrix
@@ -19,6 +21,18 @@ build: configure
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, without the
+# web view suites (the web engine does not run under AddressSanitizer). Leak detection is
+# off here and turned on by the suites that start no GUI. The label summary at the end
+# names every suite that ran.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON \
+		-DVX_BUILD_BENCHMARKS=OFF $(LAUNCHER)
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		xvfb-run -a ctest --output-on-failure -j $(JOBS) --label-exclude webview
 
 deps:
 	./scripts/install-deps
