@@ -250,8 +250,9 @@ TEST(plistDocument, CleanupOfAnXmlDocumentTouchesNoFile) {
 }
 
 TEST(plistDocument, BytesInMemoryReadAsTheSameBytesInAFile) {
-    const QByteArray xml = document("\t<key>a</key>\n\t<array>\n\t\t<string>x\ny</string>\n"
-                                    "\t</array>\n\t<key>b</key>\n\t<dict/>\n");
+    const QByteArray xml = document(
+        "\t<key>a</key>\n\t<array>\n\t\t<string>x\ny</string>\n"
+        "\t</array>\n\t<key>b</key>\n\t<dict/>\n");
     const QByteArray contents[] = {
         xml,
         *platform::PlistTool::toBinary(xml),
