@@ -115,13 +115,18 @@ QString typeName(QByteArrayView name) {
     return isBoolean(type) ? TypeNames::boolean() : type;
 }
 
-// A boolean holds "true" or "false", as the writer writes it back.
-QString valueText(const QString& type, const QString& text) {
-    if (!isBoolean(type)) {
-        return text;
+// A value as the writer writes it back: a boolean holds "true" or "false", and every line
+// break of a text is a carriage return, also one written as a character reference.
+QString valueText(const QString& type, QString text) {
+    if (isBoolean(type)) {
+        return plistText::EqualsIgnoringCase(text, QStringLiteral("true"))
+                   ? QStringLiteral("true")
+                   : QStringLiteral("false");
     }
-    return plistText::EqualsIgnoringCase(text, QStringLiteral("true")) ? QStringLiteral("true")
-                                                                       : QStringLiteral("false");
+    if (!isData(type)) {
+        text.replace(u'\n', u'\r');
+    }
+    return text;
 }
 
 }  // namespace

@@ -32,13 +32,16 @@ QString treeText(plistDict& node) {
 }
 
 QString roundTripFault(QByteArrayView content, const QString& file) {
-    const auto first = plist::fromBytes(file, content);
-    const QByteArray saved = first->toBytes();
+    return roundTripFault(*plist::fromBytes(file, content));
+}
+
+QString roundTripFault(plist& first) {
+    const QByteArray saved = first.toBytes();
     const auto second = plist::fromBytes(QStringLiteral("again.plist"), saved);
-    if (second->headers() != first->headers()) {
+    if (second->headers() != first.headers()) {
         return QStringLiteral("the header lines differ after a save");
     }
-    const QString firstTree = treeText(*first->root());
+    const QString firstTree = treeText(*first.root());
     const QString secondTree = treeText(*second->root());
     if (secondTree != firstTree) {
         return QStringLiteral("the saved text reads into another tree:\n") + firstTree +

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+class plist;
 class plistDict;
 
 namespace fuzz {
@@ -14,5 +15,7 @@ QString treeText(plistDict& node);
 // what went wrong, or an empty text when the text read back gives the same tree and
 // saves to the same text.
 QString roundTripFault(QByteArrayView content, const QString& file);
+// The same for a document already read.
+QString roundTripFault(plist& document);
 
 }  // namespace fuzz

@@ -267,6 +267,8 @@ TEST(plistReader, WhatLoadsSavesToTextThatLoadsToTheSameTree) {
          "[P] boolean = true\n[Q] boolean = false\n"},
         {"data with a line break and a tab", "<key>P</key>\n<DATA>\ta&#10;b&#9;</DATA>\n",
          "[P] data = \ta\nb\t\n"},
+        {"line breaks written as references", "<key>P</key>\n<string>a&#10;b&#13;&#xA;</string>\n",
+         "[P] string = a\rb\r\r\n"},
         {"tag names that cannot be written back", "<key>P</key>\n<a/b>x</a/b><true/ >y\n", ""},
         {"a node closed on the line of its last value",
          "<key>A</key><array><string>x</string><string>y</string></array><key>B</key><dict>"
