@@ -5,8 +5,11 @@ JOBS ?= $(shell nproc)
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_WORKERS ?= 1
 
-.PHONY: run test build configure deps clean sanitize
+.PHONY: run test build configure deps clean sanitize fuzz
 
 run: build
 	./$(BUILD_DIR)/bin/vellotrix
@@ -34,8 +37,17 @@ sanitize: deps
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		xvfb-run -a ctest --output-on-failure -j $(JOBS) --label-exclude webview
 
+# The fuzz targets built with clang and libFuzzer in a folder of their own; each runs for
+# FUZZ_SECONDS on FUZZ_WORKERS workers, starting from its seeds in tests/fuzz/corpus/.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_FUZZ=ON \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVX_BUILD_BENCHMARKS=OFF \
+		$(LAUNCHER)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target vx_fuzzers
+	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_WORKERS) $(FUZZ_TARGETS)
+
 deps:
 	./scripts/install-deps
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -22,12 +22,22 @@
 #include "store/CatalogLookups.h"
 #include "store/EditionFlag.h"
 #include "store/RememberedState.h"
+#include "store/SaveLeftovers.h"
 #include "store/VXError.h"
 #include "store/plist.h"
 
 namespace {
 
 using platform::Folders;
+
+// Temporary files of saves that were killed before they could rename them.
+void removeSaveLeftovers() {
+    store::RemoveSaveLeftovers(Folders::preferencesFile());
+    store::RemoveSaveLeftovers(VXUserData::LocalMyModelsFile());
+    store::RemoveSaveLeftovers(VXUserData::LocalAnnotationsFile());
+    store::RemoveSaveLeftovers(Folders::applicationFolder(),
+                               QStringLiteral("[0-9A-Fa-f]{32}-backup-models\\.db"));
+}
 
 bool readableAndWritable(const QString& folder) {
     const QFileInfo info(folder);
@@ -48,6 +58,7 @@ void Application::InitializePlist() {
         app::callShell(app::shellServices().AWFileAlert);
         return;
     }
+    removeSaveLeftovers();
     readPageTemplate();
     openPreferences();
     app::callShell(app::shellServices().SetAppAppearance, true);

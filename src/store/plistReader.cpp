@@ -48,7 +48,7 @@ qsizetype closingTagLength(QByteArrayView text, const QString& type) {
         return 0;
     }
     const bool matches =
-        QString::fromUtf8(text.sliced(2, length - 3)).compare(type, Qt::CaseInsensitive) == 0;
+        QLatin1StringView(text.sliced(2, length - 3)).compare(type, Qt::CaseInsensitive) == 0;
     return matches ? length : 0;
 }
 
