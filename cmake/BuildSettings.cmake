@@ -19,6 +19,12 @@ set(VX_COMPANION_APP_URL "https://vellotrix.org/ios" CACHE STRING
     "Store page of the companion app for iPhone and iPad")
 set(VX_ICLOUD_DRIVE_HELP_URL "https://vellotrix.org/help/icloud-drive" CACHE STRING
     "Help page about keeping My Models in iCloud Drive")
+set(VX_PRODUCT_URL "https://vellotrix.org" CACHE STRING
+    "The product's web address, named by the credit line of printed pages")
+set(VX_CC_BY_SA_LICENSE_URL "https://creativecommons.org/licenses/by-sa/4.0/" CACHE STRING
+    "Creative Commons Attribution-ShareAlike 4.0 licence, credited by history texts")
+set(VX_CC_BY_LICENSE_URL "https://creativecommons.org/licenses/by/3.0/" CACHE STRING
+    "Creative Commons Attribution 3.0 licence, credited by model icons")
 
 include(${CMAKE_CURRENT_LIST_DIR}/CheckBuildSettings.cmake)
 vx_check_build_settings()

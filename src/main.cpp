@@ -2,44 +2,8 @@
 
 #include "app/AppleEvent.h"
 #include "app/Application.h"
-#include "app/CoreConnections.h"
-#include "app/ShellServices.h"
 #include "app/SingleInstance.h"
-#include "app/WindowSeams.h"
-#include "mainwindow/ConnectMainWindow.h"
-#include "mainwindow/FSGradientListbox.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowSeams.h"
-#include "mainwindow/ModelList.h"
-
-namespace {
-
-// What the main window asks of the application core, and which of its lists the
-// application core redraws when the appearance changes.
-void connectMainWindowAndApplicationCore() {
-    mainwindow::MainWindowSeams& seams = mainwindow::mainWindowSeams();
-    seams.CheckScript = [] { App().CheckScript(); };
-    seams.CheckWindowLocation = [](const QString& key, const QString& field, qint64 fallback) {
-        return App().CheckWindowLocation(key, field, fallback);
-    };
-    seams.CheckWindowDimensions = [](const QString& key, const QString& field, qint64 fallback,
-                                     qint64 maximum) {
-        return App().CheckWindowDimensions(key, field, fallback, maximum);
-    };
-    seams.DisableTabs = [](QWidget* window) { App().DisableTabs(window); };
-    seams.CurrentDisplayRetina = [](QWidget* window) { App().CurrentDisplayRetina(window); };
-    app::WindowSeams& windows = app::windowSeams();
-    windows.MainWindow_mlist = []() -> QWidget* {
-        MainWindow* window = MainWindow::ExistingInstance();
-        return window != nullptr ? window->mlist : nullptr;
-    };
-    windows.MainWindow_clist = []() -> QWidget* {
-        MainWindow* window = MainWindow::ExistingInstance();
-        return window != nullptr ? window->clist : nullptr;
-    };
-}
-
-}  // namespace
+#include "program/ConnectProgram.h"
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
@@ -49,14 +13,7 @@ int main(int argc, char* argv[]) {
     }
     app::SingleInstance instance;
     instance.listen();
-    QObject::connect(&instance, &app::SingleInstance::requestReceived, &app::DeliverAppleEvents);
-    app::ConnectCatalogServices();
-    app::ConnectMenuBar();
-    app::ConnectAppearanceChange();
-    app::ConnectAlertAnswers();
-    app::callShell(app::shellServices().installMenuBar);
-    mainwindow::ConnectToApplication();
-    connectMainWindowAndApplicationCore();
+    program::ConnectProgram(instance);
     QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
     if (!request.isEmpty()) {
         QMetaObject::invokeMethod(

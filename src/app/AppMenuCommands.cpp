@@ -7,12 +7,12 @@
 #include "app/ErrorLog.h"
 #include "app/VellotrixUpdate.h"
 #include "app/WindowKinds.h"
-#include "app/WindowSeams.h"
 #include "kit/Window.h"
 #include "kit/WindowList.h"
 #include "platform/DesktopServices.h"
 #include "platform/Symbols.h"
 #include "platform/SystemInfo.h"
+#include "seams/Seams.h"
 #include "shell/Menu.h"
 #include "store/RememberedState.h"
 
@@ -56,6 +56,14 @@ void Application::_ApplicationAddMenuHandlers() {
     handlers.add(QStringLiteral("HelpVellotrixiOS"), [this] { return _HelpVellotrixiOS_Action(); });
     handlers.add(QStringLiteral("FileMMInsights"), [this] { return _FileMMInsights_Action(); });
     handlers.onEnableMenuItems([this](MenuBar&) { Event_EnableMenuItems(); });
+}
+
+void Application::HideMenuTemplates() {
+    for (const QString& arrayName : {kWindowsMenu, QStringLiteral("ColorLabelMenu")}) {
+        if (MenuItem* item = menuBar().findMember(arrayName, 0)) {
+            item->setVisible(false);
+        }
+    }
 }
 
 MenuBar& Application::menuBar() const {
@@ -113,13 +121,17 @@ void Application::BuildWindowsMenu() {
 }
 
 bool Application::_AppleAbout_Action() {
-    const app::WindowSeams& seams = app::windowSeams();
-    app::callSeam(platform::SystemInfo::optionKeyDown() ? seams.AboutBox2 : seams.AboutBox);
+    seams::Registry& registry = seams::registry();
+    if (platform::SystemInfo::optionKeyDown()) {
+        registry.AboutBox2();
+    } else {
+        registry.AboutBox();
+    }
     return false;
 }
 
 bool Application::_ApplePreferences_Action() {
-    app::callSeam(app::windowSeams().Preferences);
+    seams::registry().Preferences();
     return false;
 }
 
@@ -154,7 +166,7 @@ bool Application::_AppleReportBugs_Action() {
 }
 
 bool Application::_FileGoto_Action() {
-    app::callSeam(app::windowSeams().GoToModel);
+    seams::registry().GoToModel();
     return true;
 }
 
@@ -167,13 +179,13 @@ bool Application::_WindowZoom_Action() {
 
 bool Application::_AppleCheckforUpdates_Action() {
     if (VellotrixUpdate::VXUpdate) {
-        app::callSeam(app::windowSeams().checkForUpdates);
+        seams::registry().checkForUpdates();
     }
     return true;
 }
 
 bool Application::_FileTrivia_Action() {
-    app::callSeam(app::windowSeams().TriviaWindow);
+    seams::registry().TriviaWindow();
     return true;
 }
 
@@ -183,6 +195,6 @@ bool Application::_HelpVellotrixiOS_Action() {
 }
 
 bool Application::_FileMMInsights_Action() {
-    app::callSeam(app::windowSeams().MyModelsInsights);
+    seams::registry().MyModelsInsights();
     return true;
 }

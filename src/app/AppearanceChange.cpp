@@ -3,16 +3,15 @@
 
 #include "app/Application.h"
 #include "app/WindowKinds.h"
-#include "app/WindowSeams.h"
 #include "kit/Window.h"
 #include "kit/WindowList.h"
+#include "seams/Seams.h"
 #include "shell/InterfaceMethods.h"
 
 namespace {
 
 // Asks the control to draw itself again at the next drawing pass, its scrolled contents too.
-void redraw(const std::function<QWidget*()>& control) {
-    QWidget* widget = control ? control() : nullptr;
+void redraw(QWidget* widget) {
     if (widget == nullptr) {
         return;
     }
@@ -29,23 +28,23 @@ void redraw(const std::function<QWidget*()>& control) {
 void Application::Event_AppearanceChanged() {
     InterfaceMethods::AppearanceRowColors();
     InterfaceMethods::LoadSidebarImages();
-    const app::WindowSeams& seams = app::windowSeams();
+    seams::Registry& registry = seams::registry();
     if (CheckIfMainWindowIsOpen()) {
-        redraw(seams.MainWindow_mlist);
-        redraw(seams.MainWindow_clist);
+        redraw(registry.MainWindow_mlist());
+        redraw(registry.MainWindow_clist());
     }
     for (qsizetype i = 0; i < kit::WindowList::windows().size(); ++i) {
         kit::Window* window = kit::WindowList::windows().at(i);
         if (app::isWindowOfKind(window, app::kModelWindowMarker)) {
-            app::callSeam(seams.ModelWindow_ChangeViewsToLastView, window);
+            registry.ModelWindow_ChangeViewsToLastView(window);
             window->update();
         } else if (app::isWindowOfKind(window, app::kCompareMarker)) {
-            app::callSeam(seams.IWCWBuildComparison, false);
-            app::callSeam(seams.Compare_LoadComparison, window);
+            registry.IWCWBuildComparison(false);
+            registry.Compare_LoadComparison(window);
         } else if (app::isWindowOfKind(window, app::kPerformanceResultsMarker)) {
-            app::callSeam(seams.PerformanceResults4_RefreshColors, window);
+            registry.PerformanceResults4_RefreshColors(window);
         } else if (app::isWindowOfKind(window, app::kTriviaWindowMarker)) {
-            redraw(seams.TriviaWindow_ScoreResultCanvas);
+            redraw(registry.TriviaWindow_ScoreResultCanvas());
         }
     }
 }

@@ -4,27 +4,16 @@
 
 #include "app/ErrorLog.h"
 #include "app/ProductName.h"
-#include "app/ShellServices.h"
 #include "kit/Timer.h"
-#include "kit/Window.h"
-#include "kit/WindowList.h"
 #include "mymodels/UserDataHost.h"
 #include "platform/Folders.h"
 #include "platform/SystemInfo.h"
+#include "shell/AlertDialogs.h"
 #include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
 #include "store/plist.h"
 
 namespace {
-
-std::vector<OpenWindowState> openWindowStates() {
-    std::vector<OpenWindowState> states;
-    for (const kit::Window* window : kit::WindowList::windows()) {
-        states.push_back({window->windowTitle(), window->contentGeometry(),
-                          window->markerColor().rgb() & 0xFFFFFFu});
-    }
-    return states;
-}
 
 void clearSharedDocuments() {
     AppServices& services = appServices();
@@ -51,28 +40,21 @@ Application::Application(int& argc, char** argv)
     setApplicationName(QString::fromLatin1(app::kProductName));
     setDesktopFileName(platform::Folders::applicationId());
     clearSharedDocuments();
-    appServices().OpenWindows = openWindowStates;
-    mymodels::userDataHost().alertUnreadableFile = [](const QString& file,
-                                                      const QString& setAsideAs) {
-        app::callShell(app::shellServices().alertUnreadableFile, file, setAsideAs);
-    };
     connect(this, &QCoreApplication::aboutToQuit, this, &Application::Event_Close);
 }
 
 Application::~Application() {
     JoinLoaderThreads();
     MWTimer.reset();
-    delete mainWindow_.data();
     clearSharedDocuments();
-    appServices().OpenWindows = nullptr;
     resources.reset();
 }
 
 void Application::Event_Open() {
     const auto failure = app::runGuarded([this] {
-        app::callShell(app::shellServices().hideMenuTemplates);
+        HideMenuTemplates();
         if (!platform::SystemInfo::osVersionAtLeast(11)) {
-            app::callShell(app::shellServices().AWMinimumRequirements);
+            AlertDialogs::AWMinimumRequirements();
             return;
         }
         InitializePlist();

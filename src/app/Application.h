@@ -124,6 +124,8 @@ class Application : public QApplication {
     // Application menu commands (AppMenuCommands.cpp). Each handler answers whether it
     // handled the command.
     void _ApplicationAddMenuHandlers();
+    // Hides the template items of the window list and the colour-label submenu.
+    void HideMenuTemplates();
     void Event_EnableMenuItems();
     void BuildWindowsMenu();
     bool _AppleAbout_Action();
@@ -190,7 +192,6 @@ class Application : public QApplication {
     std::thread databaseThread_;
     std::thread searchCacheThread_;
     bool startupCompleted_ = false;
-    QPointer<kit::Window> mainWindow_;
 
     // ---- Apple events ... appearance block ----
     void reopen();

@@ -11,6 +11,7 @@
 #include "kit/Window.h"
 #include "kit/WindowList.h"
 #include "platform/Folders.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/LineDecipher.h"
 #include "store/plist.h"
@@ -103,6 +104,10 @@ void Application::MainWindowTimer_Action() {
         MWTimer->setMode(kit::Timer::Mode::Off);
         ShowMainWindow();
     }
+}
+
+void Application::ShowMainWindow() {
+    ShowCompositeWindow(seams::registry().MainWindow());
 }
 
 void Application::ShowCompositeWindow(QWidget* window) {

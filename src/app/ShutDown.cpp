@@ -3,7 +3,6 @@
 
 #include "app/Application.h"
 #include "app/ErrorLog.h"
-#include "app/ShellServices.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
 #include "store/RememberedState.h"
@@ -42,8 +41,7 @@ void Application::Event_Close() {
 }
 
 void Application::runQuitSaves() {
-    saveStep(QStringLiteral("colour-label names"),
-             [] { app::callShell(app::shellServices().SaveLabelMenu); });
+    saveStep(QStringLiteral("colour-label names"), [this] { SaveLabelMenu(); });
     saveStep(QStringLiteral("recent searches"),
              [] { InfoWindowMethods::ManageSearchRecent(QStringLiteral("Save")); });
     saveStep(QStringLiteral("annotations"), [this] { saveDocument(resources.get(), false); });

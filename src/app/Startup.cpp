@@ -8,13 +8,15 @@
 #include "app/Application.h"
 #include "app/ErrorLog.h"
 #include "app/PagePaths.h"
-#include "app/ShellServices.h"
 #include "app/VellotrixUpdate.h"
 #include "kit/Timer.h"
 #include "mymodels/UserDocument.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Defaults.h"
 #include "platform/Folders.h"
+#include "shell/AlertDialogs.h"
+#include "shell/InfoWindowAppearance.h"
+#include "shell/InterfaceMethods.h"
 #include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
@@ -55,13 +57,13 @@ void Application::InitializePlist() {
     QDir().mkpath(Folders::caches());
     QDir().mkpath(Folders::applicationCaches());
     if (!foldersUsable()) {
-        app::callShell(app::shellServices().AWFileAlert);
+        AlertDialogs::AWFileAlert();
         return;
     }
     removeSaveLeftovers();
     readPageTemplate();
     openPreferences();
-    app::callShell(app::shellServices().SetAppAppearance, true);
+    InterfaceMethods::SetAppAppearance(true);
     VXUserData::LoadUserData();
     if (!VellotrixUpdate::InitializeSparkle()) {
         return;
@@ -69,11 +71,11 @@ void Application::InitializePlist() {
     InfoWindowMethods::CheckVellotrixEdition();
     ensurePreferenceArrays();
     startReadinessTimer();
-    app::callShell(app::shellServices().LoadLabelMenu);
+    LoadLabelMenu();
     InfoWindowMethods::ManageSearchRecent(QStringLiteral("Load"));
-    app::callShell(app::shellServices().LoadSidebarImages);
+    InterfaceMethods::LoadSidebarImages();
     InfoWindowMethods::GetMachineID();
-    app::callShell(app::shellServices().createModelIconCache);
+    InfoWindowMethods::ModelIconCache.clear();
     InfoWindowMethods::VXLoadAllCategories();
     databaseThread_ = std::thread([this] {
         if (const auto failure = app::runGuarded([this] { CoreController(); })) {

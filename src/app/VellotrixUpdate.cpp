@@ -3,13 +3,13 @@
 #include <QUrl>
 
 #include "BuildSettings.h"
-#include "app/ShellServices.h"
+#include "shell/AlertDialogs.h"
 
 namespace VellotrixUpdate {
 
 bool InitializeSparkle() {
     if (!platform::Updater::load()) {
-        app::callShell(app::shellServices().AWFileAlert);
+        AlertDialogs::AWFileAlert();
         return false;
     }
     VXUpdate = std::make_unique<platform::Updater>();

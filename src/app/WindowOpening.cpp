@@ -7,12 +7,12 @@
 #include "app/ErrorLog.h"
 #include "app/ModelHandOver.h"
 #include "app/WindowKinds.h"
-#include "app/WindowSeams.h"
 #include "app/macOSTabbing.h"
 #include "kit/Window.h"
 #include "mymodels/VXUserData.h"
 #include "platform/DesktopServices.h"
 #include "platform/GlobalDefaults.h"
+#include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "store/plist.h"
 #include "store/plistText.h"
@@ -83,12 +83,12 @@ void Application::OpenInfoWindow(const QString& title, const QString& category, 
     InfoWindowMethods::IWLastModelIndex = index;
     const QString segment =
         PreferencesGetString(QStringLiteral("IWSelectedSegmentName"), QStringLiteral("General"));
-    const app::WindowSeams& seams = app::windowSeams();
-    app::callSeam(seams.IWBuildModel, category, index, segment);
+    seams::Registry& registry = seams::registry();
+    registry.IWBuildModel(category, index, segment);
     kit::Window* tabGroup = EqualsIgnoringCase(windowTabbingMode(), QStringLiteral("always"))
                                 ? app::firstWindowOfKind(app::kModelWindowMarker)
                                 : nullptr;
-    kit::Window* created = seams.ModelWindow ? seams.ModelWindow() : nullptr;
+    kit::Window* created = registry.ModelWindow();
     if (tabGroup != nullptr && created != nullptr) {
         macOSTabbing::addTabbedWindow(tabGroup, created, macOSTabbing::NSWindowAbove);
     }
@@ -105,7 +105,7 @@ void Application::OpenMyModelWindow(const QString&, qint64 entryIndex) {
         app::bringForward(open);
         return;
     }
-    app::callSeam(app::windowSeams().MyModelWindow, entryIndex);
+    seams::registry().MyModelWindow(entryIndex);
 }
 
 void Application::OpenPerformanceWindow(const QString& name, const QString& category,
@@ -114,11 +114,11 @@ void Application::OpenPerformanceWindow(const QString& name, const QString& cate
         open->close();
         return;
     }
-    app::callSeam(app::windowSeams().PerformanceResults4, category, index);
+    seams::registry().PerformanceResults4(category, index);
 }
 
 void Application::OpenCorrectionWindow(const QString& text) {
-    app::callSeam(app::windowSeams().FeedbackWindow, text);
+    seams::registry().FeedbackWindow(text);
 }
 
 void Application::OpenUserLink(const QString& kind, const QString& target) {

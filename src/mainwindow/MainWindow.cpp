@@ -294,6 +294,7 @@ void MainWindow::connectHandlers() {
     connect(this, &kit::Window::Activate, this, &MainWindow::Event_Activate);
     connect(this, &kit::Window::Deactivate, this, &MainWindow::Event_Deactivate);
     connect(this, &kit::Window::Moved, this, &MainWindow::Event_Moved);
+    menuHandlers_.onEnableMenuItems([this](MenuBar& bar) { Event_EnableMenuItems(bar); });
 }
 
 // The controls' own open steps in creation order, then the window's.

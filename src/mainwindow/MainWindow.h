@@ -20,6 +20,7 @@
 #include "mainwindow/SearchMatching.h"
 #include "mainwindow/WorkerThread.h"
 #include "mainwindow/imSplitter.h"
+#include "shell/MenuHandlers.h"
 
 // The catalog's browser window: the sidebar lists on the left, and on the right the bar
 // naming the selection, the model list (or the empty-state page) and the model count.
@@ -84,6 +85,7 @@ class MainWindow : public kit::Window {
     void Event_Activate();
     bool Event_KeyDown(const QString& key);
     void Event_Moved();
+    void Event_EnableMenuItems(MenuBar& bar);
 
     // Frame: toolbar, timers and chrome.
     void BuildToolbar();
@@ -202,7 +204,10 @@ class MainWindow : public kit::Window {
     void storeGroupStates() const;
     void startCloudPolling();
     void copyRecentSearchesToSharedList() const;
+    // The number of entries of the My Models collection.
+    static qint64 myModelsCount();
 
+    MenuHandlers menuHandlers_{this};
     static QPointer<MainWindow> instance_;
 
     // Model list and search: additions of the model list's own files.

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/ModelListPreferences.h"
 #include "mainwindow/ModelListSeams.h"
+#include "seams/Seams.h"
 #include "shell/Menu.h"
 #include "store/AppServices.h"
 #include "store/CatalogLookups.h"
@@ -116,9 +117,8 @@ void MainWindow::openSelectedCatalogModel() {
     }
     const QString category = mlist->cell(row, 2);
     const qint64 index = integerValue(mlist->cell(row, 3));
-    const AppServices& app = appServices();
-    if (modelExists(category, index) && app.OpenInfoWindow) {
-        app.OpenInfoWindow(mlist->cell(row, 0), category, index);
+    if (modelExists(category, index)) {
+        seams::registry().OpenInfoWindow(mlist->cell(row, 0), category, index);
     }
 }
 

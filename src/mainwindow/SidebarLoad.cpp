@@ -11,6 +11,7 @@
 #include "mainwindow/SidebarSeams.h"
 #include "mymodels/VXUserData.h"
 #include "platform/SystemInfo.h"
+#include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/Menu.h"
@@ -28,10 +29,7 @@ bool searchAvailable() {
 }
 
 bool onDoubleDensityDisplay(QWidget* window) {
-    if (appServices().CurrentDisplayRetina) {
-        return appServices().CurrentDisplayRetina(window);
-    }
-    return window->devicePixelRatioF() >= 2.0;
+    return seams::registry().CurrentDisplayRetina(window);
 }
 
 // Empties the model-icon cache when the window has moved to a display of another scale.

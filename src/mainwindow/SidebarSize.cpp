@@ -6,10 +6,8 @@
 #include "mainwindow/SidebarRow.h"
 #include "mainwindow/SidebarSeams.h"
 #include "mainwindow/VisualEffectView.h"
-#include "mymodels/VXUserData.h"
 #include "platform/SystemFonts.h"
 #include "platform/SystemInfo.h"
-#include "store/plistDict.h"
 
 using namespace sidebar;
 
@@ -18,15 +16,6 @@ namespace {
 constexpr int kSmallSidebarWidth = 220;
 constexpr int kLargeSidebarWidth = 230;
 constexpr int kSidebarCheckEdge = 240;
-
-bool collectionHasEntries() {
-    if (VXUserData::MyModels == nullptr) {
-        return false;
-    }
-    plistDict* root = VXUserData::MyModels->root();
-    return root->Exists(QStringLiteral("MyModels")) &&
-           root->child(QStringLiteral("MyModels"))->count() > 0;
-}
 
 }  // namespace
 
@@ -46,7 +35,7 @@ void MainWindow::CheckSourceText() {
     }
     if (platform::SystemInfo::osVersionAtLeast(15) && MainToolbar != nullptr &&
         MainToolbar->BtInsightsItem != nullptr) {
-        MainToolbar->BtInsightsItem->setEnabled(collectionHasEntries());
+        MainToolbar->BtInsightsItem->setEnabled(myModelsCount() > 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "mymodels/VXCloud.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/VXError.h"
 
@@ -39,7 +40,9 @@ void openCollection() {
     plistDict* prefs = preferences();
     const bool useCloud = prefs->GetBoolean(UserDataPreferences::UseiCloudUserData, false);
     if (useCloud && VXCloud::iCloudAvailable()) {
-        if (const auto& loadCloud = mymodels::userDataHost().loadCloudUserData) {
+        // While the iCloud Drive store is not built its slot stays unset, and the local
+        // collection opens in its place.
+        if (const auto& loadCloud = seams::registry().loadCloudUserData) {
             loadCloud();
             return;
         }

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "mymodels/UserDataHost.h"
 #include "platform/Clock.h"
+#include "seams/Seams.h"
 #include "store/VXError.h"
 
 namespace mymodels {
@@ -39,9 +39,7 @@ void setAside(const QString& file) {
         throw VXError(QStringLiteral("Could not read ") + file +
                       QStringLiteral(" and could not set it aside"));
     }
-    if (const auto& alert = userDataHost().alertUnreadableFile) {
-        alert(file, target);
-    }
+    seams::registry().alertUnreadableFile(file, target);
 }
 
 }  // namespace

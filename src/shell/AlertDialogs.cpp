@@ -1,9 +1,12 @@
 #include "shell/AlertDialogs.h"
 
-#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 
 #include "BuildSettings.h"
 #include "kit/Prompts.h"
+#include "platform/DesktopServices.h"
+#include "seams/Seams.h"
 #include "shell/QuitApplication.h"
 #include "shell/ShellPreferences.h"
 #include "shell/SystemInformation.h"
@@ -14,17 +17,6 @@ namespace {
 using kit::Alert;
 using kit::AlertButton;
 using kit::AlertIcon;
-
-Actions defaultActions() {
-    Actions defaults;
-    defaults.openSystemInformation = [] { shell::openSystemInformation(); };
-    defaults.setMyModelCancelCloseAction = [](int) {};
-    defaults.pendingDeletionCount = [] { return std::optional<int>(); };
-    defaults.deletePendingMyModels = [] {};
-    defaults.showPreferences = [] {};
-    defaults.openUrl = [](const QUrl& address) { QDesktopServices::openUrl(address); };
-    return defaults;
-}
 
 Alert alert(AlertIcon icon, const QString& message, const QString& explanation) {
     Alert box;
@@ -52,15 +44,6 @@ void reportAndQuit(const QString& message, const QString& explanation) {
 
 }  // namespace
 
-Actions& actions() {
-    static Actions installed = defaultActions();
-    return installed;
-}
-
-void resetActions() {
-    actions() = defaultActions();
-}
-
 void AWFileAlert() {
     reportAndQuit(QStringLiteral("Vellotrix is missing some required files."),
                   QStringLiteral("Please replace any files you may have moved or reinstall "
@@ -85,7 +68,7 @@ void AWMultipleThisMac() {
     // Shown once, whatever the answer.
     shell::setPreferenceBoolean(QStringLiteral("MultipleFindMyMac"), false);
     if (answer == AlertButton::Cancel) {
-        actions().openSystemInformation();
+        shell::openSystemInformation();
     }
 }
 
@@ -118,10 +101,10 @@ void AWMyModelSaveChanges(QWidget* window) {
     box.sheetWindow = window;
     switch (ask(box)) {
         case AlertButton::Action:
-            actions().setMyModelCancelCloseAction(1);
+            seams::registry().setMyModelCancelCloseAction(1);
             break;
         case AlertButton::Alternate:
-            actions().setMyModelCancelCloseAction(2);
+            seams::registry().setMyModelCancelCloseAction(2);
             break;
         case AlertButton::Cancel:
             break;
@@ -132,7 +115,7 @@ void AWMyModelDelete(QWidget* window) {
     Alert box = alert(AlertIcon::Stop, QStringLiteral("Are you sure you want to delete this item?"),
                       QStringLiteral("The selected item will be deleted immediately. You "
                                      "can\u2019t undo this action."));
-    const std::optional<int> pending = actions().pendingDeletionCount();
+    const std::optional<int> pending = seams::registry().pendingDeletionCount();
     if (pending && *pending > 1) {
         box.message = QStringLiteral("Are you sure you want to delete these items?");
         box.explanation = QStringLiteral("The ") + QString::number(*pending) +
@@ -145,7 +128,7 @@ void AWMyModelDelete(QWidget* window) {
     box.defaultButton = AlertButton::Cancel;
     box.sheetWindow = window;
     if (ask(box) == AlertButton::Action) {
-        actions().deletePendingMyModels();
+        seams::registry().deletePendingMyModels();
     }
 }
 
@@ -171,10 +154,11 @@ void AWiCloudDriveReminder() {
     box.hasCancel = true;
     switch (ask(box)) {
         case AlertButton::Action:
-            actions().showPreferences();
+            seams::registry().Preferences();
             break;
         case AlertButton::Alternate:
-            actions().openUrl(QUrl(QString::fromUtf8(build_settings::kICloudDriveHelpUrl)));
+            platform::DesktopServices::openUrl(
+                QUrl(QString::fromUtf8(build_settings::kICloudDriveHelpUrl)));
             break;
         case AlertButton::Cancel:
             break;
@@ -198,6 +182,14 @@ void AWiCloudFolderNotAvailable() {
     report(QStringLiteral("The file can't be found."),
            QStringLiteral("The folder or container containing Vellotrix's iCloud Drive data "
                           "cannot be found. Vellotrix will store My Models on your Mac."));
+}
+
+void AWUnreadableFile(const QString& file, const QString& setAsideAs) {
+    Alert box = alert(AlertIcon::Caution,
+                      QStringLiteral("“%1” could not be read.").arg(QFileInfo(file).fileName()),
+                      QStringLiteral("It was set aside as “%1”. Vellotrix goes on without it.")
+                          .arg(QFileInfo(setAsideAs).fileName()));
+    ask(box);
 }
 
 }  // namespace AlertDialogs

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QUrl>
-#include <functional>
-#include <optional>
+#include <QString>
 
 class QWidget;
 
@@ -12,29 +10,6 @@ class QWidget;
 // application-modal. The alerts whose only button is "Quit" end the program through
 // shell::quitApplication.
 namespace AlertDialogs {
-
-// What the answers do to the rest of the program. The application core connects the
-// ones without a default when it starts.
-struct Actions {
-    // Opens System Information. Default: a system-information program, when one is installed.
-    std::function<void()> openSystemInformation;
-    // Sets App.MyModelCancelCloseAction. Default: nothing.
-    std::function<void(int action)> setMyModelCancelCloseAction;
-    // The number of entries in VXUserData.DeleteSelectedUUIDs; nothing while that set does
-    // not exist. Default: nothing.
-    std::function<std::optional<int>()> pendingDeletionCount;
-    // MainWindow.RemoveMyModelEntry(true) on the main window's single instance. Default:
-    // nothing.
-    std::function<void()> deletePendingMyModels;
-    // Shows the settings window, not modally. Default: nothing.
-    std::function<void()> showPreferences;
-    // Opens an address in the default browser. Default: the desktop's browser.
-    std::function<void(const QUrl& address)> openUrl;
-};
-
-Actions& actions();
-// Puts back the defaults (tests).
-void resetActions();
 
 void AWFileAlert();
 void AWMinimumRequirements();
@@ -50,5 +25,7 @@ void AWiCloudDriveReminder();
 void AWiCloudNotAvailableError();
 void AWMMEntryNotFound();
 void AWiCloudFolderNotAvailable();
+// Tells the user that a document could not be read and under which name it was set aside.
+void AWUnreadableFile(const QString& file, const QString& setAsideAs);
 
 }  // namespace AlertDialogs

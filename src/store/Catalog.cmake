@@ -9,9 +9,10 @@ vx_add_library(vx_catalog
   EditionFlag.cpp
   GenerateUUID.cpp
   PlainFileName.cpp
+  PriceCurrency.cpp
   RememberedState.cpp
 )
-target_link_libraries(vx_catalog PUBLIC vx_store vx_platform vx_build_settings Qt6::Core
+target_link_libraries(vx_catalog PUBLIC vx_store vx_seams vx_platform vx_build_settings Qt6::Core
   OpenSSL::Crypto)
 
 vx_add_library(vx_catalog_pictures

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/SystemInfo.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/plist.h"
@@ -82,9 +83,8 @@ void OpenModelByType(const QString& field, const QString& value) {
             plistDict* record = category->index(i);
             if (record != nullptr &&
                 plistText::EqualsIgnoringCase(recordText(record, field), value)) {
-                if (app.OpenInfoWindow) {
-                    app.OpenInfoWindow(recordText(record, QStringLiteral("ModelName")), key, i);
-                }
+                seams::registry().OpenInfoWindow(recordText(record, QStringLiteral("ModelName")),
+                                                 key, i);
                 return;
             }
         }

@@ -1,11 +1,10 @@
 #include "store/CatalogPictures.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include "platform/Folders.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/PlainFileName.h"
 #include "store/plist.h"
@@ -28,16 +27,9 @@ QPixmap openPicture(const QString& folder, const QString& name) {
     return QPixmap(path);
 }
 
-bool windowScreenIsDoubleDensity(QWidget* window) {
-    const QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-    return screen != nullptr && screen->devicePixelRatio() == 2.0;
-}
-
 bool currentDisplayRetina(QWidget* window) {
-    AppServices& app = appServices();
-    const bool retina = app.CurrentDisplayRetina ? app.CurrentDisplayRetina(window)
-                                                 : windowScreenIsDoubleDensity(window);
-    app.GlobalUseRetinaGraphics = retina;
+    const bool retina = seams::registry().CurrentDisplayRetina(window);
+    appServices().GlobalUseRetinaGraphics = retina;
     return retina;
 }
 

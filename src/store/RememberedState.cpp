@@ -1,5 +1,6 @@
 #include "store/RememberedState.h"
 
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/plist.h"
 
@@ -63,10 +64,7 @@ void IWSaveState() {
         return;
     }
     removeAllElements(openWindows);
-    if (!app.OpenWindows) {
-        return;
-    }
-    for (const OpenWindowState& window : app.OpenWindows()) {
+    for (const seams::OpenWindowState& window : seams::registry().OpenWindows()) {
         if (window.markerRgb != kModelWindowMarker) {
             continue;
         }

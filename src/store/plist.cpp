@@ -9,10 +9,10 @@
 
 #include "platform/Folders.h"
 #include "platform/PlistTool.h"
+#include "seams/Seams.h"
 #include "store/LineDecipher.h"
 #include "store/LineReader.h"
 #include "store/LineWriter.h"
-#include "store/StoreHost.h"
 #include "store/VXError.h"
 #include "store/plistReader.h"
 #include "store/plistText.h"
@@ -97,7 +97,7 @@ void plist::setError(bool flag, const QString& message) {
     error_ = flag;
     errorMessage_ = message;
     if (flag && debug_) {
-        store::storeHost().showMessage(message);
+        seams::registry().showMessage(message);
     }
 }
 
@@ -236,12 +236,12 @@ void plist::Cleanup() {
 }
 
 void plist::Dump() {
-    store::StoreHost& host = store::storeHost();
+    seams::Registry& desktop = seams::registry();
     QString listing;
     for (const QString& header : headers_) {
         listing += header + u'\r';
     }
-    host.setClipboardText(listing);
+    desktop.setClipboardText(listing);
     root_->Dump(1);
-    host.setClipboardText(host.clipboardText() + QStringLiteral("</dict>\r</plist>\r"));
+    desktop.setClipboardText(desktop.clipboardText() + QStringLiteral("</dict>\r</plist>\r"));
 }

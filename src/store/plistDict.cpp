@@ -177,6 +177,19 @@ QString plistDict::GetType(const QString& key) const {
     return found->type;
 }
 
+const plistDict* plistDict::FindChild(const QString& key) const {
+    const Entry* found = entry(key);
+    return found ? found->node.get() : nullptr;
+}
+
+QString plistDict::ReadText(const QString& key, const QString& defaultValue) const {
+    const Entry* found = entry(key);
+    if (!found) {
+        return defaultValue;
+    }
+    return found->node || TypeNames::isContainer(found->type) ? QString() : found->value;
+}
+
 bool plistDict::TypeOK(const QString& key) {
     const QString type = GetType(key);
     if (TypeNames::isContainer(type)) {

@@ -37,6 +37,11 @@ class plistDict {
     QString GetValue(const QString& key, const QString& defaultValue = QString());
     QString GetValueNoDefault(const QString& key);
     QString GetType(const QString& key) const;  // throws VXError for a missing key
+    // Reads that change nothing, not even the document's error: the node under the key
+    // (nullptr when the key is missing or holds a value), and the key's value as text (the
+    // empty text for a dictionary or array, the default when the key is missing).
+    const plistDict* FindChild(const QString& key) const;
+    QString ReadText(const QString& key, const QString& defaultValue = QString()) const;
     void SetError(bool flag, const QString& message);
 
     // Key cursor over the key order.

@@ -1,6 +1,6 @@
 // The writer: a node's body in the XML property-list line layout.
+#include "seams/Seams.h"
 #include "store/LineWriter.h"
-#include "store/StoreHost.h"
 #include "store/TypeNames.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
@@ -12,8 +12,8 @@ void plistDict::Write(store::LineWriter& out, int depth) const {
 void plistDict::Dump(int depth) const {
     store::TextLineWriter listing(QStringLiteral("\r"));
     writeBody(listing, depth, true);
-    store::StoreHost& host = store::storeHost();
-    host.setClipboardText(host.clipboardText() + listing.text());
+    seams::Registry& desktop = seams::registry();
+    desktop.setClipboardText(desktop.clipboardText() + listing.text());
 }
 
 void plistDict::writeBody(store::LineWriter& out, int depth, bool listing) const {

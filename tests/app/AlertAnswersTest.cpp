@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/AppCoreFixture.h"
-#include "app/CoreConnections.h"
 #include "mymodels/VXUserData.h"
 #include "shell/AlertDialogs.h"
 #include "store/plistDict.h"
@@ -15,10 +14,9 @@ class AlertAnswersTest : public test::AppCoreTest {
   protected:
     void SetUp() override {
         AppCoreTest::SetUp();
-        app::ConnectAlertAnswers();
+        connectProgram();
     }
     void TearDown() override {
-        AlertDialogs::resetActions();
         VXUserData::DeleteSelectedUUIDs.reset();
         AppCoreTest::TearDown();
     }

@@ -4,10 +4,7 @@
 #include <QFile>
 #include <utility>
 
-#include "app/CoreConnections.h"
 #include "app/ModelHandOver.h"
-#include "app/ShellServices.h"
-#include "app/WindowSeams.h"
 #include "app/WindowTabHost.h"
 #include "kit/WindowList.h"
 #include "platform/Defaults.h"
@@ -15,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/GlobalDefaults.h"
 #include "platform/Screens.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/plist.h"
 
@@ -40,11 +38,15 @@ void AppCoreTest::SetUp() {
     AppTest::SetUp();
     app();
     bar();
-    app::ConnectCatalogServices();
-    app::windowSeams() = {};
-    app::WindowSeams& seams = app::windowSeams();
+    seams::Registry& registry = seams::registry();
+    registry.OpenInfoWindow = [](const QString& title, const QString& category, qint64 index) {
+        App().OpenInfoWindow(title, category, index);
+    };
+    registry.CurrentDisplayRetina = [](QWidget* window) {
+        return App().CurrentDisplayRetina(window);
+    };
     const auto note = [this](const QString& call) { requests_.calls << call; };
-    seams.ModelWindow = [this, note]() -> kit::Window* {
+    registry.ModelWindow = [this, note]() -> kit::Window* {
         note(QStringLiteral("ModelWindow"));
         auto* window = new kit::Window;
         window->setMarkerColor(QColor(254, 254, 255));
@@ -55,26 +57,19 @@ void AppCoreTest::SetUp() {
         windows_.emplace_back(window);
         return window;
     };
-    seams.IWBuildModel = [note](const QString& category, qint64 index, const QString& segment) {
+    registry.IWBuildModel = [note](const QString& category, qint64 index, const QString& segment) {
         note(QStringLiteral("IWBuildModel %1 %2 %3").arg(category).arg(index).arg(segment));
     };
-    const std::pair<const char*, std::function<void()> app::WindowSeams::*> shownWindows[] = {
-        {"AboutBox", &app::WindowSeams::AboutBox},
-        {"AboutBox2", &app::WindowSeams::AboutBox2},
-        {"Preferences", &app::WindowSeams::Preferences},
-        {"TriviaWindow", &app::WindowSeams::TriviaWindow},
-        {"MyModelsInsights", &app::WindowSeams::MyModelsInsights},
-        {"GoToModel", &app::WindowSeams::GoToModel},
-        {"checkForUpdates", &app::WindowSeams::checkForUpdates},
-    };
-    for (const auto& [name, slot] : shownWindows) {
-        seams.*slot = [note, call = QString::fromLatin1(name)] { note(call); };
+    for (seams::Seam<void()>* slot :
+         {&registry.AboutBox, &registry.AboutBox2, &registry.Preferences, &registry.TriviaWindow,
+          &registry.MyModelsInsights, &registry.GoToModel, &registry.checkForUpdates}) {
+        *slot = [note, call = QString::fromLatin1(slot->name())] { note(call); };
     }
-    seams.FeedbackWindow = [note](const QString& name) { note("FeedbackWindow " + name); };
-    seams.MyModelWindow = [note](qint64 index) {
+    registry.FeedbackWindow = [note](const QString& name) { note("FeedbackWindow " + name); };
+    registry.MyModelWindow = [note](qint64 index) {
         note(QStringLiteral("MyModelWindow %1").arg(index));
     };
-    seams.PerformanceResults4 = [note](const QString& category, qint64 index) {
+    registry.PerformanceResults4 = [note](const QString& category, qint64 index) {
         note(QStringLiteral("PerformanceResults4 %1 %2").arg(category).arg(index));
     };
     platform::DesktopServices::setOpener([this](const QUrl& url) {
@@ -98,9 +93,6 @@ void AppCoreTest::TearDown() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     catalog_.reset();
     bar_.reset();
-    app::windowSeams() = {};
-    appServices().OpenInfoWindow = nullptr;
-    appServices().CurrentDisplayRetina = nullptr;
     platform::DesktopServices::setOpener({});
     platform::Screens::setSource({});
     AppTest::TearDown();

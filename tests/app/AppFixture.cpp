@@ -6,12 +6,15 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "app/ProductName.h"
 #include "app/VellotrixUpdate.h"
 #include "catalogtool/CatalogOutput.h"
 #include "catalogtool/LineEncipherer.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
 #include "platform/Updater.h"
+#include "program/ConnectProgram.h"
+#include "seams/Seams.h"
 #include "store/CatalogCipher.h"
 #include "store/RememberedState.h"
 #include "support/FixtureCatalog.h"
@@ -86,7 +89,18 @@ void writePreferences(const QByteArray& rootEntries) {
 }
 
 void AppTest::SetUp() {
-    savedShell_ = app::shellServices();
+    seams::registry().MainWindow = [this]() -> kit::Window* {
+        if (!mainWindow_) {
+            mainWindow_ = new kit::Window;
+            mainWindow_->setWindowTitle(QString::fromLatin1(app::kProductName));
+            mainWindow_->resizeContent(900, 600);
+            QObject::connect(mainWindow_, &kit::Window::Close, mainWindow_, [this] {
+                mainWindow_->deleteLater();
+                mainWindow_ = nullptr;
+            });
+        }
+        return mainWindow_;
+    };
     InfoWindowMethods::SearchRecentStrings.clear();
     VXUserData::MyModels.reset();
     VellotrixUpdate::VXUpdate.reset();
@@ -95,8 +109,11 @@ void AppTest::SetUp() {
 }
 
 void AppTest::TearDown() {
+    delete mainWindow_.data();
+    instance_.reset();
+    seams::clearAllSeams();
+    kit::Window::setMenuBarFactory({});
     app_.reset();
-    app::shellServices() = savedShell_;
     platform::Updater::setLoadable(true);
 }
 
@@ -131,6 +148,12 @@ int AppTest::openAndRunUntilQuit() {
 void AppTest::finishLoading() {
     app().JoinLoaderThreads();
     app().MainWindowTimer_Action();
+}
+
+void AppTest::connectProgram() {
+    app();
+    instance_ = std::make_unique<app::SingleInstance>();
+    program::ConnectProgram(*instance_);
 }
 
 bool AppTest::waitForMainWindow() {

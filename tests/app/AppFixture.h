@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <optional>
 
 #include "app/Application.h"
-#include "app/ShellServices.h"
+#include "app/SingleInstance.h"
 #include "kit/ScriptedPrompts.h"
+#include "kit/Window.h"
 
 namespace test {
 
@@ -45,12 +47,16 @@ class AppTest : public testing::Test {
     // Waits for both loader threads, then gives the readiness timer one more tick.
     void finishLoading();
     bool waitForMainWindow();
+    // Connects the program as its entry does.
+    void connectProgram();
 
     kit::ScriptedPrompts prompts_;
 
   private:
     std::unique_ptr<Application> app_;
-    app::ShellServices savedShell_;
+    std::unique_ptr<app::SingleInstance> instance_;
+    // Stands in for the main window: an empty window titled with the product name.
+    QPointer<kit::Window> mainWindow_;
 };
 
 }  // namespace test

@@ -7,8 +7,6 @@
 
 #include "BuildSettings.h"
 #include "app/AppCoreFixture.h"
-#include "app/CoreConnections.h"
-#include "app/ShellServices.h"
 #include "app/VellotrixUpdate.h"
 #include "kit/WindowList.h"
 #include "store/plist.h"
@@ -49,8 +47,7 @@ class AppMenuCommandsTest : public test::AppCoreTest {
 // Once the menu bar is installed every window shows it, and a shortcut pressed in a window
 // reaches the application's handler.
 TEST_F(AppMenuCommandsTest, EveryWindowShowsTheBarAndItsShortcutsWork) {
-    app::ConnectMenuBar();
-    app::callShell(app::shellServices().installMenuBar);
+    connectProgram();
     kit::Window* window = openWindow("Mac");
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(test::waitUntil([window] { return window->isActiveWindow(); }));

@@ -2,7 +2,7 @@
 
 #include "app/AppCoreFixture.h"
 #include "app/WindowKinds.h"
-#include "app/WindowSeams.h"
+#include "seams/Seams.h"
 #include "shell/InterfaceMethods.h"
 
 namespace {
@@ -11,20 +11,20 @@ class AppearanceChangeTest : public test::AppCoreTest {
   protected:
     void SetUp() override {
         AppCoreTest::SetUp();
-        app::WindowSeams& seams = app::windowSeams();
-        seams.MainWindow_mlist = [this] { return asked("mlist"); };
-        seams.MainWindow_clist = [this] { return asked("clist"); };
-        seams.TriviaWindow_ScoreResultCanvas = [this] { return asked("ScoreResultCanvas"); };
-        seams.ModelWindow_ChangeViewsToLastView = [this](kit::Window* window) {
+        seams::Registry& registry = seams::registry();
+        registry.MainWindow_mlist = [this] { return asked("mlist"); };
+        registry.MainWindow_clist = [this] { return asked("clist"); };
+        registry.TriviaWindow_ScoreResultCanvas = [this] { return asked("ScoreResultCanvas"); };
+        registry.ModelWindow_ChangeViewsToLastView = [this](kit::Window* window) {
             asked("ChangeViews " + window->windowTitle());
         };
-        seams.IWCWBuildComparison = [this](bool printed) {
+        registry.IWCWBuildComparison = [this](bool printed) {
             asked(printed ? "IWCWBuildComparison printed" : "IWCWBuildComparison");
         };
-        seams.Compare_LoadComparison = [this](kit::Window* window) {
+        registry.Compare_LoadComparison = [this](kit::Window* window) {
             asked("LoadComparison " + window->windowTitle());
         };
-        seams.PerformanceResults4_RefreshColors = [this](kit::Window* window) {
+        registry.PerformanceResults4_RefreshColors = [this](kit::Window* window) {
             asked("RefreshColors " + window->windowTitle());
         };
     }
@@ -71,7 +71,7 @@ TEST_F(AppearanceChangeTest, OnlyAnExactMarkerMakesAWindowOfAKind) {
 TEST_F(AppearanceChangeTest, AWindowClosedDuringTheWalkIsNotVisited) {
     kit::Window* back = openWindow("Back", app::kModelWindowMarker);
     openWindow("Front", app::kModelWindowMarker);
-    app::windowSeams().ModelWindow_ChangeViewsToLastView = [this, back](kit::Window* window) {
+    seams::registry().ModelWindow_ChangeViewsToLastView = [this, back](kit::Window* window) {
         asked("ChangeViews " + window->windowTitle());
         delete back;
     };

@@ -3,7 +3,6 @@
 #include <QAction>
 
 #include "app/AppCoreFixture.h"
-#include "app/CoreConnections.h"
 #include "platform/Folders.h"
 #include "store/plist.h"
 
@@ -171,7 +170,7 @@ TEST_F(ColorLabelMenuTest, NamesSurviveARun) {
     test::writePreferences(
         savedLabels({"None", "-", "Crimson", "Orange", "Yellow", "Green", "Blue", "Purple"}));
     bar();
-    app::ConnectMenuBar();
+    connectProgram();
 
     open();
     EXPECT_EQ(itemTexts()[2], "Crimson");

@@ -27,18 +27,13 @@ class QuitTest : public AppTest {
     }
 };
 
-TEST_F(QuitTest, SavesLabelsAndSearchesIntoThePreferencesThenEveryDocument) {
-    app::shellServices().SaveLabelMenu = [] {
-        App().prefs->root()->child("ColorLabels")->AppendDict();
-        App().prefs->root()->child("ColorLabels")->index(0)->SetString("Name", "Work");
-    };
+TEST_F(QuitTest, SavesSearchesIntoThePreferencesThenEveryDocument) {
     InfoWindowMethods::SearchRecentStrings = {"Cube"};
     app().resources->root()->SetString("Marker", "annotations");
 
     app().Event_Close();
 
     plist prefs(Folders::preferencesFile());
-    EXPECT_EQ(prefs.root()->child("ColorLabels")->index(0)->GetString("Name"), "Work");
     EXPECT_EQ(prefs.root()->child("RecentSearches")->GetString("0"), "Cube");
     EXPECT_EQ(prefs.root()->GetString("Currency"), "EUR");
     EXPECT_EQ(plist(VXUserData::LocalAnnotationsFile()).root()->GetString("Marker"), "annotations");
@@ -48,19 +43,15 @@ TEST_F(QuitTest, SavesLabelsAndSearchesIntoThePreferencesThenEveryDocument) {
 
 TEST_F(QuitTest, SavesNothingWithoutThePreferencesFile) {
     QFile::remove(Folders::preferencesFile());
-    bool labelsStored = false;
-    app::shellServices().SaveLabelMenu = [&] { labelsStored = true; };
 
     app().Event_Close();
 
-    EXPECT_FALSE(labelsStored);
     EXPECT_FALSE(QFileInfo::exists(Folders::preferencesFile()));
     EXPECT_FALSE(QFileInfo::exists(VXUserData::LocalAnnotationsFile()));
     EXPECT_FALSE(QFileInfo::exists(VXUserData::LocalMyModelsFile()));
 }
 
 TEST_F(QuitTest, EverySaveRunsWhenAnEarlierOneFails) {
-    app::shellServices().SaveLabelMenu = [] { throw VXError("the label menu is gone"); };
     QDir().mkpath(VXUserData::LocalAnnotationsFile());  // a folder where the file should be
     InfoWindowMethods::SearchRecentStrings = {"Lisa"};
     testing::internal::CaptureStderr();
@@ -68,9 +59,6 @@ TEST_F(QuitTest, EverySaveRunsWhenAnEarlierOneFails) {
     app().Event_Close();
 
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("could not save the colour-label names: the label menu is gone"),
-              std::string::npos)
-        << log;
     EXPECT_NE(log.find("could not save the annotations"), std::string::npos) << log;
     EXPECT_TRUE(QFileInfo::exists(VXUserData::LocalMyModelsFile()));
     EXPECT_EQ(plist(Folders::preferencesFile()).root()->child("RecentSearches")->GetString("0"),
@@ -82,7 +70,6 @@ TEST_F(AppTest, QuitDuringStartUpLeavesTheStoredPreferencesUntouched) {
         "<key>ColorLabels</key><array><dict><key>Name</key><string>Work</string></dict></array>"
         "<key>RecentSearches</key><array><string>Newton</string></array>");
     const QByteArray stored = test::readFile(Folders::preferencesFile());
-    app::shellServices().SaveLabelMenu = [] { App().prefs->root()->Remove("ColorLabels"); };
     platform::Updater::setLoadable(false);
     prompts_.answerAlert(kit::AlertButton::Action);
 

@@ -150,6 +150,7 @@ TEST_F(AppTest, MissingUpdateMachineryShowsTheMissingFilesAlertAndQuits) {
 TEST_F(AppTest, UnreadablePreferencesFileIsSetAsideAndTheRunStartsAfresh) {
     test::writeTextFile(Folders::preferencesFile(), "not a property list");
     prompts_.answerAlert(kit::AlertButton::Action);
+    connectProgram();
 
     open();
 

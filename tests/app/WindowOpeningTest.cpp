@@ -5,11 +5,11 @@
 #include "app/AppCoreFixture.h"
 #include "app/ModelHandOver.h"
 #include "app/WindowKinds.h"
-#include "app/WindowSeams.h"
 #include "app/WindowTabHost.h"
 #include "kit/WindowList.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
+#include "seams/Seams.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, OtherTabbingTest,
                          });
 
 TEST_F(WindowOpeningTest, TheBenchmarkWindowOpensOnTheFirstCallAndClosesOnTheSecond) {
-    app::windowSeams().PerformanceResults4 = [this](const QString&, qint64) {
+    seams::registry().PerformanceResults4 = [this](const QString&, qint64) {
         openWindow("Performance: iMac (Fixture, 2012)", app::kPerformanceResultsMarker);
     };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CatalogDocuments.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogLookups.h"
@@ -25,7 +26,8 @@ class CatalogLookupsTest : public testing::Test {
         AppServices& app = appServices();
         app.database = catalog_.get();
         app.search = search_.get();
-        app.OpenInfoWindow = [this](const QString& title, const QString& category, qint64 index) {
+        seams::registry().OpenInfoWindow = [this](const QString& title, const QString& category,
+                                                  qint64 index) {
             opened_.emplace_back(title, category, index);
         };
     }
@@ -34,7 +36,7 @@ class CatalogLookupsTest : public testing::Test {
         AppServices& app = appServices();
         app.database = nullptr;
         app.search = nullptr;
-        app.OpenInfoWindow = nullptr;
+        seams::registry().OpenInfoWindow = nullptr;
     }
 
     void indexEntry(const QString& uuid, const QString& name, const QString& icon) {
@@ -134,13 +136,13 @@ TEST(GetMachineID, StoresThisComputersModelIdentifier) {
 TEST(CatalogLookupsOnTheFixture, FindModelsByUUIDNameAndIdentifier) {
     const test::FixtureCatalog fixture;
     std::vector<OpenedWindow> opened;
-    appServices().OpenInfoWindow = [&](const QString& title, const QString& category,
-                                       qint64 index) {
+    seams::registry().OpenInfoWindow = [&](const QString& title, const QString& category,
+                                           qint64 index) {
         opened.emplace_back(title, category, index);
     };
 
     OpenModelByType("UUID", "6a1f3c20-4b7e-4d2a-9c11-0e5f7a8b9c02");
-    appServices().OpenInfoWindow = nullptr;
+    seams::registry().OpenInfoWindow = nullptr;
 
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], OpenedWindow("iMac (Fixture, 24-inch, 2023)", "iMacs", 1));

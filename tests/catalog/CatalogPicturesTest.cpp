@@ -2,6 +2,7 @@
 
 #include "CatalogDocuments.h"
 #include "PictureFiles.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/CatalogPictures.h"
 
@@ -19,11 +20,11 @@ class CatalogPicturesTest : public testing::Test {
 
     void TearDown() override {
         appServices().prefs = nullptr;
-        appServices().CurrentDisplayRetina = nullptr;
+        seams::registry().CurrentDisplayRetina = nullptr;
     }
 
     void displayIsRetina(bool retina) {
-        appServices().CurrentDisplayRetina = [retina](QWidget*) { return retina; };
+        seams::registry().CurrentDisplayRetina = [retina](QWidget*) { return retina; };
     }
 
     QString resources_;

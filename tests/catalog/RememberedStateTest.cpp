@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogDocuments.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/RememberedState.h"
 
@@ -23,7 +24,7 @@ class RememberedStateTest : public testing::Test {
         app.prefs = nullptr;
         app.DatabaseReady = false;
         app.SaveWindowState = false;
-        app.OpenWindows = nullptr;
+        seams::registry().OpenWindows = nullptr;
         SearchRecentStrings.clear();
     }
 
@@ -89,9 +90,9 @@ TEST_F(RememberedStateTest, SaveStateRecordsTheOpenModelWindows) {
     array("OpenWindows")->AppendDict();
     appServices().DatabaseReady = true;
     appServices().SaveWindowState = true;
-    appServices().OpenWindows = [] {
-        return std::vector<OpenWindowState>{{"Vellotrix", QRect(0, 0, 800, 600), 0xFFFFFF},
-                                            {"iMac G3", QRect(40, 60, 500, 700), 0xFEFEFF}};
+    seams::registry().OpenWindows = [] {
+        return std::vector<seams::OpenWindowState>{{"Vellotrix", QRect(0, 0, 800, 600), 0xFFFFFF},
+                                                   {"iMac G3", QRect(40, 60, 500, 700), 0xFEFEFF}};
     };
 
     IWSaveState();

@@ -12,6 +12,7 @@
 #include "mainwindow/SidebarRow.h"
 #include "shell/AppearancePalettes.h"
 #include "shell/InterfaceMethods.h"
+#include "shell/Menu.h"
 
 namespace {
 
@@ -187,6 +188,24 @@ TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollection) {
     addMyModel("e0", "model-a", false);
     w.CheckSourceText();
     EXPECT_TRUE(w.MainToolbar->BtInsightsItem->isEnabled());
+}
+
+TEST_F(SidebarTest, SummaryMenuItemNeedsTheMyModelsListAndACollection) {
+    MainWindow& w = *window();
+    w.show();
+    Menu bar;
+    const auto summaryEnabled = [&bar] {
+        bar.enableMenuItems();
+        return bar.findItem("FileMMInsights")->isEnabled();
+    };
+    plistDict* location = prefs()->child("WindowLocations")->child("MainWindow");
+    location->SetString("LastList", "My Models");
+    EXPECT_FALSE(summaryEnabled());
+    addMyModel("e0", "model-a", false);
+    EXPECT_TRUE(summaryEnabled());
+    EXPECT_TRUE(w.MainToolbar->BtInsightsItem->isEnabled());
+    location->SetString("LastList", "Categories");
+    EXPECT_FALSE(summaryEnabled());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mymodels/UserDataHost.h"
 #include "mymodels/VXUserData.h"
+#include "seams/Seams.h"
 #include "shell/InfoWindowAppearance.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
@@ -107,7 +108,7 @@ void SidebarTest::SetUp() {
     InfoWindowMethods::VXLoadAllCategories();
     prefs_ = std::make_unique<plist>(TestEnvironment::temporaryFolder() + "/prefs.plist");
     appServices().prefs = prefs_.get();
-    appServices().CurrentDisplayRetina = [](QWidget*) { return false; };
+    seams::registry().CurrentDisplayRetina = [](QWidget*) { return false; };
     mymodels::userDataHost().resources =
         std::make_unique<plist>(TestEnvironment::temporaryFolder() + "/vellotrix.db");
     annotations()->AddArray("SmartCategories");
@@ -125,7 +126,7 @@ void SidebarTest::TearDown() {
     VXUserData::MyModels.reset();
     mymodels::userDataHost().resources.reset();
     appServices().prefs = nullptr;
-    appServices().CurrentDisplayRetina = nullptr;
+    seams::registry().CurrentDisplayRetina = nullptr;
     prefs_.reset();
     unscriptedPrompts_.reset();
 }

@@ -4,6 +4,7 @@
 #include "kit/ScriptedPrompts.h"
 #include "kit/ToolbarItem.h"
 #include "mainwindow/MainWindow.h"
+#include "seams/Seams.h"
 #include "shell/InfoWindowAppearance.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Views, iCloudDriveReminder,
 
 TEST_F(SidebarTest, ModelIconCacheIsEmptiedWhenTheDisplayScaleChanges) {
     bool retina = true;
-    appServices().CurrentDisplayRetina = [&](QWidget*) { return retina; };
+    seams::registry().CurrentDisplayRetina = [&](QWidget*) { return retina; };
     const auto cacheHolds = [](const QString& name) {
         InfoWindowMethods::ModelIconCache.insert(name, QPixmap(4, 4));
     };

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "mymodels/UserDataHost.h"
+#include "seams/Seams.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/ShellPreferences.h"
 #include "store/AppServices.h"
@@ -78,7 +79,7 @@ void ModelListFixture::TearDown() {
     mymodels::userDataHost().resources.reset();
     shell::setPreferencesDocument(nullptr);
     appServices().prefs = nullptr;
-    appServices().OpenInfoWindow = nullptr;
+    seams::registry().OpenInfoWindow = nullptr;
     InfoWindowMethods::ModelIconCache.clear();
 }
 

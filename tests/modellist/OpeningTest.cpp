@@ -8,6 +8,7 @@
 
 #include "ModelListFixture.h"
 #include "mainwindow/ModelListSeams.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/plistDict.h"
 
@@ -19,8 +20,8 @@ class OpeningTest : public test::ModelListFixture {
   protected:
     void SetUp() override {
         ModelListFixture::SetUp();
-        appServices().OpenInfoWindow = [this](const QString& title, const QString& category,
-                                              qint64 index) {
+        seams::registry().OpenInfoWindow = [this](const QString& title, const QString& category,
+                                                  qint64 index) {
             infoWindows.emplace_back(title, category, index);
         };
         mainwindow::modelListSeams().OpenMyModelWindow = [this](const QString& modelUUID,

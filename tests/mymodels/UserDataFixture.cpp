@@ -9,6 +9,7 @@
 #include "mymodels/VXUserData.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "support/TestEnvironment.h"
 
@@ -21,9 +22,8 @@ void UserDataTest::SetUp() {
     appServices().prefs = prefs.get();
     platform::CloudDrive::setCurrentForTesting(&cloud);
 
-    auto& host = mymodels::userDataHost();
-    host = mymodels::UserDataHost{};
-    host.alertUnreadableFile = [this](const QString& file, const QString& setAsideAs) {
+    mymodels::userDataHost() = mymodels::UserDataHost{};
+    seams::registry().alertUnreadableFile = [this](const QString& file, const QString& setAsideAs) {
         alerts.emplace_back(file, setAsideAs);
     };
     VXUserData::MyModels.reset();
@@ -32,6 +32,7 @@ void UserDataTest::SetUp() {
 
 void UserDataTest::TearDown() {
     mymodels::userDataHost() = mymodels::UserDataHost{};
+    seams::clearAllSeams();
     VXUserData::MyModels.reset();
     VXUserData::DeleteSelectedUUIDs.reset();
     platform::CloudDrive::setCurrentForTesting(nullptr);

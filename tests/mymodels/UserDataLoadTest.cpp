@@ -7,6 +7,7 @@
 #include "mymodels/UserDataHost.h"
 #include "mymodels/UserDataKeys.h"
 #include "mymodels/VXUserData.h"
+#include "seams/Seams.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(UserDataTest, AnnotationKeysLeaveTheCollectionFileAtItsNextSave) {
 TEST_F(UserDataTest, ICloudChosenButNotSignedInFallsBackToTheLocalCollectionSilently) {
     install("models.db", "models.db");
     prefs->root()->SetBoolean("UseiCloudUserData", true);
-    mymodels::userDataHost().loadCloudUserData = [this] { ++cloudLoads; };
+    seams::registry().loadCloudUserData = [this] { ++cloudLoads; };
     cloud.signedIn = false;
 
     VXUserData::LoadUserData();
@@ -190,7 +191,7 @@ TEST_F(UserDataTest, ICloudChosenButNotSignedInFallsBackToTheLocalCollectionSile
 
 TEST_F(UserDataTest, ICloudChosenAndSignedInOpensTheCloudCollection) {
     prefs->root()->SetBoolean("UseiCloudUserData", true);
-    mymodels::userDataHost().loadCloudUserData = [this] { ++cloudLoads; };
+    seams::registry().loadCloudUserData = [this] { ++cloudLoads; };
     cloud.signedIn = true;
 
     VXUserData::LoadUserData();

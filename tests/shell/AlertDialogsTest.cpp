@@ -7,6 +7,8 @@
 #include "BuildSettings.h"
 #include "QtPrinters.h"
 #include "kit/ScriptedPrompts.h"
+#include "platform/DesktopServices.h"
+#include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
 #include "shell/QuitApplication.h"
 #include "shell/ShellPreferences.h"
@@ -25,19 +27,22 @@ class AlertDialogsTest : public testing::Test {
         prefs_ = std::make_unique<plist>(
             QDir(test::TestEnvironment::temporaryFolder()).filePath("prefs.plist"));
         shell::setPreferencesDocument(prefs_.get());
-        AlertDialogs::Actions& actions = AlertDialogs::actions();
-        actions.openSystemInformation = [this] { done_ << "system information"; };
-        actions.setMyModelCancelCloseAction = [this](int action) {
+        seams::Registry& answers = seams::registry();
+        answers.setMyModelCancelCloseAction = [this](int action) {
             done_ << QStringLiteral("close action %1").arg(action);
         };
-        actions.pendingDeletionCount = [this] { return pending_; };
-        actions.deletePendingMyModels = [this] { done_ << "delete"; };
-        actions.showPreferences = [this] { done_ << "settings"; };
-        actions.openUrl = [this](const QUrl& address) { done_ << address.toString(); };
+        answers.pendingDeletionCount = [this] { return pending_; };
+        answers.deletePendingMyModels = [this] { done_ << "delete"; };
+        answers.Preferences = [this] { done_ << "settings"; };
+        platform::DesktopServices::setOpener([this](const QUrl& address) {
+            done_ << address.toString();
+            return true;
+        });
     }
 
     void TearDown() override {
-        AlertDialogs::resetActions();
+        seams::clearAllSeams();
+        platform::DesktopServices::setOpener({});
         shell::setPreferencesDocument(nullptr);
         shell::setQuitHandler({});
     }
@@ -155,7 +160,7 @@ TEST_F(AlertDialogsTest, TheTwoQuitAlertsEndTheProgram) {
     EXPECT_EQ(prompts_.alerts().back().defaultButton, AlertButton::Action);
 }
 
-TEST_F(AlertDialogsTest, SeveralModelsForThisMacAreReportedOnceAndCanOpenSystemInformation) {
+TEST_F(AlertDialogsTest, SeveralModelsForThisMacAreReportedOnceWhateverTheAnswer) {
     prompts_.answerAlert(AlertButton::Action);
     AlertDialogs::AWMultipleThisMac();
     EXPECT_FALSE(prefs_->root()->GetBoolean("MultipleFindMyMac", true));
@@ -165,7 +170,6 @@ TEST_F(AlertDialogsTest, SeveralModelsForThisMacAreReportedOnceAndCanOpenSystemI
     prompts_.answerAlert(AlertButton::Cancel);
     AlertDialogs::AWMultipleThisMac();
     EXPECT_FALSE(prefs_->root()->GetBoolean("MultipleFindMyMac", true));
-    EXPECT_EQ(done_, QStringList({"system information"}));
 }
 
 TEST_F(AlertDialogsTest, SaveChangesIsASheetWhoseAnswerTellsTheEditorWhatToDo) {

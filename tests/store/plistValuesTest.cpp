@@ -29,6 +29,23 @@ class plistValues : public testing::Test {
 
 }  // namespace
 
+TEST_F(plistValues, ReadsThatChangeNothing) {
+    root->SetString("Text", "value");
+    root->SetBoolean("Flag", false);
+    root->AddChild("Node");
+    doc->setError(true, "earlier");
+
+    EXPECT_EQ(root->ReadText("text"), "value");
+    EXPECT_EQ(root->ReadText("Flag"), "false");
+    EXPECT_EQ(root->ReadText("Node", "--"), "");
+    EXPECT_EQ(root->ReadText("Missing", "--"), "--");
+    EXPECT_EQ(root->FindChild("node"), root->child("Node"));
+    EXPECT_EQ(root->FindChild("Text"), nullptr);
+    EXPECT_EQ(root->FindChild("Missing"), nullptr);
+    EXPECT_EQ(root->count(), 3);
+    EXPECT_TRUE(doc->error());
+}
+
 TEST_F(plistValues, ReadersStoreTheirDefaultsForMissingKeys) {
     EXPECT_EQ(root->GetString("s"), "");
     EXPECT_EQ(root->GetInteger("i", 7), 7);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestSupport.h"
+#include "seams/Seams.h"
 #include "store/LineWriter.h"
-#include "store/StoreHost.h"
 
 namespace {
 
@@ -12,14 +12,16 @@ QString bodyOf(const plistDict& node, int depth = 1) {
     return out.text();
 }
 
-class ClipboardHost : public store::StoreHost {
+// Stands in for the desktop's clipboard and message box.
+class ClipboardHost {
   public:
-    ClipboardHost() { store::setStoreHost(this); }
-    ~ClipboardHost() override { store::setStoreHost(nullptr); }
-
-    QString clipboardText() override { return clipboard; }
-    void setClipboardText(const QString& text) override { clipboard = text; }
-    void showMessage(const QString& message) override { messages << message; }
+    ClipboardHost() {
+        seams::Registry& desktop = seams::registry();
+        desktop.clipboardText = [this] { return clipboard; };
+        desktop.setClipboardText = [this](const QString& text) { clipboard = text; };
+        desktop.showMessage = [this](const QString& message) { messages << message; };
+    }
+    ~ClipboardHost() { seams::clearAllSeams(); }
 
     QString clipboard;
     QStringList messages;

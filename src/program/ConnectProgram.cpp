@@ -1,0 +1,149 @@
+#include "program/ConnectProgram.h"
+
+#include <QClipboard>
+
+#include "app/AppleEvent.h"
+#include "app/Application.h"
+#include "app/SingleInstance.h"
+#include "insights/MyModelsInsights.h"
+#include "kit/Prompts.h"
+#include "kit/Window.h"
+#include "kit/WindowList.h"
+#include "mainwindow/FSGradientListbox.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowSeams.h"
+#include "mainwindow/ModelList.h"
+#include "mainwindow/ModelListFilling.h"
+#include "mymodels/VXUserData.h"
+#include "seams/Seams.h"
+#include "shell/AlertDialogs.h"
+#include "shell/AppearanceNotifier.h"
+#include "shell/InterfaceMethods.h"
+#include "shell/MenuBar.h"
+#include "specsheet/PageBuilder.h"
+#include "store/plistDict.h"
+
+namespace program {
+namespace {
+
+std::vector<seams::OpenWindowState> openWindowStates() {
+    std::vector<seams::OpenWindowState> states;
+    for (const kit::Window* window : kit::WindowList::windows()) {
+        states.push_back({window->windowTitle(), window->contentGeometry(),
+                          window->markerColor().rgb() & 0xFFFFFFu});
+    }
+    return states;
+}
+
+void showMessage(const QString& message) {
+    kit::Alert box;
+    box.message = message;
+    kit::Prompts::current().alert(box);
+}
+
+// What the catalog, the documents and the user-data store ask of the application.
+void connectApplicationCore(seams::Registry& registry) {
+    registry.OpenInfoWindow = [](const QString& title, const QString& category, qint64 index) {
+        App().OpenInfoWindow(title, category, index);
+    };
+    registry.CurrentDisplayRetina = [](QWidget* window) {
+        return App().CurrentDisplayRetina(window);
+    };
+    registry.OpenWindows = openWindowStates;
+    registry.clipboardText = [] { return QApplication::clipboard()->text(); };
+    registry.setClipboardText = [](const QString& text) {
+        QApplication::clipboard()->setText(text);
+    };
+    registry.showMessage = showMessage;
+    registry.alertUnreadableFile = AlertDialogs::AWUnreadableFile;
+}
+
+// What the alerts' answers change.
+void connectAlertAnswers(seams::Registry& registry) {
+    registry.setMyModelCancelCloseAction = [](int action) {
+        App().MyModelCancelCloseAction = action;
+    };
+    registry.pendingDeletionCount = []() -> std::optional<int> {
+        if (!VXUserData::DeleteSelectedUUIDs) {
+            return std::nullopt;
+        }
+        return int(VXUserData::DeleteSelectedUUIDs->count());
+    };
+    registry.deletePendingMyModels = [] { MainWindow::Instance()->RemoveMyModelEntry(true); };
+}
+
+// The main window as the application core reaches it, and what the main window asks of
+// the application core.
+void connectMainWindow(seams::Registry& registry) {
+    registry.MainWindow = []() -> kit::Window* { return MainWindow::Instance(); };
+    registry.MainWindow_mlist = []() -> QWidget* {
+        MainWindow* window = MainWindow::ExistingInstance();
+        return window != nullptr ? window->mlist : nullptr;
+    };
+    registry.MainWindow_clist = []() -> QWidget* {
+        MainWindow* window = MainWindow::ExistingInstance();
+        return window != nullptr ? window->clist : nullptr;
+    };
+    mainwindow::MainWindowSeams& seams = mainwindow::mainWindowSeams();
+    seams.IsSearchAvailable = [] { return App().IsSearchAvailable.load(); };
+    seams.CheckScript = [] { App().CheckScript(); };
+    seams.CheckWindowLocation = [](const QString& key, const QString& field, qint64 fallback) {
+        return App().CheckWindowLocation(key, field, fallback);
+    };
+    seams.CheckWindowDimensions = [](const QString& key, const QString& field, qint64 fallback,
+                                     qint64 maximum) {
+        return App().CheckWindowDimensions(key, field, fallback, maximum);
+    };
+    seams.DisableTabs = [](QWidget* window) { App().DisableTabs(window); };
+    seams.CurrentDisplayRetina = [](QWidget* window) { App().CurrentDisplayRetina(window); };
+    mainwindow::ConnectModelListFilling();
+}
+
+// File > Summary and the main toolbar's Summary button.
+void connectSummaryWindow(seams::Registry& registry) {
+    registry.MyModelsInsights = &MyModelsInsights::Show;
+    mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
+}
+
+// The specification-sheet page that opening a model writes.
+void connectPageBuilders(seams::Registry& registry) {
+    registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
+        InfoWindowMethods::IWBuildModel(category, index, segment);
+    };
+}
+
+// The menu bar of every window, with the application's handlers.
+void connectMenuBar() {
+    kit::Window::setMenuBarFactory(
+        [](QWidget* window) { return App().menuBar().createMenuBar(window); });
+    App()._ApplicationAddMenuHandlers();
+}
+
+// A second launch's request, and the appearance change with the main window's borders.
+void connectNotifications(app::SingleInstance& instance) {
+    QObject::connect(&instance, &app::SingleInstance::requestReceived, &app::DeliverAppleEvents);
+    InterfaceMethods::AppearanceRowColors();
+    AppearanceNotifier& notifier = InterfaceMethods::Notifications();
+    QObject::connect(&notifier, &AppearanceNotifier::AppearanceChanged, &App(),
+                     &Application::Event_AppearanceChanged);
+    QObject::connect(&notifier, &AppearanceNotifier::AppearanceChanged, &App(), [] {
+        if (MainWindow* window = MainWindow::ExistingInstance()) {
+            window->update();
+        }
+    });
+}
+
+}  // namespace
+
+void ConnectProgram(app::SingleInstance& instance) {
+    seams::Registry& registry = seams::registry();
+    connectApplicationCore(registry);
+    connectAlertAnswers(registry);
+    connectMainWindow(registry);
+    connectSummaryWindow(registry);
+    connectPageBuilders(registry);
+    connectMenuBar();
+    connectNotifications(instance);
+}
+
+}  // namespace program

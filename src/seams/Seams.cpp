@@ -1,0 +1,10 @@
+#include "seams/Seams.h"
+
+namespace seams {
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+}  // namespace seams

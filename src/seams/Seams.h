@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "seams/Seam.h"
+
+class QWidget;
+
+namespace kit {
+class Window;
+}  // namespace kit
+
+namespace seams {
+
+// A window as the remembered window state sees it.
+struct OpenWindowState {
+    QString title;
+    QRect frame;
+    unsigned int markerRgb = 0;  // 0xRRGGBB of the window's marker background colour
+};
+
+// The calls a lower layer makes of a higher one, by the callee's names. The program's
+// wiring fills every slot; the slots of windows not built yet stay unset (NotBuiltYet.h).
+// One slot a line, so that slots added side by side merge cleanly.
+struct Registry {
+    // Windows of which the program keeps one: Show of the class's single instance.
+    Seam<void()> AboutBox{"AboutBox"};
+    Seam<void()> AboutBox2{"AboutBox2"};
+    Seam<void()> Preferences{"Preferences"};
+    Seam<void()> TriviaWindow{"TriviaWindow"};
+    Seam<void()> MyModelsInsights{"MyModelsInsights"};
+    // The GoToModel sheet within the main window's single instance.
+    Seam<void()> GoToModel{"GoToModel"};
+    // The one FeedbackWindow with its EditField1 set to the text, shown.
+    Seam<void(const QString& modelName)> FeedbackWindow{"FeedbackWindow"};
+    // The main window's single instance: the open one, or a new, hidden one.
+    Seam<kit::Window*()> MainWindow{"MainWindow"};
+    // A new ModelWindow; it takes IWLastModelCategory and IWLastModelIndex and the page in
+    // details.tmp, and shows itself. Gives the window.
+    Seam<kit::Window*()> ModelWindow{"ModelWindow"};
+    // A new MyModelWindow with its ModelIndex set and its LoadData started.
+    Seam<void(qint64 entryIndex)> MyModelWindow{"MyModelWindow"};
+    // A new PerformanceResults4 with its category and modelindex set, filled and shown.
+    Seam<void(const QString& category, qint64 modelIndex)> PerformanceResults4{
+        "PerformanceResults4"};
+
+    // Page builders: InfoWindowMethods.IWBuildModel and IWCWBuildComparison.
+    Seam<void(const QString& category, qint64 index, const QString& segment)> IWBuildModel{
+        "IWBuildModel"};
+    Seam<void(bool printed)> IWCWBuildComparison{"IWCWBuildComparison"};
+
+    // What the appearance change asks of open windows: the main window's model list and
+    // category list, a model window's ChangeViews with its own LastView, a comparison
+    // window's LoadComparison, a benchmark window's RefreshColors, and the trivia window's
+    // ScoreResultCanvas.
+    Seam<QWidget*()> MainWindow_mlist{"MainWindow_mlist"};
+    Seam<QWidget*()> MainWindow_clist{"MainWindow_clist"};
+    Seam<void(kit::Window* window)> ModelWindow_ChangeViewsToLastView{
+        "ModelWindow_ChangeViewsToLastView"};
+    Seam<void(kit::Window* window)> Compare_LoadComparison{"Compare_LoadComparison"};
+    Seam<void(kit::Window* window)> PerformanceResults4_RefreshColors{
+        "PerformanceResults4_RefreshColors"};
+    Seam<QWidget*()> TriviaWindow_ScoreResultCanvas{"TriviaWindow_ScoreResultCanvas"};
+
+    // VellotrixUpdate.VXUpdate's check for updates with its own windows.
+    Seam<void()> checkForUpdates{"checkForUpdates"};
+
+    // What catalog access asks of the application: App.OpenInfoWindow, whether a window is
+    // on a double-density display, and the open windows in the application's window order.
+    Seam<void(const QString& title, const QString& category, qint64 index)> OpenInfoWindow{
+        "OpenInfoWindow"};
+    Seam<bool(QWidget* window)> CurrentDisplayRetina{"CurrentDisplayRetina"};
+    Seam<std::vector<OpenWindowState>()> OpenWindows{"OpenWindows"};
+
+    // What the documents ask of the desktop: the clipboard for the listings and a message
+    // box for the debug mode of a document.
+    Seam<QString()> clipboardText{"clipboardText"};
+    Seam<void(const QString& text)> setClipboardText{"setClipboardText"};
+    Seam<void(const QString& message)> showMessage{"showMessage"};
+
+    // What the user-data store asks of the application: tell the user that a document could
+    // not be read and under which name it was set aside, and open the collection from
+    // iCloud Drive.
+    Seam<void(const QString& file, const QString& setAsideAs)> alertUnreadableFile{
+        "alertUnreadableFile"};
+    Seam<void()> loadCloudUserData{"loadCloudUserData"};
+
+    // What the alerts' answers change: App.MyModelCancelCloseAction, the number of entries
+    // in VXUserData.DeleteSelectedUUIDs (nothing while that set does not exist), and
+    // MainWindow.RemoveMyModelEntry(true) on the main window's single instance.
+    Seam<void(int action)> setMyModelCancelCloseAction{"setMyModelCancelCloseAction"};
+    Seam<std::optional<int>()> pendingDeletionCount{"pendingDeletionCount"};
+    Seam<void()> deletePendingMyModels{"deletePendingMyModels"};
+};
+
+Registry& registry();
+
+}  // namespace seams

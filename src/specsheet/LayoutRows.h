@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+#include "specsheet/SheetWriter.h"
+
+namespace specsheet {
+
+// One row of a layout: its label and its field key.
+struct Row {
+    const char* label;
+    QString fieldKey;
+};
+
+// A heading, then its rows in order.
+inline void WriteSection(SheetWriter& out, const char* heading, std::initializer_list<Row> rows) {
+    out.AddHeading(QLatin1String(heading));
+    for (const Row& row : rows) {
+        out.CreateEntry(QLatin1String(row.label), row.fieldKey);
+    }
+}
+
+// Rows under the heading before them.
+inline void WriteRows(SheetWriter& out, std::initializer_list<Row> rows) {
+    for (const Row& row : rows) {
+        out.CreateEntry(QLatin1String(row.label), row.fieldKey);
+    }
+}
+
+}  // namespace specsheet
