@@ -1,6 +1,5 @@
 #include "store/plist.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -201,12 +200,9 @@ bool plist::Save(bool cleanup, bool recreate) {
 }
 
 QByteArray plist::toBytes() const {
-    QBuffer text;
-    text.open(QIODevice::WriteOnly);
-    store::DeviceLineWriter writer(text);
+    store::ByteLineWriter writer;
     writeDocument(writer);
-    writer.flush();
-    return text.data();
+    return writer.bytes();
 }
 
 void plist::writeDocument(store::LineWriter& writer) const {
