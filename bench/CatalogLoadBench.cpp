@@ -1,6 +1,6 @@
 // Loading the catalog and the search index beside reading and deciphering the same
 // bytes, for a synthetic catalog of about the shipped size (1) and one ten times larger
-// (10).
+// (10), and the load of the catalog the build ships.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kShippedModels = 250;
+constexpr int kShippedModels = 600;
 
 const bench::SyntheticCatalog& catalogOfScale(int scale) {
     static std::map<int, std::unique_ptr<bench::SyntheticCatalog>> catalogs;
@@ -63,6 +63,16 @@ void BM_RawReadAndDecrypt(benchmark::State& state) {
     reportBytes(state, scale);
 }
 
+void BM_ShippedCatalogLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        InfoWindowMethods::CatalogLoader loader(QString::fromUtf8(VX_SHIPPED_RESOURCES));
+        loader.start();
+        loader.wait();
+        benchmark::DoNotOptimize(loader.search());
+    }
+}
+
+BENCHMARK(BM_ShippedCatalogLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CatalogAndIndexLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadAndDecrypt)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 

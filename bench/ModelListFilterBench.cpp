@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kShippedModels = 250;
+constexpr int kShippedModels = 600;
 const char* const kTexts[] = {"model 12", "synthetic"};
 
 // A main window listing All Models of a synthetic catalog, with its snapshot taken.

@@ -1,6 +1,6 @@
 # Builds the three catalog documents of a source folder (models/, data/) into a
-# Resources folder with the catalog tool; they are built again whenever a source or the
-# tool changes.
+# Resources folder with the catalog tool and checks them; they are built again whenever a
+# source or the tool changes, and a catalog that breaks a consistency rule fails the build.
 function(vx_build_catalog target source_dir resources_dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_dir}/*.plist)
   set(documents
@@ -12,5 +12,12 @@ function(vx_build_catalog target source_dir resources_dir)
     DEPENDS catalogtool ${sources} ${source_dir}/models ${source_dir}/data
     COMMENT "Building the catalog documents of ${source_dir}"
     VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${documents})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND catalogtool check ${resources_dir}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS catalogtool ${documents}
+    COMMENT "Checking the catalog documents of ${source_dir}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${documents} ${stamp})
 endfunction()

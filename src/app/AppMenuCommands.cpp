@@ -14,7 +14,9 @@
 #include "platform/SystemInfo.h"
 #include "seams/Seams.h"
 #include "shell/Menu.h"
+#include "store/AppServices.h"
 #include "store/RememberedState.h"
+#include "store/TriviaTable.h"
 
 namespace {
 
@@ -93,9 +95,36 @@ void Application::Event_EnableMenuItems() {
         item->setVisible(false);
     }
     if (DatabaseReady.load(std::memory_order_acquire)) {
-        for (const char* name : {"AppleAbout", "FileFind", "FileMainWindow", "AppleReportBugs",
-                                 "FileGoto", "FileTrivia"}) {
+        for (const char* name :
+             {"AppleAbout", "FileFind", "FileMainWindow", "AppleReportBugs", "FileGoto"}) {
             enable(bar, name);
+        }
+        // A quiz needs questions it can show.
+        if (!InfoWindowMethods::PlayableTriviaEntries(appServices().database).isEmpty()) {
+            enable(bar, "FileTrivia");
+        }
+    }
+    disableCommandsWithoutWindow(bar);
+}
+
+// A command whose window is not part of the program yet, or that nothing answers, stays
+// disabled rather than doing nothing.
+void Application::disableCommandsWithoutWindow(MenuBar& bar) {
+    const seams::Registry& windows = seams::registry();
+    const std::pair<const char*, bool> commands[] = {
+        {"AppleAbout", bool(windows.AboutBox)},
+        {"ApplePreferences", bool(windows.Preferences)},
+        {"AppleReportBugs", bool(windows.FeedbackWindow)},
+        {"AppleCheckforUpdates", bool(windows.checkForUpdates)},
+        {"FileGoto", bool(windows.GoToModel)},
+        {"FileTrivia", bool(windows.TriviaWindow)},
+        {"FileMMInsights", bool(windows.MyModelsInsights)},
+        {"FileFind", bar.isAnswered(QStringLiteral("FileFind"))},
+    };
+    for (const auto& [name, available] : commands) {
+        MenuItem* item = bar.findItem(QString::fromLatin1(name));
+        if (item != nullptr && !available) {
+            item->setEnabled(false);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Fonts.h"
 #include "kit/ListBoxDelegate.h"
 
 namespace kit {
@@ -528,10 +529,8 @@ void ListBox::setDefaultRowHeight(int pixels) {
     scheduleDelayedItemsLayout();
 }
 
-void ListBox::setTextSize(int points) {
-    QFont f = font();
-    f.setPointSize(points);
-    setFont(f);
+void ListBox::setTextSize(int pixels) {
+    setPixelSize(*this, pixels);
 }
 
 int ListBox::scrollPosition() const {

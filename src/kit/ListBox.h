@@ -114,7 +114,7 @@ class ListBox : public QTreeWidget {
     // Look
     void setDefaultRowHeight(int pixels);  // -1: from the font
     int defaultRowHeight() const { return defaultRowHeight_; }
-    void setTextSize(int points);
+    void setTextSize(int pixels);
     // The first row shown at the top.
     int scrollPosition() const;
     void setScrollPosition(int row);

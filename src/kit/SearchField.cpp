@@ -1,14 +1,45 @@
 #include "kit/SearchField.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QMenu>
-#include <QStyle>
+#include <QPainter>
 #include <algorithm>
 
 namespace kit {
 
+namespace {
+
+constexpr int kMagnifierSize = 16;
+
+// A magnifying glass in the colour of the field's placeholder text.
+QIcon magnifier(const QColor& ink) {
+    constexpr qreal scale = 2;
+    QPixmap picture(QSize(kMagnifierSize, kMagnifierSize) * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter g(&picture);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+    g.drawEllipse(QRectF(3, 3, 7.5, 7.5));
+    g.drawLine(QPointF(9.6, 9.6), QPointF(13, 13));
+    return QIcon(picture);
+}
+
+QColor blend(const QColor& from, const QColor& to, qreal share) {
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
+                            from.greenF() + (to.greenF() - from.greenF()) * share,
+                            from.blueF() + (to.blueF() - from.blueF()) * share);
+}
+
+}  // namespace
+
 SearchField::SearchField(QWidget* parent) : QLineEdit(parent), menu_(new QMenu(this)) {
     setClearButtonEnabled(true);
+    setPlaceholderText(QStringLiteral("Search"));
+    menuButton_ = addAction(QIcon(), QLineEdit::LeadingPosition);
+    connect(menuButton_, &QAction::triggered, this, &SearchField::showSearchMenu);
+    refreshMagnifier();
     connect(this, &QLineEdit::textEdited, this, &SearchField::userEdited);
     connect(this, &QLineEdit::returnPressed, this, &SearchField::returnPressedByUser);
     rebuildSearchMenu();
@@ -45,12 +76,6 @@ QStringList SearchField::recentSearches() const {
 
 void SearchField::setSearchMenuTemplate(QMenu* menuTemplate) {
     template_ = menuTemplate;
-    if (template_ && !menuButton_) {
-        QIcon icon = QIcon::fromTheme(QStringLiteral("edit-find"),
-                                      style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        menuButton_ = addAction(icon, QLineEdit::LeadingPosition);
-        connect(menuButton_, &QAction::triggered, this, &SearchField::showSearchMenu);
-    }
     rebuildSearchMenu();
 }
 
@@ -65,6 +90,39 @@ QMenu* SearchField::searchMenu() const {
 void SearchField::showSearchMenu() {
     rebuildSearchMenu();
     menu_->popup(mapToGlobal(rect().bottomLeft()));
+}
+
+void SearchField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) {
+        refreshMagnifier();
+    }
+}
+
+// The frame is drawn again a shade away from the field's background, so that it shows on
+// a dark band as well as on a light one.
+void SearchField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!hasFrame()) {
+        return;
+    }
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor border = hasFocus() ? palette().color(group, QPalette::Highlight)
+                                     : blend(palette().color(group, QPalette::Base),
+                                             palette().color(group, QPalette::Text), 0.25);
+    g.setPen(QPen(border, 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+void SearchField::refreshMagnifier() {
+    if (menuButton_ == nullptr) {
+        return;
+    }
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    menuButton_->setIcon(magnifier(palette().color(group, QPalette::PlaceholderText)));
 }
 
 void SearchField::userEdited(const QString& text) {

@@ -8,7 +8,8 @@ class QMenu;
 
 namespace kit {
 
-// A search text field with a menu of recent searches.
+// A search text field with a menu of recent searches, behind a magnifying glass that
+// opens the menu, and the placeholder "Search".
 //
 // The field sends Action() when the user changes the search: while typing (unless it
 // sends whole search strings only), on Return, when the user empties it, and when a
@@ -49,7 +50,12 @@ class SearchField : public QLineEdit {
   signals:
     void Action();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
   private:
+    void refreshMagnifier();
     void userEdited(const QString& text);
     void returnPressedByUser();
     void chooseRecent(const QString& text);

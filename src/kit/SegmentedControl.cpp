@@ -2,15 +2,92 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <algorithm>
 
 namespace kit {
 
+namespace {
+
+constexpr qreal kCornerRadius = 5;
+
+// One segment, drawn as its part of a single rounded control: only the outer ends are
+// rounded, and a divider separates it from the next segment.
+class SegmentButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const bool first = isFirst();
+        const bool last = isLast();
+        // The outline of the whole control, reaching past the sides that join a neighbour.
+        const qreal reach = 2 * kCornerRadius;
+        QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        outline.adjust(first ? 0 : -reach, 0, last ? 0 : reach, 0);
+        QPainterPath shape;
+        shape.addRoundedRect(outline, kCornerRadius, kCornerRadius);
+        g.fillPath(shape, fill(group));
+        g.setPen(palette().color(group, QPalette::Mid));
+        g.drawPath(shape);
+        if (!last) {
+            const qreal x = width() - 0.5;
+            g.drawLine(QPointF(x, 3), QPointF(x, height() - 3));
+        }
+        drawContent(g, group);
+    }
+
+  private:
+    bool isFirst() const { return !neighbour(-1); }
+    bool isLast() const { return !neighbour(1); }
+
+    // The segment beside this one in the control, if any.
+    bool neighbour(int step) const {
+        const auto* layout = qobject_cast<QHBoxLayout*>(parentWidget()->layout());
+        const int at = layout == nullptr ? -1 : layout->indexOf(this);
+        QLayoutItem* item = at < 0 ? nullptr : layout->itemAt(at + step);
+        return item != nullptr && qobject_cast<QToolButton*>(item->widget()) != nullptr;
+    }
+
+    QColor fill(QPalette::ColorGroup group) const {
+        if (isChecked()) {
+            return palette().color(group, QPalette::Highlight);
+        }
+        return palette().color(group, isDown() ? QPalette::Mid : QPalette::Button);
+    }
+
+    void drawContent(QPainter& g, QPalette::ColorGroup group) {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QColor ink =
+            palette().color(group, isChecked() ? QPalette::HighlightedText : QPalette::ButtonText);
+        option.palette.setColor(QPalette::ButtonText, ink);
+        option.palette.setColor(QPalette::WindowText, ink);
+        option.state &= ~(QStyle::State_Sunken | QStyle::State_On | QStyle::State_MouseOver);
+        if (option.text.isEmpty()) {
+            option.toolButtonStyle = Qt::ToolButtonIconOnly;
+        }
+        option.rect = rect();
+        style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &g, this);
+    }
+};
+
+}  // namespace
+
 SegmentedControl::SegmentedControl(QWidget* parent)
     : QWidget(parent), layout_(new QHBoxLayout(this)), group_(new QButtonGroup(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
+    // The segments stay together in the middle of a control wider than they are.
+    layout_->addStretch();
+    layout_->addStretch();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(group_, &QButtonGroup::idClicked, this, &SegmentedControl::segmentClicked);
     applyTrackingMode();
 }
@@ -24,13 +101,13 @@ void SegmentedControl::setSegmentCount(int count) {
     }
     while (segments_.size() < count) {
         const int segment = segments_.size();
-        auto* button = new QToolButton(this);
+        auto* button = new SegmentButton(this);
         button->setObjectName(QStringLiteral("segment%1").arg(segment));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         button->setCheckable(mode_ != TrackingMode::Momentary);
         group_->addButton(button, segment);
-        layout_->addWidget(button);
+        layout_->insertWidget(layout_->count() - 1, button);
         segments_.append(Segment{button, 0, 0});
     }
     if (!isValid(lastSelected_)) {

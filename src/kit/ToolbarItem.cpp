@@ -60,10 +60,29 @@ bool ToolbarItem::isItemHidden() const {
     return hidden_;
 }
 
+QSize ToolbarItem::sizeHint() const {
+    QSize hint = QWidget::sizeHint();
+    if (maximumWidth() < QWIDGETSIZE_MAX) {
+        hint.setWidth(maximumWidth());
+    }
+    return hint;
+}
+
+// The toolbar's action hands its own enabled state to the item whenever it changes (shown,
+// hidden, relabelled), so the item's state is kept in the action.
+void ToolbarItem::setItemEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (action_ != nullptr) {
+        action_->setEnabled(enabled);
+    }
+    setEnabled(enabled);
+}
+
 void ToolbarItem::setToolbarAction(QAction* action) {
     action_ = action;
     action_->setText(label_);
     action_->setVisible(!hidden_);
+    action_->setEnabled(enabled_);
 }
 
 }  // namespace kit

@@ -32,6 +32,13 @@ class ToolbarItem : public QWidget {
     void setItemHidden(bool hidden);
     bool isItemHidden() const;
 
+    // Hiding and showing the item keeps the state set here.
+    void setItemEnabled(bool enabled);
+
+    // An item with a maximum width asks for that width, whatever its view's content asks
+    // for, so the items beside it keep their places while the view changes.
+    QSize sizeHint() const override;
+
   private:
     friend class Toolbar;
     void setToolbarAction(QAction* action);
@@ -43,6 +50,7 @@ class ToolbarItem : public QWidget {
     QPointer<QWidget> view_;
     QAction* action_ = nullptr;
     bool hidden_ = false;
+    bool enabled_ = true;
 };
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
-#include <QFont>
+#include "kit/ElidingLabel.h"
+#include "kit/Fonts.h"
 
 QPointer<MainWindow> MainWindow::instance_;
 
@@ -14,17 +15,9 @@ constexpr Locks kLeftTopBottom = Locks(Lock::Left) | Lock::Top | Lock::Bottom;
 constexpr Locks kLeftTopRight = Locks(Lock::Left) | Lock::Top | Lock::Right;
 constexpr Locks kLeftRightBottom = Locks(Lock::Left) | Lock::Right | Lock::Bottom;
 
-QFont systemFont(int points, bool bold = false) {
-    QFont font;
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& text, int points, bool bold,
-                  Qt::Alignment alignment, bool severalLines) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(systemFont(points, bold));
+QLabel* styleLabel(QLabel* label, int pixels, bool bold, Qt::Alignment alignment,
+                   bool severalLines) {
+    label->setFont(kit::pixelFont(pixels, bold));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setWordWrap(severalLines);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -140,7 +133,8 @@ void MainWindow::createSidebar() {
 void MainWindow::createModelBar() {
     ModelBar = new kit::Canvas(this);
     place(ModelBar, {220, 52, 483, 43}, kLeftTopRight);
-    categorytext = makeLabel(ModelBar, QString(), 20, true, Qt::AlignLeft, false);
+    // Its text is ended with "…" where the window is too narrow for it.
+    categorytext = styleLabel(new kit::ElidingLabel(ModelBar), 20, true, Qt::AlignLeft, false);
     place(categorytext, {229, 56, 433, 35}, Locks(Lock::Left) | Lock::Top);
     iCloudProgressWheel = new kit::ProgressWheel(ModelBar);
     place(iCloudProgressWheel, {675, 65, 16, 16}, Locks(Lock::Top) | Lock::Right);
@@ -182,8 +176,12 @@ void MainWindow::createModelArea() {
     place(mlist, {220, 95, 484, 388}, LockAll);
     DarkCanvas = new kit::Canvas(ModelsPanel->page(1));
     place(DarkCanvas, {220, 95, 484, 388}, LockAll);
-    statusmessage = makeLabel(DarkCanvas, QString(), 18, false, Qt::AlignHCenter, true);
+    statusmessage = styleLabel(new QLabel(DarkCanvas), 18, false, Qt::AlignHCenter, true);
     place(statusmessage, {287, 246, 350, 120}, Locks(Lock::Top) | Lock::Right);
+    // The page is dark in both appearances.
+    QPalette white = statusmessage->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    statusmessage->setPalette(white);
     VellotrixLogo = new kit::Canvas(DarkCanvas);
     place(VellotrixLogo, {221, 97, 482, 386}, LockAll);
     ModelsPanel->setCurrentIndex(0);
@@ -196,8 +194,8 @@ void MainWindow::createModelArea() {
 }
 
 void MainWindow::createCountLine() {
-    items =
-        makeLabel(this, QStringLiteral("No category selected"), 11, false, Qt::AlignHCenter, false);
+    items = styleLabel(new QLabel(QStringLiteral("No category selected"), this), 11, false,
+                       Qt::AlignHCenter, false);
     place(items, {220, 485, 483, 28}, kLeftRightBottom);
     MyModelsCloudRefresh = new kit::Timer(5000, kit::Timer::Mode::Off, this);
 }
@@ -232,7 +230,7 @@ void MainWindow::configureSidebarList(FSGradientListbox* list, bool scrollBar) {
     list->setRequiresSelection(true);
     list->setExpandableRows(true);
     list->setDragEnabled(true);
-    list->setFont(systemFont(12));
+    list->setFont(kit::pixelFont(12));
     list->setFrameShape(QFrame::NoFrame);
     list->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
@@ -242,8 +240,9 @@ void MainWindow::configureModelList() {
     mlist->setHeadingVisible(false);
     mlist->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mlist->setMultipleSelection(true);
-    mlist->setExpandableRows(true);
-    mlist->setFont(systemFont(11));
+    // Its rows are never folders: a flat list whose rows start at its left edge.
+    mlist->setExpandableRows(false);
+    mlist->setFont(kit::pixelFont(11));
     mlist->setFrameShape(QFrame::StyledPanel);
     mlist->setAttribute(Qt::WA_MacShowFocusRect, false);
     mlist->AlternateRows = false;

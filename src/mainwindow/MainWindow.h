@@ -197,6 +197,7 @@ class MainWindow : public kit::Window {
     void connectHandlers();
     void runOpenSteps();
     void paintBorderLine(QPainter& g, bool topEdge, int width, int height) const;
+    bool addSegmentShouldBeEnabled() const;
     bool removeSegmentShouldBeEnabled() const;
     void showRememberedSidebarList();
     void placeWindow();

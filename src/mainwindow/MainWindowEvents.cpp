@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "mymodels/VXCloud.h"
+#include "seams/Seams.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
@@ -30,6 +31,7 @@ void MainWindow::Event_Open() {
     if (MainToolbarReady) {
         MainToolbar->BtEditorRemoveEnabled(removeSegmentShouldBeEnabled());
         showRememberedSidebarList();
+        MainToolbar->BtEditorAddEnabled(addSegmentShouldBeEnabled());
     }
     CheckSourceText();
     startCloudPolling();
@@ -93,6 +95,19 @@ void MainWindow::BuildToolbar() {
     MainToolbar->setVisible(true);
     MainToolbar->SearchFieldEnabled(false);
     MainToolbarReady = true;
+}
+
+// Add opens the Smart Category editor, or the editor of a new My Models entry; while the
+// program has no such window yet the segment stays disabled.
+bool MainWindow::addSegmentShouldBeEnabled() const {
+    const QString lastList = mainwindow::LastList();
+    if (plistText::EqualsIgnoringCase(lastList, mainwindow::kCategoriesList)) {
+        return bool(mainwindow::mainWindowSeams().ShowNewSmartCategorySheet);
+    }
+    if (plistText::EqualsIgnoringCase(lastList, mainwindow::kMyModelsList)) {
+        return bool(seams::registry().MyModelWindow);
+    }
+    return false;
 }
 
 // Remove acts on a selected Smart Category row (not its group row) or on selected My

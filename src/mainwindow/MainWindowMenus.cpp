@@ -28,6 +28,6 @@ void MainWindow::Event_EnableMenuItems(MenuBar& bar) {
     }
     if (platform::SystemInfo::osVersionAtLeast(15) && MainToolbar != nullptr &&
         MainToolbar->BtInsightsItem != nullptr) {
-        MainToolbar->BtInsightsItem->setEnabled(hasEntries);
+        MainToolbar->BtInsightsItem->setItemEnabled(hasEntries);
     }
 }

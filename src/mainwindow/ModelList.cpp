@@ -2,7 +2,9 @@
 
 #include <QPixmap>
 #include <QStringList>
+#include <algorithm>
 
+#include "kit/Fonts.h"
 #include "mainwindow/ModelListLook.h"
 #include "mainwindow/ModelListPreferences.h"
 #include "shell/InterfaceMethods.h"
@@ -21,6 +23,15 @@ kit::ListBox::SortDirection directionOf(qint64 value, kit::ListBox::SortDirectio
         return kit::ListBox::SortDirection::Descending;
     }
     return unchanged;
+}
+
+// Room kept free at the right end of a cell's text.
+constexpr int kTextRightMargin = 6;
+
+// Draws the text from the point on, ended with "…" where it would pass the cell's right edge.
+void drawFitted(QPainter& g, QPoint at, const QString& text, int cellWidth) {
+    const int room = std::max(0, cellWidth - at.x() - kTextRightMargin);
+    g.drawText(at, g.fontMetrics().elidedText(text, Qt::ElideRight, room));
 }
 
 }  // namespace
@@ -60,24 +71,24 @@ bool ModelList::Event_CellTextPaint(QPainter& g, int row, int column, QPoint tex
         paintLabelDot(g, row, cellSize);
     }
     QFont nameFont = font();
-    nameFont.setPointSize(int(ModelNameSource));
+    kit::setPixelSize(nameFont, int(ModelNameSource));
     g.setFont(nameFont);
     g.setPen(colors.name);
     const QString cellText = cell(row, column);
     if (isMyModelsMode() || size == IconSize::Small) {
-        g.drawText(text, cellText);
+        drawFitted(g, text, cellText, cellSize.width());
         return true;
     }
     if (size == IconSize::Large) {
-        g.drawText(text - QPoint(0, ModelListLook::kNameLift), cellText);
+        drawFitted(g, text - QPoint(0, ModelListLook::kNameLift), cellText, cellSize.width());
         const QStringList lines = rowTag(row).toStringList();
         QFont lineFont = font();
-        lineFont.setPointSize(int(ModelPreviewSource));
+        kit::setPixelSize(lineFont, int(ModelPreviewSource));
         lineFont.setBold(false);
         g.setFont(lineFont);
         g.setPen(colors.second);
         for (int i = 0; i < lines.size(); ++i) {
-            g.drawText(ModelListLook::secondLinePosition(text, i), lines[i]);
+            drawFitted(g, ModelListLook::secondLinePosition(text, i), lines[i], cellSize.width());
         }
     }
     return true;

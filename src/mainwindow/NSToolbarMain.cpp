@@ -24,8 +24,9 @@ NSToolbarMain::NSToolbarMain(QWidget* parent)
 
     BtSpacing = new NSToolbarSpacingButton;
     BtSpacingItem = addItem(QStringLiteral("Spacing"), BtSpacing, QString(), QString());
-    // The hidden spacer still takes the room of its picture.
-    BtSpacingItem->setMinimumWidth(BtSpacing->iconSize().width());
+    // The hidden spacer takes the room of its picture while the toolbar has room to spare.
+    BtSpacingItem->setMinimumWidth(0);
+    BtSpacingItem->setMaximumWidth(BtSpacing->iconSize().width());
     if (borderlessLook()) {
         BtSpacing->setAutoRaise(true);
     }

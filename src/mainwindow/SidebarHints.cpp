@@ -1,10 +1,11 @@
 // The empty-state page: a hint about the selected sidebar row in place of an empty list.
 
-#include <QFont>
 #include <QPixmap>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "kit/Fonts.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/SidebarRow.h"
@@ -21,6 +22,8 @@ constexpr int kLogoSize = 256;
 constexpr int kLogoAboveMiddle = 75;
 constexpr int kHintBelowMiddle = 125;
 constexpr int kHintTextSize = 26;
+constexpr int kHintWidth = 350;
+constexpr int kHintSideMargin = 10;
 
 struct Hint {
     QString text;
@@ -82,6 +85,30 @@ Hint myModelsListHint(const QString& rowText) {
     return Hint{kNoModelsFound};
 }
 
+struct HintLayout {
+    QRect logo;   // in the canvas
+    QPoint hint;  // from the canvas's origin
+};
+
+// The logo 75 px above the canvas's middle and the hint's middle 125 px below it. On a
+// canvas too short for that the hint stays whole at the bottom, and the logo shrinks into
+// the room above it.
+HintLayout hintLayout(QSize canvas, QSize label) {
+    const int width = canvas.width();
+    const int height = canvas.height();
+    HintLayout layout{QRect((width - kLogoSize) / 2, (height - kLogoSize) / 2 - kLogoAboveMiddle,
+                            kLogoSize, kLogoSize),
+                      QPoint(int((width - label.width()) / 2.0),
+                             int((height - label.height()) / 2.0 + kHintBelowMiddle))};
+    const int lowest = std::max(0, height - label.height());
+    if (layout.hint.y() > lowest) {
+        layout.hint.setY(lowest);
+        const int side = std::clamp(lowest - 2 * kHintSideMargin, 0, kLogoSize);
+        layout.logo = QRect((width - side) / 2, (lowest - side) / 2, side, side);
+    }
+    return layout;
+}
+
 const QPixmap& logoPicture() {
     static const QPixmap picture(platform::Folders::resources() +
                                  QStringLiteral("/Vellotrix_with_Background.png"));
@@ -125,22 +152,21 @@ void MainWindow::DarkCanvas_Open() {
 void MainWindow::DarkCanvas_Paint(QPainter&) {}
 
 void MainWindow::VellotrixLogo_Paint(QPainter& g) {
-    const int width = g.device()->width();
-    const int height = g.device()->height();
-    const QRect logo((width - kLogoSize) / 2, (height - kLogoSize) / 2 - kLogoAboveMiddle,
-                     kLogoSize, kLogoSize);
-    if (!logoPicture().isNull()) {
-        g.drawPixmap(logo, logoPicture());
+    const QSize canvas(g.device()->width(), g.device()->height());
+    const int labelWidth = std::min(kHintWidth, canvas.width() - 2 * kHintSideMargin);
+    if (statusmessage->width() != labelWidth) {
+        statusmessage->resize(labelWidth, statusmessage->height());
     }
-    QFont font = statusmessage->font();
-    if (font.pointSize() != kHintTextSize) {
-        font.setPointSize(kHintTextSize);
-        statusmessage->setFont(font);
+    const HintLayout layout = hintLayout(canvas, statusmessage->size());
+    if (!logoPicture().isNull() && !layout.logo.isEmpty()) {
+        g.drawPixmap(layout.logo, logoPicture());
     }
-    const QPoint canvas = DarkCanvas->mapTo(this, QPoint(0, 0));
-    const QPoint hint(
-        int(canvas.x() + (width - statusmessage->width()) / 2.0),
-        int(canvas.y() + (height - statusmessage->height()) / 2.0 + kHintBelowMiddle));
+    const int pixels = kit::fittingPixelSize(statusmessage->font(), statusmessage->text(),
+                                             statusmessage->size(), kHintTextSize);
+    if (statusmessage->font().pixelSize() != pixels) {
+        kit::setPixelSize(*statusmessage, pixels);
+    }
+    const QPoint hint = DarkCanvas->mapTo(this, QPoint(0, 0)) + layout.hint;
     const QPoint inParent = hint - statusmessage->parentWidget()->mapTo(this, QPoint(0, 0));
     if (statusmessage->pos() != inParent) {
         statusmessage->move(inParent);

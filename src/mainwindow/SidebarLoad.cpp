@@ -143,6 +143,7 @@ void MainWindow::ChangingCategories() {
     items->setText(QStringLiteral("Loading models..."));
     if (MainToolbarReady) {
         MainToolbar->BtEditorRemoveEnabled(IsSmartCategoryRow(*clist, clist->selectedRow()));
+        MainToolbar->BtEditorAddEnabled(addSegmentShouldBeEnabled());
     }
 }
 

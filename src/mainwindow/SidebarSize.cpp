@@ -35,7 +35,7 @@ void MainWindow::CheckSourceText() {
     }
     if (platform::SystemInfo::osVersionAtLeast(15) && MainToolbar != nullptr &&
         MainToolbar->BtInsightsItem != nullptr) {
-        MainToolbar->BtInsightsItem->setEnabled(myModelsCount() > 0);
+        MainToolbar->BtInsightsItem->setItemEnabled(myModelsCount() > 0);
     }
 }
 

@@ -78,6 +78,13 @@ void MainWindow::RemoveSmartCategory() {
     }
     clist->removeRow(row);
     clist->viewport()->update();
+    // With no row selected now, the heading and the Remove segment no longer speak of it.
+    if (clist->selectedRow() < 0) {
+        categorytext->setText(QString());
+    }
+    if (MainToolbarReady) {
+        MainToolbar->BtEditorRemoveEnabled(removeSegmentShouldBeEnabled());
+    }
 }
 
 // Left and Right only close and open group rows: the tree's own arrow keys would move the

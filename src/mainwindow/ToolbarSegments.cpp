@@ -1,9 +1,11 @@
 #include "mainwindow/ToolbarSegments.h"
 
+#include "kit/Fonts.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "platform/Symbols.h"
+#include "platform/SystemFonts.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
 
@@ -27,7 +29,7 @@ void selectRememberedRow(FSGradientListbox* list, const QString& key) {
 }  // namespace
 
 NSToolbarEditorSegment::NSToolbarEditorSegment(QWidget* parent) : kit::SegmentedControl(parent) {
-    resize(71, 24);
+    setFixedSize(71, 24);
     setSegmentCount(2);
     setTrackingMode(TrackingMode::Momentary);
     setSegmentTag(0, 0);
@@ -65,7 +67,8 @@ void NSToolbarEditorSegment::Event_Action() {
 
 NSToolbarCategorySegment::NSToolbarCategorySegment(QWidget* parent)
     : kit::SegmentedControl(parent) {
-    resize(207, 24);
+    setFixedSize(207, 24);
+    setFont(kit::pixelFont(platform::RegularSystemFontSize));
     setSegmentCount(2);
     setTrackingMode(TrackingMode::SelectOne);
     for (int segment = 0; segment < 2; ++segment) {

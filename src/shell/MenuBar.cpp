@@ -233,6 +233,14 @@ void MenuBar::enableMenuItems() {
     }
 }
 
+bool MenuBar::isAnswered(const QString& itemName) {
+    const Route now = route();
+    const std::vector<MenuHandlerTarget*> targets = now.targets();
+    return std::any_of(targets.begin(), targets.end(), [&itemName](MenuHandlerTarget* target) {
+        return target->hasMenuHandler(itemName);
+    });
+}
+
 bool MenuBar::enableSubmenus(MenuItem* item) {
     bool anyChild = false;
     for (int i = 0; i < item->count(); ++i) {

@@ -60,6 +60,9 @@ class MenuBar : public QObject {
     MenuHandlers& applicationHandlers() { return applicationHandlers_; }
 
     void enableMenuItems();
+    // Whether the focused control, the frontmost window or the application has a handler
+    // for the item.
+    bool isAnswered(const QString& itemName);
     // Offers the command along the dispatch order; true when a handler answered true.
     bool dispatch(const QString& itemName, int index = 0);
     // What choosing the item does: the enabling pass, then, when the item (or the member

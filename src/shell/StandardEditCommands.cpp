@@ -28,6 +28,10 @@ class LineEditCommands : public StandardEditCommands {
         const bool editable = !field_->isReadOnly();
         const bool secret = field_->echoMode() != QLineEdit::Normal;
         switch (command) {
+            case Command::Undo:
+                return editable && field_->isUndoAvailable();
+            case Command::Redo:
+                return editable && field_->isRedoAvailable();
             case Command::Cut:
                 return selected && editable && !secret;
             case Command::Copy:
@@ -37,13 +41,19 @@ class LineEditCommands : public StandardEditCommands {
             case Command::Clear:
                 return selected && editable;
             case Command::SelectAll:
-                return !field_->text().isEmpty();
+                return true;
         }
         return false;
     }
 
     void perform(Command command) override {
         switch (command) {
+            case Command::Undo:
+                field_->undo();
+                break;
+            case Command::Redo:
+                field_->redo();
+                break;
             case Command::Cut:
                 field_->cut();
                 break;
@@ -77,6 +87,10 @@ class TextAreaCommands : public StandardEditCommands {
         const bool selected = area_->textCursor().hasSelection();
         const bool editable = !area_->isReadOnly();
         switch (command) {
+            case Command::Undo:
+                return editable && area_->document()->isUndoAvailable();
+            case Command::Redo:
+                return editable && area_->document()->isRedoAvailable();
             case Command::Cut:
             case Command::Clear:
                 return selected && editable;
@@ -92,6 +106,12 @@ class TextAreaCommands : public StandardEditCommands {
 
     void perform(Command command) override {
         switch (command) {
+            case Command::Undo:
+                area_->undo();
+                break;
+            case Command::Redo:
+                area_->redo();
+                break;
             case Command::Cut:
                 area_->cut();
                 break;
@@ -120,7 +140,10 @@ class HTMLViewCommands : public StandardEditCommands {
     explicit HTMLViewCommands(QWidget* view) : view_(view) {}
 
   protected:
-    bool canDo(Command) const override { return true; }
+    // A page keeps no typing of its own to undo.
+    bool canDo(Command command) const override {
+        return command != Command::Undo && command != Command::Redo;
+    }
 
     void perform(Command command) override {
         QWidget* target = view_->focusWidget() != nullptr ? view_->focusWidget() : view_.data();
@@ -134,6 +157,10 @@ class HTMLViewCommands : public StandardEditCommands {
   private:
     static QKeyCombination standardKeys(Command command) {
         switch (command) {
+            case Command::Undo:
+                return QKeySequence(QKeySequence::Undo)[0];
+            case Command::Redo:
+                return QKeySequence(QKeySequence::Redo)[0];
             case Command::Cut:
                 return QKeySequence(QKeySequence::Cut)[0];
             case Command::Copy:
@@ -157,6 +184,8 @@ struct NamedCommand {
 };
 
 constexpr NamedCommand namedCommands[] = {
+    {"EditUndo", StandardEditCommands::Command::Undo},
+    {"EditRedo", StandardEditCommands::Command::Redo},
     {"EditCut", StandardEditCommands::Command::Cut},
     {"EditCopy", StandardEditCommands::Command::Copy},
     {"EditPaste", StandardEditCommands::Command::Paste},

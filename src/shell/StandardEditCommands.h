@@ -7,13 +7,14 @@
 #include "shell/MenuHandlers.h"
 
 // The editing commands that text fields and HTML views answer by themselves while they
-// have the focus: EditCut, EditCopy, EditPaste, EditClear and EditSelectAll. Text fields
+// have the focus: EditUndo, EditRedo, EditCut, EditCopy, EditPaste, EditClear and
+// EditSelectAll. Text fields
 // enable each by their selection, read-only state and the clipboard; an HTML view keeps
 // its selection inside the web engine, so its commands stay enabled and reach it as the
 // standard keys.
 class StandardEditCommands : public MenuHandlerTarget {
   public:
-    enum class Command { Cut, Copy, Paste, Clear, SelectAll };
+    enum class Command { Undo, Redo, Cut, Copy, Paste, Clear, SelectAll };
 
     // The commands of the control, or nullptr when it is no text field or HTML view.
     static std::unique_ptr<StandardEditCommands> forControl(QWidget* control);

@@ -7,6 +7,8 @@
 
 namespace specsheet {
 
+class ModelPage;
+
 // One row of a layout: its label and its field key.
 struct Row {
     const char* label;
@@ -27,5 +29,9 @@ inline void WriteRows(SheetWriter& out, std::initializer_list<Row> rows) {
         out.CreateEntry(QLatin1String(row.label), row.fieldKey);
     }
 }
+
+// The heading "Environmental" and its four rows, only for a record that has "OpTempUS"
+// whatever the units; the units are read only then.
+void WriteOperatingConditions(const ModelPage& page, SheetWriter& out);
 
 }  // namespace specsheet

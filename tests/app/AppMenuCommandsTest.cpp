@@ -9,6 +9,8 @@
 #include "app/AppCoreFixture.h"
 #include "app/VellotrixUpdate.h"
 #include "kit/WindowList.h"
+#include "seams/Seams.h"
+#include "store/AppServices.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -79,6 +81,11 @@ TEST_F(AppMenuCommandsTest, BeforeTheCatalogIsReadyItsCommandsStayDisabled) {
 
 TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
     loadCatalog();
+    kit::Window* window = openWindow("Front");
+    MenuHandlers windowHandlers(window);
+    windowHandlers.add("FileFind", [] { return true; });
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(test::waitUntil([window] { return window->isActiveWindow(); }));
 
     bar().enableMenuItems();
 
@@ -86,6 +93,35 @@ TEST_F(AppMenuCommandsTest, OnceTheCatalogIsReadyItsCommandsAreEnabled) {
                              "FileGoto", "FileTrivia"}) {
         EXPECT_TRUE(enabled(item)) << item;
     }
+}
+
+// Until a window is part of the program, the commands that would show it stay disabled;
+// so does Find while no window answers it.
+TEST_F(AppMenuCommandsTest, CommandsWhoseWindowIsMissingStayDisabled) {
+    loadCatalog();
+    seams::clearAllSeams();
+
+    bar().enableMenuItems();
+
+    for (const char* item :
+         {"AppleAbout", "ApplePreferences", "AppleReportBugs", "AppleCheckforUpdates", "FileGoto",
+          "FileTrivia", "FileMMInsights", "FileFind"}) {
+        EXPECT_FALSE(enabled(item)) << item;
+    }
+    EXPECT_TRUE(enabled("FileMainWindow"));
+}
+
+TEST_F(AppMenuCommandsTest, TriviaWithoutAQuestionItCanShowStaysDisabled) {
+    loadCatalog();
+    plistDict* table = appServices().database->root()->child("VellotrixData")->child("Trivia");
+    for (qint64 i = 0; i < table->count(); ++i) {
+        table->index(i)->SetInteger("QuestionAnswer", qint64(9));  // names no answer
+    }
+
+    bar().enableMenuItems();
+
+    EXPECT_FALSE(enabled("FileTrivia"));
+    EXPECT_TRUE(enabled("FileGoto"));
 }
 
 TEST_F(AppMenuCommandsTest, TheSupportStatusItemSaysWhatChoosingItWillDo) {

@@ -63,6 +63,12 @@ class SearchFieldTest : public testing::Test {
 
 }  // namespace
 
+TEST_F(SearchFieldTest, ShowsTheMagnifierAndThePlaceholder) {
+    EXPECT_EQ(field.placeholderText(), "Search");
+    ASSERT_FALSE(field.actions().isEmpty());
+    EXPECT_FALSE(field.actions().first()->icon().isNull());
+}
+
 TEST_F(SearchFieldTest, IncrementalFieldSendsWhileTypingAndAgainOnReturn) {
     QSignalSpy actions(&field, &SearchField::Action);
     QStringList textsSeen;

@@ -79,6 +79,23 @@ TEST_F(ToolbarTest, HiddenItemsShowNothingUntilShownAgain) {
     EXPECT_TRUE(test::waitUntil([&] { return editor->isVisible(); }));
 }
 
+TEST_F(ToolbarTest, ADisabledItemStaysDisabledWhenShownAndHidden) {
+    editor->setItemEnabled(false);
+    editor->setItemHidden(true);
+    editor->setItemHidden(false);
+    EXPECT_FALSE(editor->isEnabled());
+    editor->setLabel(QStringLiteral("relabelled"));
+    EXPECT_FALSE(editor->isEnabled());
+    editor->setItemEnabled(true);
+    editor->setItemHidden(true);
+    editor->setItemHidden(false);
+    EXPECT_TRUE(editor->isEnabled());
+    editor->setItemHidden(true);
+    editor->setItemEnabled(false);
+    editor->setItemHidden(false);
+    EXPECT_FALSE(editor->isEnabled()) << "disabled while hidden";
+}
+
 TEST_F(ToolbarTest, AnItemCreatedHiddenStaysHiddenWhenAppended) {
     auto* summary = new ToolbarItem(QStringLiteral("Summary"));
     summary->setView(new QPushButton);

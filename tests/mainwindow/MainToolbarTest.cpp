@@ -8,6 +8,7 @@
 #include "mainwindow/NSToolbarMain.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -155,6 +156,19 @@ TEST_F(ToolbarActionsTest, AddWhileMyModelsIsActiveInAnyCaseMakesNoSmartCategory
     location()->SetString("LastList", "my models");
     clickSegment(window()->MainToolbar->BtEditor, 0);
     EXPECT_EQ(newSmartCategory, 0);
+}
+
+// Add stays disabled while the window it would open is not part of the program.
+TEST_F(ToolbarActionsTest, AddIsEnabledOnlyWhileItsWindowIsThere) {
+    MainWindow* w = window();
+    EXPECT_TRUE(w->MainToolbar->BtEditor->isSegmentEnabled(0));
+    const auto addDisabled = [w] { return !w->MainToolbar->BtEditor->isSegmentEnabled(0); };
+    clickSegment(w->MainToolbar->BtCategory, 1);
+    EXPECT_TRUE(test::waitUntil(addDisabled)) << "no My Models editor";
+    mainwindow::mainWindowSeams().ShowNewSmartCategorySheet = nullptr;
+    clickSegment(w->MainToolbar->BtCategory, 0);
+    EXPECT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
+    EXPECT_TRUE(addDisabled()) << "no Smart Category editor";
 }
 
 TEST_F(ToolbarActionsTest, SwitchingToMyModelsWithNoRememberedRowSelectsTheFirst) {

@@ -1,28 +1,51 @@
+// The main window as a new user sees it, in the light and the dark appearance at its
+// smallest, first and largest size: a category, This Mac without an identifier (the hint)
+// and a search. The pictures stay in the build folder for a look by eye; the checks only
+// make sure that every area of the frame is drawn.
 #include <QDir>
 #include <QImage>
+#include <QtTest/QTest>
+#include <cstdlib>
 
 #include "MainWindowFixture.h"
+#include "mainwindow/ModelListFilling.h"
+#include "mainwindow/SidebarSeams.h"
+#include "mymodels/UserDataHost.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/ShellPreferences.h"
+#include "store/AppServices.h"
+#include "support/FixtureCatalog.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-// Renders the main window in the light and the dark appearance, keeps the pictures in
-// the build folder for a look by eye, and checks that every area of the frame is drawn.
-class MainWindowScreenshotTest : public test::MainWindowTest {
+struct WindowSize {
+    const char* name;
+    QSize size;
+};
+
+const WindowSize kSizes[] = {
+    {"minimum", {500, 400}}, {"default", {750, 600}}, {"maximum", {1500, 1500}}};
+
+class MainWindowScreenshotTest : public test::MainWindowTest,
+                                 public testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         shell::setPreferencesDocument(prefs_.get());
+        mymodels::userDataHost().resources = std::make_unique<plist>(
+            QDir(test::TestEnvironment::temporaryFolder()).filePath("vellotrix.db"));
+        mainwindow::ConnectModelListFilling();
         mainwindow::mainWindowSeams().IsSearchAvailable = [] { return true; };
-        location()->SetInteger("Width", 760);
-        location()->SetInteger("Height", 520);
+        appServices().RunningOnThisMac.clear();
+        useAppearance(GetParam());
     }
 
     void TearDown() override {
         closeMainWindow();
         useAppearance("System");
+        mainwindow::setModelListFilling(nullptr);
+        mymodels::userDataHost().resources.reset();
         shell::setPreferencesDocument(nullptr);
         MainWindowTest::TearDown();
     }
@@ -33,28 +56,50 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
         InterfaceMethods::AppearanceRowColors();
     }
 
-    // The window as the user sees it, with a few models listed.
-    QImage render(const char* style) {
-        useAppearance(style);
+    MainWindow* openAt(QSize size) {
+        location()->SetInteger("Width", size.width());
+        location()->SetInteger("Height", size.height());
         MainWindow* w = window();
-        // The remembered row's load empties the list first.
-        EXPECT_TRUE(test::waitUntil([w] { return !w->UpdateCategories->isActive(); }));
-        w->categorytext->setText("All Models");
-        for (const char* name : {"Macintosh 128K", "Macintosh Plus", "iMac G3", "PowerBook G4",
-                                 "Mac mini", "MacBook Air"}) {
-            w->mlist->addRow(QStringList{name});
-        }
         w->show();
         w->activateWindow();
-        EXPECT_TRUE(test::waitUntil([w] { return w->items->text() == "6 models"; }));
-        QImage shot = w->grab().toImage();
-        const QString folder = QStringLiteral(VX_SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        shot.save(QDir(folder).filePath(QStringLiteral("mainwindow-%1.png").arg(style).toLower()));
-        return shot;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
     }
 
-    // Whether some pixel of the window rectangle differs from the first one.
+    // Selects the category-list row of that text and waits until its load has ended.
+    static void select(MainWindow* w, const QString& text) {
+        int row = -1;
+        for (int i = 0; i < w->clist->rowCount() && row == -1; ++i) {
+            if (w->clist->cell(i, 0) == text) {
+                row = i;
+            }
+        }
+        ASSERT_NE(row, -1) << text.toStdString();
+        w->clist->setSelectedRow(row);
+        settle(w);
+    }
+
+    static void settle(MainWindow* w) {
+        QTest::qWait(20);
+        ASSERT_TRUE(test::waitUntil([w] {
+            return w->itemwheel->isHidden() && !w->UpdateCategories->isActive() &&
+                   !w->ClearSearch->isActive();
+        }));
+        QTest::qWait(50);
+    }
+
+    void keep(MainWindow* w, const QString& scene, const WindowSize& size) {
+        const QImage shot = w->grab().toImage();
+        const QString folder = QStringLiteral(VX_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        const QString name = QStringLiteral("mainwindow-%1-%2-%3.png")
+                                 .arg(QString::fromLatin1(GetParam()).toLower(),
+                                      QString::fromLatin1(size.name), scene);
+        EXPECT_TRUE(shot.save(QDir(folder).filePath(name)));
+        expectEveryAreaDrawn(w, shot, name);
+    }
+
+    // Whether some pixel of the area differs from its first one.
     static bool hasDrawing(const QImage& shot, const QRect& area) {
         const QRect r = area.intersected(shot.rect());
         const QRgb first = shot.pixel(r.topLeft());
@@ -68,35 +113,66 @@ class MainWindowScreenshotTest : public test::MainWindowTest {
         return false;
     }
 
-    static double lightness(const QImage& shot, QPoint at) {
-        return shot.pixelColor(at).lightnessF();
-    }
-
-    void expectEveryAreaDrawn(const QImage& shot) {
-        ASSERT_EQ(shot.size(), QSize(760, 520) * shot.devicePixelRatio());
-        EXPECT_TRUE(hasDrawing(shot, {0, 0, 760, 52})) << "toolbar band";
-        EXPECT_TRUE(hasDrawing(shot, {221, 52, 539, 45})) << "model bar";
-        EXPECT_TRUE(hasDrawing(shot, {221, 97, 539, 380})) << "model list";
-        EXPECT_TRUE(hasDrawing(shot, {221, 490, 539, 28})) << "count line";
-        EXPECT_TRUE(hasDrawing(shot, {218, 60, 5, 30})) << "border line beside the bar";
-        for (int y = 0; y < 520; y += 10) {
-            for (int x = 0; x < 760; x += 10) {
-                ASSERT_EQ(qAlpha(shot.pixel(x, y)), 255) << x << "," << y;
+    static void expectEveryAreaDrawn(MainWindow* w, const QImage& shot, const QString& name) {
+        const auto in = [w](QWidget* control) {
+            return QRect(control->mapTo(w, QPoint(0, 0)), control->size());
+        };
+        EXPECT_TRUE(hasDrawing(shot, in(w->MainToolbar))) << name.toStdString();
+        EXPECT_TRUE(hasDrawing(shot, in(w->clist))) << name.toStdString();
+        EXPECT_TRUE(hasDrawing(shot, in(w->ModelsPanel))) << name.toStdString();
+        if (w->mlist->rowCount() > 0) {
+            EXPECT_TRUE(hasDrawing(shot, in(w->items))) << name.toStdString();
+        }
+        for (int y = 0; y < shot.height(); y += 10) {
+            for (int x = 0; x < shot.width(); x += 10) {
+                ASSERT_EQ(qAlpha(shot.pixel(x, y)), 255)
+                    << name.toStdString() << " " << x << "," << y;
             }
         }
     }
+
+    // The selected segment of the switch stands out from the other, and the search field's
+    // border from the band around it.
+    static void expectSwitchAndFieldVisible(MainWindow* w, const QImage& shot) {
+        const auto at = [w, &shot](const QWidget* control, QPoint offset) {
+            return shot.pixelColor(control->mapTo(w, offset));
+        };
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        };
+        const auto* selected = w->MainToolbar->BtCategory->findChild<QWidget*>("segment0");
+        const auto* other = w->MainToolbar->BtCategory->findChild<QWidget*>("segment1");
+        ASSERT_TRUE(selected != nullptr && other != nullptr);
+        EXPECT_GT(distance(at(selected, {6, 5}), at(other, {6, 5})), 60);
+        const QWidget* field = w->MainToolbar->SearchField;
+        const int middle = field->height() / 2;
+        EXPECT_GT(distance(at(field, {0, middle}), at(field, {-3, middle})), 40);
+    }
+
+    test::FixtureCatalog catalog;
 };
 
-TEST_F(MainWindowScreenshotTest, LightAppearance) {
-    const QImage shot = render("Light");
-    expectEveryAreaDrawn(shot);
-    EXPECT_GT(lightness(shot, {600, 505}), 0.7);
+TEST_P(MainWindowScreenshotTest, CategoryHintAndSearchAtEachSize) {
+    for (const WindowSize& size : kSizes) {
+        MainWindow* w = openAt(size.size);
+        select(w, "iMac");
+        keep(w, "category", size);
+        expectSwitchAndFieldVisible(w, w->grab().toImage());
+
+        select(w, "This Mac");
+        EXPECT_EQ(w->ModelsPanel->currentIndex(), 1);
+        keep(w, "hint", size);
+
+        select(w, "All Models");
+        QTest::keyClicks(w->MainToolbar->SearchField, "imac");
+        settle(w);
+        EXPECT_GT(w->mlist->rowCount(), 0);
+        keep(w, "search", size);
+        closeMainWindow();
+    }
 }
 
-TEST_F(MainWindowScreenshotTest, DarkAppearance) {
-    const QImage shot = render("Dark");
-    expectEveryAreaDrawn(shot);
-    EXPECT_LT(lightness(shot, {600, 505}), 0.3);
-}
+INSTANTIATE_TEST_SUITE_P(Appearances, MainWindowScreenshotTest, testing::Values("Light", "Dark"));
 
 }  // namespace

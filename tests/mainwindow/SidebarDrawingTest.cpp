@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 
 #include "SidebarFixture.h"
@@ -149,7 +151,7 @@ class SizeSteps : public SidebarListDrawing, public ::testing::WithParamInterfac
 
 TEST_P(SizeSteps, SetTextSizeAndRowHeight) {
     list.RefreshForSBSize(GetParam().step);
-    EXPECT_EQ(list.font().pointSize(), GetParam().textSize);
+    EXPECT_EQ(list.font().pixelSize(), GetParam().textSize);
     EXPECT_EQ(list.defaultRowHeight(), GetParam().rowHeight);
 }
 
@@ -163,7 +165,7 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     w.CheckSourceText();
     EXPECT_EQ(w.clist->width(), 220);
     EXPECT_EQ(w.clist->defaultRowHeight(), 24);
-    EXPECT_EQ(w.mmlist->font().pointSize(), 11);
+    EXPECT_EQ(w.mmlist->font().pixelSize(), 11);
     EXPECT_TRUE(filling.calls.contains("SetTextSizes(13, 11)"));
 
     prefs()->SetString("SourceText", "large");
@@ -171,7 +173,7 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     EXPECT_EQ(w.clist->width(), 230);
     EXPECT_EQ(w.mmlist->width(), 230);
     EXPECT_EQ(w.clist->defaultRowHeight(), 26);
-    EXPECT_EQ(w.mmlist->font().pointSize(), 13);
+    EXPECT_EQ(w.mmlist->font().pixelSize(), 13);
     EXPECT_EQ(w.ModelsPanel->x(), 230);
 
     prefs()->SetString("SourceText", "Small");
@@ -180,14 +182,44 @@ TEST_F(SidebarTest, SourceTextSetsTheSidebarWidthAndRows) {
     EXPECT_EQ(w.ModelsPanel->x(), 220);
 }
 
+// Every row's name fits the list (beside its scroll bar), at both text sizes, with every
+// group open.
+TEST_F(SidebarTest, EveryRowNameFitsTheSidebar) {
+    MainWindow& w = *window();
+    for (const char* size : {"Small", "Large"}) {
+        prefs()->SetString("SourceText", size);
+        w.CheckSourceText();
+        for (int row = 0; row < w.clist->rowCount(); ++row) {
+            if (w.clist->isFolder(row)) {
+                w.clist->setRowExpanded(row, true);
+            }
+        }
+        for (FSGradientListbox* list : {w.clist, w.mmlist}) {
+            const bool scrolls = list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            const int room = list->width() -
+                             (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+            const QFontMetrics metrics(list->font());
+            for (int row = 0; row < list->rowCount(); ++row) {
+                const QTreeWidgetItem* item = list->rowItem(row);
+                const int left = list->visualItemRect(item).left() + list->textOffset(item, 0);
+                EXPECT_LE(left + metrics.horizontalAdvance(list->cell(row, 0)), room)
+                    << size << " " << list->cell(row, 0).toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(SidebarTest, SummaryIsEnabledOnlyWithACollection) {
     MainWindow& w = *window();
-    ASSERT_NE(w.MainToolbar->BtInsightsItem, nullptr);
+    kit::ToolbarItem* summary = w.MainToolbar->BtInsightsItem;
+    ASSERT_NE(summary, nullptr);
     w.CheckSourceText();
-    EXPECT_FALSE(w.MainToolbar->BtInsightsItem->isEnabled());
+    EXPECT_FALSE(summary->isEnabled());
+    summary->setItemHidden(false);
+    EXPECT_FALSE(summary->isEnabled()) << "shown with the My Models list, still disabled";
     addMyModel("e0", "model-a", false);
     w.CheckSourceText();
-    EXPECT_TRUE(w.MainToolbar->BtInsightsItem->isEnabled());
+    EXPECT_TRUE(summary->isEnabled());
 }
 
 TEST_F(SidebarTest, SummaryMenuItemNeedsTheMyModelsListAndACollection) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "SidebarFixture.h"
+#include "kit/Fonts.h"
 #include "mainwindow/MainWindow.h"
 
 namespace {
@@ -16,6 +17,33 @@ const QString kLongSmartCategoriesHint =
 const QString kThisMacHint =
     "Your Macintosh model may not be included in this version of Vellotrix or its Model "
     "Identifier may not be known";
+
+// Paints the empty-state page as the window shows it: the logo canvas places the hint and
+// sizes its text.
+void paintLogo(MainWindow& w) {
+    QImage image(w.VellotrixLogo->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter g(&image);
+    w.VellotrixLogo_Paint(g);
+}
+
+// The hint's text, wrapped, fits its label at a readable size, and the label lies on the page.
+testing::AssertionResult hintFits(MainWindow& w) {
+    const QLabel& label = *w.statusmessage;
+    const QRect page(w.DarkCanvas->mapTo(&w, QPoint(0, 0)), w.DarkCanvas->size());
+    const QRect placed(label.mapTo(&w, QPoint(0, 0)), label.size());
+    if (!kit::wrappedTextFits(label.font(), label.text(), label.size())) {
+        return testing::AssertionFailure()
+               << "the text does not fit " << label.width() << "x" << label.height();
+    }
+    if (label.font().pixelSize() > 26 || label.font().pixelSize() < 18) {
+        return testing::AssertionFailure() << "text of " << label.font().pixelSize() << " px";
+    }
+    if (!page.contains(placed)) {
+        return testing::AssertionFailure() << "the label leaves the page";
+    }
+    return testing::AssertionSuccess();
+}
 
 struct HintCase {
     const char* name;
@@ -49,6 +77,11 @@ TEST_P(EmptyListHint, NamesTheSelectedRow) {
     EXPECT_EQ(w.ModelsPanel->currentIndex(), 1);
     EXPECT_EQ(w.statusmessage->text(), c.hint);
     EXPECT_EQ(w.statusmessage->height(), c.height);
+    paintLogo(w);
+    EXPECT_TRUE(hintFits(w)) << "at the first size";
+    w.resizeContent(500, 400);
+    paintLogo(w);
+    EXPECT_TRUE(hintFits(w)) << "at the smallest size";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +145,8 @@ TEST_P(HintPlacement, CentresTheLogoAndTheHintOnTheCanvas) {
     }
     // The canvas is the painter's device in the window; an image of its size stands in.
     EXPECT_EQ(w.statusmessage->mapTo(&w, QPoint(0, 0)), GetParam().hintTopLeft);
-    EXPECT_EQ(w.statusmessage->font().pointSize(), 26);
+    EXPECT_TRUE(hintFits(w));
+    EXPECT_EQ(w.statusmessage->palette().color(QPalette::WindowText), QColor(Qt::white));
     const QRect logo(113, -10, 256, 256);
     EXPECT_NE(qAlpha(image.pixel(logo.center())), 0);
     EXPECT_EQ(qAlpha(image.pixel(logo.left() - 2, logo.center().y())), 0);

@@ -74,6 +74,19 @@ TEST_F(SmartCategoriesGroup, RemovingDeletesEveryEntryOfTheSelectedSearch) {
     EXPECT_FALSE(prefs()->Exists("Temp"));
 }
 
+TEST_F(SmartCategoriesGroup, AfterRemovingNeitherHeadingNorRemoveSegmentNameTheSearch) {
+    addSmartCategory("Fast", kFirst);
+    addSmartCategory("Blue", kSecond);
+    MainWindow& w = *window();
+    select("Blue");
+    waitForLoad();
+    ASSERT_EQ(w.categorytext->text(), "Blue");
+    ASSERT_TRUE(w.MainToolbar->BtEditor->isSegmentEnabled(1));
+    w.RemoveSmartCategory();
+    EXPECT_EQ(w.categorytext->text(), "");
+    EXPECT_FALSE(w.MainToolbar->BtEditor->isSegmentEnabled(1));
+}
+
 TEST_F(SmartCategoriesGroup, RemovingTheOnlySearchLeavesAnEmptyArray) {
     addSmartCategory("Fast", kFirst);
     select("Fast");

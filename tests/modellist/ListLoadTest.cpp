@@ -72,4 +72,16 @@ TEST_F(ListLoadTest, TypingFiltersAndEscapeBringsTheWholeListBack) {
     EXPECT_TRUE(window->MainToolbar->SearchField->text().isEmpty());
 }
 
+// An 11-character serial number ends in a three-character model code, a 12-character one
+// in a four-character code; either finds its model though the number itself is nowhere.
+TEST_F(ListLoadTest, ASerialNumberListsItsModel) {
+    load("All Models");
+    window->MainToolbar->SearchFieldEnabled(true);
+    for (const char* serial : {"C02GX0AB1GJ", "C02GX0ABMD6M"}) {
+        window->MainToolbar->SearchField->clear();
+        QTest::keyClicks(window->MainToolbar->SearchField, serial);
+        EXPECT_EQ(column(0), QStringList({"MacBook Pro (Fixture, 14-inch, 2021)"})) << serial;
+    }
+}
+
 }  // namespace

@@ -115,6 +115,12 @@ TEST_F(ModelListControlTest, RowsAlternateThroughTheEmptyPositions) {
     EXPECT_EQ(paintBackground(4).pixelColor(5, 5), QColor(255, 255, 255));
 }
 
+// A flat list: fills, selection and stripes begin at the list's left edge.
+TEST_F(ModelListControlTest, RowsStartAtTheLeftEdge) {
+    addRow("A", "");
+    EXPECT_EQ(list().visualRect(list().model()->index(0, 0)).left(), 0);
+}
+
 TEST_F(ModelListControlTest, LabelledRowGetsItsDot) {
     addRow("A", "uuid-a");
     label("uuid-a", 3);
@@ -170,6 +176,25 @@ TEST_F(ModelListControlTest, CatalogTextWithOtherIconSizeDrawsNothing) {
     QImage blank(200, 56, QImage::Format_ARGB32);
     blank.fill(Qt::white);
     EXPECT_EQ(image, blank);
+}
+
+// A name longer than its cell ends with "…" before the cell's right edge.
+TEST_F(ModelListControlTest, LongTextsStopBeforeTheCellsEdge) {
+    addRow("MacBook Pro (16-inch, M3 Pro or M3 Max, November 2023)", "");
+    list().setRowTag(0, QStringList{"November 7, 2023 - October 30, 2024"});
+    for (const char* size : {"Large", "Small"}) {
+        prefs()->SetString("ModelIconPreviewSize", size);
+        QImage image(200, 56, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        list().Event_CellTextPaint(g, 0, 0, QPoint(50, 30), image.size());
+        g.end();
+        for (int x = 200 - 6; x < 200; ++x) {
+            for (int y = 0; y < 56; ++y) {
+                ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << size << " " << x;
+            }
+        }
+    }
 }
 
 TEST_F(ModelListControlTest, IconIsDrawnIntoItsPlaceByModeAndSize) {

@@ -229,6 +229,19 @@ TEST_F(MenuDispatchTest, TextFieldsAnswerTheStandardEditingItemsUnlessTheirOwnHa
     EXPECT_TRUE(enabled("EditCopy"));
 
     field->setReadOnly(false);
+    field->clear();
+    bar_.enableMenuItems();
+    EXPECT_TRUE(enabled("EditSelectAll")) << "also in an empty field";
+    QTest::keyClicks(field, "iMac");
+    bar_.enableMenuItems();
+    EXPECT_TRUE(enabled("EditUndo"));
+    EXPECT_FALSE(enabled("EditRedo"));
+    EXPECT_TRUE(bar_.choose("EditUndo"));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(bar_.choose("EditRedo"));
+    EXPECT_EQ(field->text(), "iMac");
+
+    field->setText("PowerBook G4");
     MenuHandlers ownHandlers(field);
     ownHandlers.add("EditPaste", note("own paste"));
     ownHandlers.onEnableMenuItems(

@@ -151,4 +151,26 @@ QStringList traceOf(const QString& category, qint64 index, const QString& captio
     return recorder.trace;
 }
 
+QStringList headingsOf(const QStringList& trace) {
+    QStringList headings;
+    for (const QString& line : trace) {
+        if (line.startsWith("# ")) {
+            headings << line.mid(2);
+        }
+    }
+    return headings;
+}
+
+QStringList sectionOf(const QStringList& trace, const QString& heading) {
+    const qsizetype start = trace.indexOf("# " + heading);
+    if (start < 0) {
+        return {};
+    }
+    qsizetype end = start + 1;
+    while (end < trace.size() && !trace[end].startsWith("# ")) {
+        ++end;
+    }
+    return trace.mid(start, end - start);
+}
+
 }  // namespace sheettest

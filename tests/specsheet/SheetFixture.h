@@ -96,4 +96,9 @@ void expectGolden(const QString& text, const QString& name);
 // The trace of one segment of the record at the index in the category.
 QStringList traceOf(const QString& category, qint64 index, const QString& caption);
 
+// The headings of a trace, without their "# ".
+QStringList headingsOf(const QStringList& trace);
+// The heading's line and the rows after it up to the next heading; empty without it.
+QStringList sectionOf(const QStringList& trace, const QString& heading);
+
 }  // namespace sheettest

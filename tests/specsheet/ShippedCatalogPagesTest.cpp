@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <memory>
 
+#include "SheetFixture.h"
 #include "specsheet/PageBuilder.h"
 #include "specsheet/PageGroups.h"
 #include "specsheet/PageHandover.h"
@@ -55,6 +57,29 @@ QStringList captionsOf(const QString& category) {
     return captions;
 }
 
+// The label and heading cells of a page.
+QStringList labelsOnPage(const QString& page) {
+    static const QRegularExpression cell(
+        "<th scope=\"row\" class=\"specDescription\">"
+        "(?:<h2>)?([^<]*)(?:</h2>)?</th>");
+    QStringList labels;
+    for (const QRegularExpressionMatch& match : cell.globalMatch(page)) {
+        labels << match.captured(1);
+    }
+    return labels;
+}
+
+// What the layout asked for: its headings and its rows' labels, and the headings and
+// labels of the project name and marketing block that closes a History page.
+QStringList labelsOfLayout(const QString& category, qint64 index, const QString& caption) {
+    QStringList labels = {"Project Name and Marketing", "Marketing", "Project Name", "Tagline",
+                          "Press Release"};
+    for (const QString& line : sheettest::traceOf(category, index, caption)) {
+        labels << (line.startsWith("# ") ? line.mid(2) : line.section(" | ", 0, 0));
+    }
+    return labels;
+}
+
 TEST_F(ShippedCatalogPagesTest, EveryPageOpensClosesAndChangesNoDocument) {
     ASSERT_FALSE(InfoWindowMethods::VXGlobalCategoryList.isEmpty());
     const qint64 historyEntries = loader_->history()->root()->child("Index")->count();
@@ -77,7 +102,11 @@ TEST_F(ShippedCatalogPagesTest, EveryPageOpensClosesAndChangesNoDocument) {
                     EXPECT_EQ(page.count("<td"), page.count("</td>"));
                     EXPECT_EQ(page.count("<th"), page.count("</th>"));
                     if (caption == "General") {
-                        EXPECT_GT(page.count('\n'), 9);
+                        EXPECT_EQ(labelsOnPage(page).value(0), "Overview");
+                    }
+                    const QStringList layout = labelsOfLayout(category, index, caption);
+                    for (const QString& label : labelsOnPage(page)) {
+                        EXPECT_TRUE(layout.contains(label)) << label.toStdString();
                     }
                 }
                 EXPECT_EQ(models->index(index)->count(), keys);

@@ -12,8 +12,8 @@ QString fixtureResources() {
     return QString::fromUtf8(VX_TEST_FIXTURE_RESOURCES_DIR);
 }
 
-FixtureCatalog::FixtureCatalog()
-    : loader_(std::make_unique<InfoWindowMethods::CatalogLoader>(fixtureResources())) {
+FixtureCatalog::FixtureCatalog(const QString& resources)
+    : loader_(std::make_unique<InfoWindowMethods::CatalogLoader>(resources)) {
     InfoWindowMethods::CreateCatalogCipher();
     InfoWindowMethods::VXLoadAllCategories();
     loader_->start();

@@ -14,11 +14,12 @@ namespace test {
 // The Resources folder built from tests/fixtures/catalog (catalog, search index, history).
 QString fixtureResources();
 
-// Opens the fixture catalog's three documents, hands them to appServices() with the
-// category lists filled, and takes them back when it goes.
+// Opens the three catalog documents of a Resources folder (the fixture catalog's unless
+// another is named), hands them to appServices() with the category lists filled, and
+// takes them back when it goes.
 class FixtureCatalog {
   public:
-    FixtureCatalog();
+    explicit FixtureCatalog(const QString& resources = fixtureResources());
     ~FixtureCatalog();
     FixtureCatalog(const FixtureCatalog&) = delete;
     FixtureCatalog& operator=(const FixtureCatalog&) = delete;

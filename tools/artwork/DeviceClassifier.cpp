@@ -75,8 +75,11 @@ struct Look {
     QColor body;
 };
 
-// The beige Macs of many shapes: compact, desktop case, tower or all-in-one.
+// The beige Macs of many shapes: compact, portable, desktop case, tower or all-in-one.
 Look beigeMacLook(const Words& w) {
+    if (w.has({"notebook"})) {
+        return {DeviceKind::Notebook, "white", kPlatinum};
+    }
     if (w.has({"anniversary"})) {
         return {DeviceKind::AllInOne, "aluminium", kGraphite};
     }

@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "catalogtool/CatalogOutput.h"
+#include "catalogtool/CatalogRules.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
 #include "store/LineDecipher.h"
@@ -27,6 +28,19 @@ qint64 entryCount(const QString& path) {
 void printEntryCount(QTextStream& out, const QString& label, qint64 count) {
     out << label << '\t' << (count < 0 ? QStringLiteral("missing") : QString::number(count))
         << '\n';
+}
+
+// Prints every consistency rule with its number of violations, then the violations.
+bool printRules(plistDict* catalog, QTextStream& out) {
+    bool consistent = true;
+    for (const RuleResult& result : checkConsistency(catalog)) {
+        out << "Rule\t" << result.rule << '\t' << result.violations.size() << '\n';
+        for (const QString& violation : result.violations) {
+            out << "Violation\t" << violation << '\n';
+        }
+        consistent = consistent && result.violations.isEmpty();
+    }
+    return consistent;
 }
 
 }  // namespace
@@ -63,7 +77,7 @@ bool checkResources(const QString& resourcesFolder, QTextStream& out) {
         entryCount(folder.filePath(QString::fromLatin1(InfoWindowMethods::ProductionSCXML))));
     printEntryCount(out, QStringLiteral("History entries"),
                     entryCount(folder.filePath(QStringLiteral("CoreHistory.data"))));
-    return accepted;
+    return printRules(root, out) && accepted;
 }
 
 void decipherFile(const QString& path, QTextStream& out) {

@@ -6,8 +6,9 @@
 namespace catalogtool {
 
 // Opens the documents of a Resources folder as the program does, reports whether the
-// catalog carries this build's identity value and prints the model count of every
-// category. Returns whether the catalog would be accepted.
+// catalog carries this build's identity value, prints the model count of every category
+// and checks the records against the consistency rules. Returns whether the catalog
+// would be accepted and breaks no rule.
 bool checkResources(const QString& resourcesFolder, QTextStream& out);
 
 // Prints every line of a file deciphered. Raises VXError naming the first bad line.
