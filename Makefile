@@ -4,7 +4,12 @@ JOBS ?= $(shell nproc)
 # Rebuilds of unchanged sources come from the compiler cache when there is one.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-.PHONY: run test build configure deps clean
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_WORKERS ?= 1
+
+.PHONY: run test build configure deps clean sanitize fuzz
 
 run: build
 	./$(BUILD_DIR)/bin/vellotrix
@@ -20,8 +25,29 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, without the
+# web view suites (the web engine does not run under AddressSanitizer). Leak detection is
+# off here and turned on by the suites that start no GUI. The label summary at the end
+# names every suite that ran.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON \
+		-DVX_BUILD_BENCHMARKS=OFF $(LAUNCHER)
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		xvfb-run -a ctest --output-on-failure -j $(JOBS) --label-exclude webview
+
+# The fuzz targets built with clang and libFuzzer in a folder of their own; each runs for
+# FUZZ_SECONDS on FUZZ_WORKERS workers, starting from its seeds in tests/fuzz/corpus/.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_FUZZ=ON \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVX_BUILD_BENCHMARKS=OFF \
+		$(LAUNCHER)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target vx_fuzzers
+	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_WORKERS) $(FUZZ_TARGETS)
+
 deps:
 	./scripts/install-deps
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -24,12 +24,22 @@
 #include "store/EditionFlag.h"
 #include "store/Preferences.h"
 #include "store/RememberedState.h"
+#include "store/SaveLeftovers.h"
 #include "store/VXError.h"
 #include "store/plist.h"
 
 namespace {
 
 using platform::Folders;
+
+// Temporary files of saves that were killed before they could rename them.
+void removeSaveLeftovers() {
+    store::RemoveSaveLeftovers(Folders::preferencesFile());
+    store::RemoveSaveLeftovers(VXUserData::LocalMyModelsFile());
+    store::RemoveSaveLeftovers(VXUserData::LocalAnnotationsFile());
+    store::RemoveSaveLeftovers(Folders::applicationFolder(),
+                               QStringLiteral("[0-9A-Fa-f]{32}-backup-models\\.db"));
+}
 
 bool readableAndWritable(const QString& folder) {
     const QFileInfo info(folder);
@@ -50,6 +60,7 @@ void Application::InitializePlist() {
         AlertDialogs::AWFileAlert();
         return;
     }
+    removeSaveLeftovers();
     readPageTemplate();
     openPreferences();
     InterfaceMethods::SetAppAppearance(true);

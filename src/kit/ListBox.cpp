@@ -117,6 +117,13 @@ ListBox::ListBox(int columnCount, QWidget* parent) : QTreeWidget(parent) {
     connect(header(), &QHeaderView::sectionCountChanged, this, &ListBox::applyColumnWidths);
 }
 
+// The model and the header outlive this part of the object: QWidget deletes them later,
+// and the model reports its reset while it goes.
+ListBox::~ListBox() {
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(header(), nullptr, this, nullptr);
+}
+
 // Columns
 
 void ListBox::setColumnWidths(const QString& widths) {

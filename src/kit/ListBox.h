@@ -45,6 +45,7 @@ class ListBox : public QTreeWidget {
     using KeyDownHandler = std::function<bool(const QKeyEvent& event)>;
 
     explicit ListBox(int columnCount = 1, QWidget* parent = nullptr);
+    ~ListBox() override;
 
     // Columns
     void setColumnWidths(const QString& widths);

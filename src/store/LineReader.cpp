@@ -9,7 +9,10 @@ namespace {
 constexpr qint64 kChunkSize = 1 << 20;
 }
 
-LineReader::LineReader(QIODevice& device) : device_(device) {}
+LineReader::LineReader(QIODevice& device) : device_(&device) {}
+
+LineReader::LineReader(QByteArrayView text)
+    : buffer_(QByteArray::fromRawData(text.data(), text.size())), deviceDone_(true) {}
 
 // Appends the next chunk of the device; false when nothing more can be read.
 bool LineReader::fill() {
@@ -22,10 +25,10 @@ bool LineReader::fill() {
     }
     const qsizetype kept = buffer_.size();
     buffer_.resize(kept + kChunkSize);
-    const qint64 got = device_.read(buffer_.data() + kept, kChunkSize);
+    const qint64 got = device_->read(buffer_.data() + kept, kChunkSize);
     if (got < 0) {
         buffer_.resize(kept);
-        throw VXError(QStringLiteral("Could not read ") + device_.errorString());
+        throw VXError(QStringLiteral("Could not read ") + device_->errorString());
     }
     buffer_.resize(kept + got);
     if (got == 0) {
@@ -38,7 +41,7 @@ bool LineReader::atEnd() {
     while (true) {
         if (skipLineFeed_ && position_ < buffer_.size()) {
             skipLineFeed_ = false;
-            if (buffer_[position_] == '\n') {
+            if (buffer_.at(position_) == '\n') {
                 ++position_;
             }
         }
@@ -74,7 +77,7 @@ QByteArrayView LineReader::readLine() {
         scan = position_ + offset;
     }
     const QByteArrayView line = QByteArrayView(buffer_).sliced(position_, scan - position_);
-    skipLineFeed_ = buffer_[scan] == '\r';
+    skipLineFeed_ = buffer_.at(scan) == '\r';
     position_ = scan + 1;
     return line;
 }

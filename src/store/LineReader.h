@@ -6,11 +6,14 @@ class QIODevice;
 
 namespace store {
 
-// Reads a device line by line; a line ends at LF, CR or CRLF. Lines come as raw bytes
-// without their line end, valid until the next call. A read error throws VXError.
+// Reads a device, or bytes already in memory, line by line; a line ends at LF, CR or
+// CRLF. Lines come as raw bytes without their line end, valid until the next call. A read
+// error throws VXError.
 class LineReader {
   public:
     explicit LineReader(QIODevice& device);
+    // The bytes are not copied: they must outlive the reader.
+    explicit LineReader(QByteArrayView text);
 
     bool atEnd();
     QByteArrayView readLine();
@@ -18,7 +21,7 @@ class LineReader {
   private:
     bool fill();
 
-    QIODevice& device_;
+    QIODevice* device_ = nullptr;
     QByteArray buffer_;
     qsizetype position_ = 0;
     bool skipLineFeed_ = false;

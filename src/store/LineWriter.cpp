@@ -7,9 +7,7 @@ namespace {
 constexpr qsizetype kFlushSize = 1 << 20;
 }
 
-DeviceLineWriter::DeviceLineWriter(QIODevice& device) : device_(device) {
-    buffer_.reserve(kFlushSize + 4096);
-}
+DeviceLineWriter::DeviceLineWriter(QIODevice& device) : device_(device) {}
 
 DeviceLineWriter::~DeviceLineWriter() {
     flush();

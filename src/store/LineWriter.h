@@ -31,6 +31,19 @@ class DeviceLineWriter final : public LineWriter {
     bool ok_ = true;
 };
 
+// Lines in UTF-8 with line-feed endings, collected in memory.
+class ByteLineWriter final : public LineWriter {
+  public:
+    void writeLine(const QString& line) override {
+        bytes_ += line.toUtf8();
+        bytes_ += '\n';
+    }
+    const QByteArray& bytes() const { return bytes_; }
+
+  private:
+    QByteArray bytes_;
+};
+
 // Lines collected into one text, each followed by the given line end.
 class TextLineWriter final : public LineWriter {
   public:

@@ -18,6 +18,10 @@
 
 namespace {
 
+bool isBinaryStart(const QByteArray& firstLine) {
+    return firstLine.left(6).compare("bplist", Qt::CaseInsensitive) == 0;
+}
+
 bool isRootLine(const QByteArray& line) {
     return line.compare("<dict>", Qt::CaseInsensitive) == 0;
 }
@@ -56,10 +60,24 @@ bool writeWholeFile(const QString& path, const QByteArray& content) {
 
 }  // namespace
 
+plist::plist() {
+    startEmpty();
+}
+
 plist::plist(const QString& file) : plist(file, file) {}
 
 plist::plist(const QString& file, const QString& fallback) {
     Load(file, fallback);
+}
+
+std::unique_ptr<plist> plist::fromBytes(const QString& file, QByteArrayView content) {
+    std::unique_ptr<plist> doc(new plist);
+    doc->savePath_ = file;
+    store::LineReader lines(content);
+    if (!doc->readXml(lines, file)) {
+        doc->loadBinary(content.toByteArray(), file);
+    }
+    return doc;
 }
 
 plist::~plist() = default;
@@ -102,32 +120,37 @@ void plist::Load(const QString& file, const QString& fallback) {
                       input.errorString());
     }
     store::LineReader lines(input);
-    store::plistReader reader(lines, store::isEncipheredFile(source));
-    const QByteArray firstLine = reader.atEnd() ? QByteArray() : reader.nextLine().toByteArray();
-    if (firstLine.left(6).compare("bplist", Qt::CaseInsensitive) == 0) {
+    if (!readXml(lines, source)) {
         input.close();
-        loadBinary(source);
-        return;
+        loadBinary(readWholeFile(source), source);
     }
-    readDocument(reader, firstLine);
 }
 
-void plist::loadBinary(const QString& source) {
+// Reads an XML document; false, with nothing read, when the first line marks a binary
+// property list. The lines of the catalog files are deciphered.
+bool plist::readXml(store::LineReader& lines, const QString& source) {
+    store::plistReader reader(lines, store::isEncipheredFile(source));
+    const QByteArray firstLine = reader.atEnd() ? QByteArray() : reader.nextLine().toByteArray();
+    if (isBinaryStart(firstLine)) {
+        return false;
+    }
+    readDocument(reader, firstLine);
+    return true;
+}
+
+void plist::loadBinary(const QByteArray& binary, const QString& source) {
     isBinary_ = true;
     org_ = source;
     savePath_ = newWorkingCopyPath(source);
-    const std::optional<QByteArray> xml = platform::PlistTool::toXml(readWholeFile(source));
+    const std::optional<QByteArray> xml = platform::PlistTool::toXml(binary);
     if (!xml || !writeWholeFile(savePath_, *xml)) {
         setError(true, QStringLiteral("Not a plist file"));
         return;
     }
-    QFile copy(savePath_);
-    if (!copy.open(QIODevice::ReadOnly)) {
-        throw VXError(QStringLiteral("Could not open ") + savePath_);
+    store::LineReader lines(*xml);
+    if (!readXml(lines, QString())) {
+        setError(true, QStringLiteral("Not a plist file"));
     }
-    store::LineReader lines(copy);
-    store::plistReader reader(lines, false);
-    readDocument(reader, reader.atEnd() ? QByteArray() : reader.nextLine().toByteArray());
 }
 
 // The header lines up to the root's "<dict>", then the root's body. A file without that
@@ -162,12 +185,7 @@ bool plist::Save(bool cleanup, bool recreate) {
         return false;
     }
     store::DeviceLineWriter writer(output);
-    for (const QString& header : headers_) {
-        writer.writeLine(header);
-    }
-    root_->Write(writer, 1);
-    writer.writeLine(QStringLiteral("</dict>"));
-    writer.writeLine(QStringLiteral("</plist>"));
+    writeDocument(writer);
     if (!writer.flush() || !output.commit()) {
         setError(true, QStringLiteral("Could not write file"));
         return false;
@@ -179,6 +197,21 @@ bool plist::Save(bool cleanup, bool recreate) {
         Cleanup();
     }
     return true;
+}
+
+QByteArray plist::toBytes() const {
+    store::ByteLineWriter writer;
+    writeDocument(writer);
+    return writer.bytes();
+}
+
+void plist::writeDocument(store::LineWriter& writer) const {
+    for (const QString& header : headers_) {
+        writer.writeLine(header);
+    }
+    root_->Write(writer, 1);
+    writer.writeLine(QStringLiteral("</dict>"));
+    writer.writeLine(QStringLiteral("</plist>"));
 }
 
 // Replaces the loaded binary file with the binary form of the working copy.

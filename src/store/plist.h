@@ -7,8 +7,10 @@
 #include "store/plistDict.h"
 
 namespace store {
+class LineReader;
+class LineWriter;
 class plistReader;
-}
+}  // namespace store
 
 // One property-list document bound to a file: the root node, the header lines that
 // stand before the root's body, and the outcome of the latest operation. A missing
@@ -19,6 +21,9 @@ class plist {
   public:
     explicit plist(const QString& file);
     plist(const QString& file, const QString& fallback);
+    // A document read from bytes already in memory, as if they were the content of
+    // `file`: its name decides deciphering, and Save() writes to it.
+    static std::unique_ptr<plist> fromBytes(const QString& file, QByteArrayView content);
     ~plist();
     plist(const plist&) = delete;
     plist& operator=(const plist&) = delete;
@@ -26,6 +31,8 @@ class plist {
     // Writes the whole document to savePath() through a temporary file renamed over the
     // old one. Returns false, with the failure recorded, when the file was not written.
     bool Save(bool cleanup = false, bool recreate = false);
+    // The text that Save() writes to an XML file.
+    QByteArray toBytes() const;
     void Cleanup();
     void Dump();
 
@@ -54,10 +61,13 @@ class plist {
     static QStringList standardHeaders();
 
   private:
+    plist();
     void Load(const QString& file, const QString& fallback);
     void startEmpty();
-    void loadBinary(const QString& source);
+    bool readXml(store::LineReader& lines, const QString& source);
+    void loadBinary(const QByteArray& binary, const QString& source);
     void readDocument(store::plistReader& reader, const QByteArray& firstLine);
+    void writeDocument(store::LineWriter& writer) const;
     bool saveBinary();
     bool ReadStructure(plistDict* node, const QString& text, const QString& mode);
 

@@ -39,7 +39,7 @@ void plistDict::writeBody(store::LineWriter& out, int depth, bool listing) const
             }
         } else if (plistText::EqualsIgnoringCase(item.type, TypeNames::data())) {
             out.writeLine(indent + QStringLiteral("<data>"));
-            out.writeLine(indent + plistText::EscapeValue(item.value));
+            out.writeLine(indent + plistText::EscapeData(item.value));
             out.writeLine(indent + QStringLiteral("</data>"));
         } else if (plistText::EqualsIgnoringCase(item.type, TypeNames::boolean())) {
             const bool isTrue = plistText::EqualsIgnoringCase(item.value, QStringLiteral("true"));

@@ -31,24 +31,25 @@ bool startsWithIgnoringCase(QByteArrayView text, QByteArrayView prefix) {
     return text.size() >= prefix.size() && equalsIgnoringCase(text.first(prefix.size()), prefix);
 }
 
-bool endsWithIgnoringCase(QByteArrayView text, QByteArrayView suffix) {
-    return text.size() >= suffix.size() && equalsIgnoringCase(text.last(suffix.size()), suffix);
-}
-
-// Where "</" followed by the element name (case ignored) begins, or -1.
-qsizetype closingTagAt(QByteArrayView text, QByteArrayView name) {
-    for (qsizetype at = text.indexOf('<'); at >= 0; at = text.indexOf('<', at + 1)) {
-        if (at + 1 < text.size() && text[at + 1] == '/' &&
-            startsWithIgnoringCase(text.sliced(at + 2), name)) {
+qsizetype indexOfIgnoringCase(QByteArrayView text, QByteArrayView part) {
+    for (qsizetype at = 0; at + part.size() <= text.size(); ++at) {
+        if (equalsIgnoringCase(text.sliced(at, part.size()), part)) {
             return at;
         }
     }
     return -1;
 }
 
-bool isClosingTag(QByteArrayView piece, const QString& type) {
-    return piece.size() == type.size() + 3 && piece.startsWith("</") && piece.endsWith('>') &&
-           QLatin1StringView(piece.sliced(2, type.size())).compare(type, Qt::CaseInsensitive) == 0;
+// The length of the element's closing tag at the start of `text`, or 0 when another tag
+// stands there.
+qsizetype closingTagLength(QByteArrayView text, const QString& type) {
+    const qsizetype length = type.size() + 3;
+    if (text.size() < length || !text.startsWith("</") || text[length - 1] != '>') {
+        return 0;
+    }
+    const bool matches =
+        QLatin1StringView(text.sliced(2, length - 3)).compare(type, Qt::CaseInsensitive) == 0;
+    return matches ? length : 0;
 }
 
 QByteArrayView stripLeadingControls(QByteArrayView line) {
@@ -84,8 +85,48 @@ QByteArrayView elementName(QByteArrayView tag) {
     return tag;
 }
 
+// A name the writer can write back as the same element.
+bool isElementName(QByteArrayView name) {
+    if (name.isEmpty()) {
+        return false;
+    }
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) <= ' ' || QByteArrayView("/<>&\"'=").contains(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isData(const QString& type) {
     return plistText::EqualsIgnoringCase(type, TypeNames::data());
+}
+
+bool isBoolean(const QString& type) {
+    return plistText::EqualsIgnoringCase(type, TypeNames::boolean());
+}
+
+// Elements the writer writes in a form of their own keep the name it writes.
+QString typeName(QByteArrayView name) {
+    const QString type = TypeNames::fromElementName(name);
+    if (isData(type)) {
+        return TypeNames::data();
+    }
+    return isBoolean(type) ? TypeNames::boolean() : type;
+}
+
+// A value as the writer writes it back: a boolean holds "true" or "false", and every line
+// break of a text is a carriage return, also one written as a character reference.
+QString valueText(const QString& type, QString text) {
+    if (isBoolean(type)) {
+        return plistText::EqualsIgnoringCase(text, QStringLiteral("true"))
+                   ? QStringLiteral("true")
+                   : QStringLiteral("false");
+    }
+    if (!isData(type)) {
+        text.replace(u'\n', u'\r');
+    }
+    return text;
 }
 
 }  // namespace
@@ -152,34 +193,61 @@ void plistReader::readLine(QByteArrayView rawLine) {
     }
     qsizetype start = 0;
     while (start < line.size() && depth_ > 0) {
-        const qsizetype end = pieceEnd(line, start);
-        handlePiece(line.sliced(start, end - start));
-        start = end;
+        start += readPiece(line.sliced(start));
     }
 }
 
-void plistReader::handlePiece(QByteArrayView piece) {
+// Reads what stands at the start of `text` and returns how many bytes it took; whatever
+// follows on the line is read after it, so every element of a line is read.
+qsizetype plistReader::readPiece(QByteArrayView text) {
     Frame& frame = top();
+    if (frame.valueOpen) {
+        return continueValue(frame, text);
+    }
+    if (!text.startsWith('<')) {
+        // Text outside an element holds no value.
+        const qsizetype next = text.indexOf('<');
+        return next < 0 ? text.size() : next;
+    }
+    const QByteArrayView piece = text.first(pieceEnd(text, 0));
+    const qsizetype close = piece.indexOf('>');
+    const qsizetype nextTag = piece.indexOf('<', 1);
+    if (nextTag >= 0 && (close < 0 || nextTag < close)) {
+        return nextTag;  // a "<" that opens no tag is text
+    }
     if (startsWithIgnoringCase(piece, "<key>")) {
-        QByteArrayView key = piece.sliced(5);
-        if (endsWithIgnoringCase(key, "</key>")) {
-            key.chop(6);
+        return 5 + readKey(frame, piece.sliced(5));
+    }
+    if (piece.startsWith("</")) {
+        // A closing tag ends this node when it is the node's own, and nothing otherwise.
+        const qsizetype length = close < 0 ? piece.size() : close + 1;
+        if (equalsIgnoringCase(piece.first(length),
+                               frame.node->isArray_ ? "</array>" : "</dict>")) {
+            pop();
         }
-        setKey(frame, key);
-        return;
+        return length;
     }
-    if (equalsIgnoringCase(piece, frame.node->isArray_ ? "</array>" : "</dict>")) {
-        pop();
-        return;
-    }
-    if (frame.valueOpen && !isClosingTag(piece, frame.type)) {
-        continueValue(frame, piece);
-        return;
+    if (close < 0) {
+        return piece.size();
     }
     // Comments, declarations and processing instructions hold no value.
-    if (piece.contains('>') && !piece.startsWith("<!") && !piece.startsWith("<?")) {
-        handleElement(frame, piece);
+    if (piece.startsWith("<!") || piece.startsWith("<?")) {
+        return close + 1;
     }
+    return close + 1 + readElement(frame, piece.sliced(1, close - 1), piece.sliced(close + 1));
+}
+
+// The key ends at its closing tag; without one, at the next tag or the end of the line.
+qsizetype plistReader::readKey(Frame& frame, QByteArrayView text) {
+    const qsizetype closing = indexOfIgnoringCase(text, "</key>");
+    if (closing >= 0) {
+        setKey(frame, text.first(closing));
+        return closing + 6;
+    }
+    const qsizetype next = text.indexOf('<');
+    const qsizetype length = next < 0 ? text.size() : next;
+    setKey(frame, text.first(length));
+    return length;
 }
 
 void plistReader::setKey(Frame& frame, QByteArrayView escapedKey) {
@@ -225,79 +293,91 @@ plistDict::Entry& plistReader::addEntry(Frame& frame, const QString& type) {
     return added;
 }
 
-void plistReader::continueValue(Frame& frame, QByteArrayView piece) {
-    const qsizetype closing = closingTagAt(piece, frame.type.toUtf8());
-    const bool closes = closing >= 0 && isClosingTag(piece.sliced(closing), frame.type);
-    frame.value += QString::fromUtf8(closes ? piece.first(closing) : piece);
-    if (closes) {
-        closeValue(frame);
-    } else if (!isData(frame.type)) {
-        frame.value += QLatin1Char('\r');
+// A line of a text that spans lines. The text ends at its closing tag, or where another
+// tag begins: a value never holds a tag, so no element is taken for text.
+qsizetype plistReader::continueValue(Frame& frame, QByteArrayView text) {
+    const qsizetype next = text.indexOf('<');
+    if (next < 0) {
+        frame.value += QString::fromUtf8(text);
+        if (!isData(frame.type)) {
+            frame.value += QLatin1Char('\r');
+        }
+        return text.size();
     }
+    frame.value += QString::fromUtf8(text.first(next));
+    closeValue(frame);
+    const qsizetype closing = closingTagLength(text.sliced(next), frame.type);
+    return next + closing;
 }
 
 void plistReader::closeValue(Frame& frame) {
-    frame.entries.back().value = plistText::DecodeEntities(frame.value);
+    frame.entries.back().value = valueText(frame.type, plistText::DecodeEntities(frame.value));
     frame.value.clear();
     frame.valueOpen = false;
 }
 
-void plistReader::handleElement(Frame& frame, QByteArrayView piece) {
-    const qsizetype close = piece.indexOf('>');
-    QByteArrayView tag = piece.first(close);
-    if (tag.startsWith('<')) {
-        tag = tag.sliced(1);
-    }
+// `tag` is the text between "<" and ">", `rest` what follows on the line; returns how
+// much of `rest` the element took.
+qsizetype plistReader::readElement(Frame& frame, QByteArrayView tag, QByteArrayView rest) {
     const bool isTrue = equalsIgnoringCase(tag, "true/");
     if (isTrue || equalsIgnoringCase(tag, "false/")) {
         startElement(frame);
         frame.type = TypeNames::boolean();
         addEntry(frame, frame.type).value =
             isTrue ? QStringLiteral("true") : QStringLiteral("false");
-        return;
+        return 0;
     }
-    if (tag.startsWith('/')) {
-        // The closing tag of a text that spanned lines.
-        if (frame.valueOpen) {
-            closeValue(frame);
-        }
-        return;
-    }
-    openElement(frame, tag, piece.sliced(close + 1));
-}
-
-void plistReader::openElement(Frame& frame, QByteArrayView tag, QByteArrayView rest) {
     const bool selfClosing = tag.endsWith('/');
     const QByteArrayView name = elementName(selfClosing ? tag.chopped(1) : tag);
+    if (!isElementName(name)) {
+        return 0;
+    }
+    if (equalsIgnoringCase(name, "key")) {
+        if (selfClosing) {
+            setKey(frame, {});
+            return 0;
+        }
+        return readKey(frame, rest);
+    }
     startElement(frame);
     const bool isDict = equalsIgnoringCase(name, "dict");
     if (isDict || equalsIgnoringCase(name, "array")) {
-        frame.type = isDict ? TypeNames::dict() : TypeNames::array();
-        plistDict::Entry& added = addEntry(frame, frame.type);
-        added.node = std::make_unique<plistDict>();
-        added.node->attach(frame.key, !isDict, frame.node, frame.node->rootClass_);
-        const bool emptyBody =
-            selfClosing || startsWithIgnoringCase(rest, isDict ? "</dict>" : "</array>");
-        if (!emptyBody) {
-            push(added.node.get());
-        }
-        return;
+        return openNode(frame, isDict, selfClosing, rest);
     }
-    frame.type = TypeNames::fromElementName(name);
+    frame.type = typeName(name);
     plistDict::Entry& added = addEntry(frame, frame.type);
     if (selfClosing) {
-        return;
+        added.value = valueText(frame.type, QString());
+        return 0;
     }
-    const qsizetype closing = closingTagAt(rest, name);
-    if (closing >= 0) {
-        added.value = decodedText(rest.first(closing));
-        return;
+    const qsizetype next = rest.indexOf('<');
+    if (next >= 0) {
+        added.value = valueText(frame.type, decodedText(rest.first(next)));
+        return next + closingTagLength(rest.sliced(next), frame.type);
     }
     frame.valueOpen = true;
     frame.value = QString::fromUtf8(rest);
     if (!isData(frame.type)) {
         frame.value += QLatin1Char('\r');
     }
+    return rest.size();
+}
+
+// A child dictionary or array; its body follows, unless the element is empty.
+qsizetype plistReader::openNode(Frame& frame, bool isDict, bool selfClosing, QByteArrayView rest) {
+    frame.type = isDict ? TypeNames::dict() : TypeNames::array();
+    plistDict::Entry& added = addEntry(frame, frame.type);
+    added.node = std::make_unique<plistDict>();
+    added.node->attach(frame.key, !isDict, frame.node, frame.node->rootClass_);
+    if (selfClosing) {
+        return 0;
+    }
+    const QByteArrayView closing = isDict ? "</dict>" : "</array>";
+    if (startsWithIgnoringCase(rest, closing)) {
+        return closing.size();
+    }
+    push(added.node.get());
+    return 0;
 }
 
 }  // namespace store

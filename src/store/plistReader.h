@@ -54,10 +54,11 @@ class plistReader {
     void push(plistDict* node);
     void pop();
     void readLine(QByteArrayView line);
-    void handlePiece(QByteArrayView piece);
-    void continueValue(Frame& frame, QByteArrayView piece);
-    void handleElement(Frame& frame, QByteArrayView piece);
-    void openElement(Frame& frame, QByteArrayView tag, QByteArrayView rest);
+    qsizetype readPiece(QByteArrayView text);
+    qsizetype readKey(Frame& frame, QByteArrayView text);
+    qsizetype continueValue(Frame& frame, QByteArrayView text);
+    qsizetype readElement(Frame& frame, QByteArrayView tag, QByteArrayView rest);
+    qsizetype openNode(Frame& frame, bool isDict, bool selfClosing, QByteArrayView rest);
     void closeValue(Frame& frame);
     void setKey(Frame& frame, QByteArrayView escapedKey);
     void startElement(Frame& frame);

@@ -169,6 +169,16 @@ QString EscapeValue(const QString& text) {
     return out;
 }
 
+QString EscapeData(const QString& text) {
+    QString escaped = EscapeText(text);
+    if (escaped.contains(u'\t') || escaped.contains(u'\n') || escaped.contains(u'\r')) {
+        escaped.replace(u'\t', QStringLiteral("&#x9;"))
+            .replace(u'\n', QStringLiteral("&#xA;"))
+            .replace(u'\r', QStringLiteral("&#xD;"));
+    }
+    return escaped;
+}
+
 QString DecodeEntities(const QString& text) {
     qsizetype first = text.indexOf(u'&');
     if (first < 0) {

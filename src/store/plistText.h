@@ -23,6 +23,9 @@ QString EscapeKey(const QString& text);
 // feed, and a control character that would begin a line written as a numeric reference,
 // so that the reader gets the text back.
 QString EscapeValue(const QString& text);
+// A data value for its one line: escaped, with tabs and line breaks as numeric references
+// (the reader joins the lines of a data element and drops their indentation).
+QString EscapeData(const QString& text);
 
 // The number at the start of a text, as the readers convert it: leading blanks, an
 // optional sign, digits with fraction and exponent, or "&h" hexadecimal. No number

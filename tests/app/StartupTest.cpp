@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/AppFixture.h"
@@ -57,6 +58,37 @@ TEST_F(AppTest, ExistingPreferenceArraysKeepTheirEntries) {
     EXPECT_EQ(prefs->child("History")->index(0)->GetInteger("Index"), 2);
     EXPECT_EQ(InfoWindowMethods::SearchRecentStrings, QStringList({"PowerBook", "G4"}));
     EXPECT_FALSE(app().prefs->error()) << qPrintable(app().prefs->errorMessage());
+}
+
+TEST_F(AppTest, StartUpRemovesWhatKilledSavesOfOurDocumentsLeftBehind) {
+    const QString folder = Folders::applicationFolder();
+    const QString preferences = Folders::preferencesFile();
+    QDir().mkpath(folder);
+    QDir().mkpath(Folders::preferencesFolder());
+    const QStringList leftovers = {
+        preferences + ".aBcDeF",
+        folder + "/models.db.XyabZq",
+        folder + "/vellotrix.db.qwErty",
+        folder + "/0123456789ABCDEF0123456789abcdef-backup-models.db.AaAaAa",
+    };
+    const QStringList others = {
+        folder + "/models.db.backup",
+        folder + "/notes.db.aBcDeF",
+        Folders::preferencesFolder() + "/other.plist.aBcDeF",
+    };
+    for (const QString& path : leftovers + others) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    }
+
+    open();
+
+    for (const QString& path : leftovers) {
+        EXPECT_FALSE(QFileInfo::exists(path)) << qPrintable(path);
+    }
+    for (const QString& path : others) {
+        EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    }
 }
 
 TEST_F(AppTest, PageTemplateAndImagesAreTakenFromResourcesWhenPresent) {

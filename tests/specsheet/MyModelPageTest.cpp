@@ -152,8 +152,12 @@ TEST_F(MyModelPageTest, NewEntryHasAllRowsAlternating) {
     QStringList labels;
     QStringList openings;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString label = lines[i].mid(labelCell.size()).chopped(5);
-        if (lines[i].startsWith(labelCell) && !label.isEmpty() && !label.startsWith("<h2>")) {
+        if (!lines[i].startsWith(labelCell)) {
+            continue;
+        }
+        QString label = lines[i].mid(labelCell.size());
+        label.chop(5);  // "</th>"
+        if (!label.isEmpty() && !label.startsWith("<h2>")) {
             labels << label;
             openings << lines[i - 1];
         }

@@ -28,7 +28,7 @@ QByteArray readFile(const QString& path) {
 }
 
 std::unique_ptr<plist> loadText(const QByteArray& content, const QString& name) {
-    return std::make_unique<plist>(writeFile(name, content));
+    return plist::fromBytes(pathFor(name), content);
 }
 
 QByteArray document(const QByteArray& body) {

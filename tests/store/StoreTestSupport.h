@@ -13,7 +13,7 @@ QString pathFor(const QString& name);
 QString writeFile(const QString& name, const QByteArray& content);
 QByteArray readFile(const QString& path);
 
-// A document read from the given text, stored under `name`.
+// A document read from the given text in memory, standing for the file `name`.
 std::unique_ptr<plist> loadText(const QByteArray& content, const QString& name = "doc.plist");
 
 // The lines of a document body, wrapped in the four standard header lines.

@@ -248,3 +248,31 @@ TEST(plistDocument, CleanupOfAnXmlDocumentTouchesNoFile) {
     doc.Cleanup();
     EXPECT_TRUE(QFileInfo::exists(path));
 }
+
+TEST(plistDocument, BytesInMemoryReadAsTheSameBytesInAFile) {
+    const QByteArray xml = document(
+        "\t<key>a</key>\n\t<array>\n\t\t<string>x\ny</string>\n"
+        "\t</array>\n\t<key>b</key>\n\t<dict/>\n");
+    const QByteArray contents[] = {
+        xml,
+        *platform::PlistTool::toBinary(xml),
+        "no property list here\n",
+        xml.left(xml.indexOf("<key>b")),
+    };
+    for (const QByteArray& content : contents) {
+        SCOPED_TRACE(content.left(40).toStdString());
+        plist fromFile(writeFile("file.plist", content));
+        auto fromMemory = plist::fromBytes(pathFor("memory.plist"), content);
+        EXPECT_EQ(fromMemory->error(), fromFile.error());
+        EXPECT_EQ(fromMemory->errorMessage(), fromFile.errorMessage());
+        EXPECT_EQ(fromMemory->isBinary(), fromFile.isBinary());
+        EXPECT_EQ(fromMemory->toBytes(), fromFile.toBytes());
+    }
+}
+
+TEST(plistDocument, ADocumentReadFromMemorySavesToItsFile) {
+    auto doc = plist::fromBytes(pathFor("memory.plist"), document("\t<key>k</key>\n\t<true/>\n"));
+    EXPECT_EQ(doc->savePath(), pathFor("memory.plist"));
+    EXPECT_EQ(saveAndRead(*doc), doc->toBytes());
+    EXPECT_TRUE(plist(pathFor("memory.plist")).root()->GetBoolean("k", false));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PlistRoundTrip.h"
 #include "StoreTestSupport.h"
 #include "store/LineDecipher.h"
 #include "store/VXError.h"
@@ -142,9 +143,13 @@ TEST(plistReader, AKeyReadTwiceTakesTheLaterValue) {
     EXPECT_EQ(doc->root()->GetString("k"), "plain");
 }
 
-TEST(plistReader, SpacesBeforeTagsAreNotIndentation) {
-    auto doc = loadText(document("  <key>k</key>\n  <string>v</string>\n"));
-    EXPECT_FALSE(doc->root()->Exists("k"));
+TEST(plistReader, TextOutsideElementsIsPassedOver) {
+    auto doc =
+        loadText(document("  <key>k</key>\n  <string>v</string> stray\nkey>\n"
+                          "x<key>l</key>junk<integer>1</integer>\n"));
+    EXPECT_EQ(doc->root()->count(), 2);
+    EXPECT_EQ(doc->root()->GetString("k"), "v");
+    EXPECT_EQ(doc->root()->GetInteger("l"), 1);
 }
 
 TEST(plistReader, AFileThatEndsInsideANestedDictionaryKeepsWhatWasRead) {
@@ -234,4 +239,52 @@ TEST(plistReader, DecipherErrorsReachTheCaller) {
     EXPECT_THROW(loadText(document(""), "CoreCollection.data"), VXError);
     store::setLineDecipher(nullptr);
     EXPECT_THROW(loadText(document(""), "mdcache.data"), VXError);
+}
+
+// Input outside the writer's layout: what it reads into, and that its saved text reads
+// back into the same tree.
+TEST(plistReader, WhatLoadsSavesToTextThatLoadsToTheSameTree) {
+    const struct {
+        const char* name;
+        QByteArray body;
+        QString tree;
+    } cases[] = {
+        {"a tag without its <", "key>\n", ""},
+        {"a stray closing tag inside a value, a key after it",
+         "<key>P</key>\n<string>x</s</string><key>Q</key>\n<string>v</string>\n",
+         "[P] string = x\n[Q] string = v\n"},
+        {"text and a key after a value",
+         "<key>P</key>\n<string>x</string>junk<key>Q</key>\n"
+         "<string>v</string>\n",
+         "[P] string = x\n[Q] string = v\n"},
+        {"a key inside a value that spans lines",
+         "<key>P</key>\n<string>x\ny<key>Q</key><string>v</string>\n",
+         "[P] string = x\ry\n[Q] string = v\n"},
+        {"a key without its closing tag", "<key>P<true/>\n", "[P] boolean = true\n"},
+        {"an element named key", "<key>P</key>\n<key a>Q</key><string>v</string>\n<key/>\n",
+         "[Q] string = v\n"},
+        {"a boolean element", "<key>P</key>\n<Boolean>TRUE</Boolean>\n<key>Q</key><boolean/>\n",
+         "[P] boolean = true\n[Q] boolean = false\n"},
+        {"data with a line break and a tab", "<key>P</key>\n<DATA>\ta&#10;b&#9;</DATA>\n",
+         "[P] data = \ta\nb\t\n"},
+        {"line breaks written as references", "<key>P</key>\n<string>a&#10;b&#13;&#xA;</string>\n",
+         "[P] string = a\rb\r\r\n"},
+        {"tag names that cannot be written back", "<key>P</key>\n<a/b>x</a/b><true/ >y\n", ""},
+        {"a node closed on the line of its last value",
+         "<key>A</key><array><string>x</string><string>y</string></array><key>B</key><dict>"
+         "<key>c</key><integer>1</integer></dict></dict>\n<key>after</key><true/>\n",
+         "[A] array\n array A\n [0] string = x\n [1] string = y\n[B] dict\n dict B\n [c] integer = "
+         "1\n"},
+        {"a value left open by the node's end",
+         "<key>D</key>\n<dict>\n<key>v</key>\n<string>x\n"
+         "</dict>\n<key>after</key><true/>\n",
+         "[D] dict\n dict D\n [v] string = x\r\n[after] boolean = true\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = loadText(document(c.body));
+        const QString tree = fuzz::treeText(*doc->root());
+        EXPECT_EQ(tree.mid(tree.indexOf('\n') + 1).toStdString(), c.tree.toStdString());
+        EXPECT_EQ(fuzz::roundTripFault(document(c.body), "doc.plist").toStdString(), "");
+    }
 }
