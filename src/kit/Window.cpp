@@ -76,9 +76,20 @@ void Window::centerOnPrimaryScreen() {
     move(frame.topLeft());
 }
 
+void Window::setBandToolbar(QWidget* toolbar) {
+    bandToolbar_ = toolbar;
+    if (toolbar != nullptr) {
+        toolbar->setParent(this);
+        toolbar->show();
+    }
+    fitMenuBand();
+}
+
 void Window::fitMenuBand() {
     const bool shown = menuBar_ && !menuBar_->isNativeMenuBar();
-    const int band = shown ? menuBar_->sizeHint().height() : 0;
+    const int menuHeight = shown ? menuBar_->sizeHint().height() : 0;
+    const int toolbarHeight = bandToolbar_ ? bandToolbar_->sizeHint().height() : 0;
+    const int band = menuHeight + toolbarHeight;
     const int change = band - bandHeight();
     if (change != 0) {
         const QSize content = contentSize();
@@ -94,8 +105,12 @@ void Window::fitMenuBand() {
         layout_.apply();
     }
     if (shown) {
-        menuBar_->setGeometry(0, 0, width(), band);
+        menuBar_->setGeometry(0, 0, width(), menuHeight);
         menuBar_->raise();
+    }
+    if (bandToolbar_) {
+        bandToolbar_->setGeometry(0, menuHeight, width(), toolbarHeight);
+        bandToolbar_->raise();
     }
 }
 
@@ -103,6 +118,9 @@ void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (menuBar_) {
         menuBar_->resize(width(), menuBar_->height());
+    }
+    if (bandToolbar_) {
+        bandToolbar_->resize(width(), bandToolbar_->height());
     }
     layout_.apply();
 }

@@ -43,6 +43,9 @@ class Window : public QWidget {
 
     // The window's menu bar; nullptr when it shows none.
     QMenuBar* menuBar() const { return menuBar_; }
+    // A toolbar shown in the band below the menu bar, above the content area, like the
+    // title-bar toolbar of a settings window. nullptr takes it away.
+    void setBandToolbar(QWidget* toolbar);
 
     // The content area on the screen, below the menu band.
     QRect contentGeometry() const;
@@ -87,6 +90,7 @@ class Window : public QWidget {
     LockLayout layout_;
     QColor markerColor_;
     QPointer<QMenuBar> menuBar_;
+    QPointer<QWidget> bandToolbar_;
     std::function<bool()> cancelClose_;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;

@@ -22,6 +22,7 @@
 #include "mainwindow/ModelListFilling.h"
 #include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
+#include "settings/Preferences.h"
 #include "shell/AlertDialogs.h"
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
@@ -136,6 +137,11 @@ void connectSmallWindows(seams::Registry& registry) {
     registry.AboutBox2 = [] { app::bringForward(AboutBox2::Instance()); };
 }
 
+// Edit > Preferences and the iCloud Drive reminder's Open Settings.
+void connectSettingsWindow(seams::Registry& registry) {
+    registry.Preferences = [] { app::bringForward(Preferences::Instance()); };
+}
+
 // The benchmark windows that a model's benchmarks link opens, finds and closes, and whose
 // tracks an appearance change re-colours.
 void connectBenchmarkWindows(seams::Registry& registry) {
@@ -196,6 +202,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectSummaryWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
+    connectSettingsWindow(registry);
     connectBenchmarkWindows(registry);
     connectPageBuilders(registry);
     connectMenuBar();

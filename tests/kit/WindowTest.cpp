@@ -156,6 +156,21 @@ TEST_F(MenuBandTest, AToolbarSitsAtTheTopOfTheContentArea) {
     EXPECT_EQ(toolbar->width(), 400);
 }
 
+TEST_F(MenuBandTest, ABandToolbarStandsBelowTheMenuBarAndAboveTheContent) {
+    const auto window = newWindow();
+    auto* control = new QLabel(window.get());
+    window->place(control, QRect(0, 0, 100, 40), kit::Lock::Left);
+    auto* toolbar = new kit::Toolbar(QStringLiteral("Settings"));
+    toolbar->addAction(QStringLiteral("General"));
+    window->setBandToolbar(toolbar);
+    window->show();
+
+    const int menuHeight = band(*window);
+    EXPECT_EQ(toolbar->geometry(), QRect(0, menuHeight, 400, toolbar->sizeHint().height()));
+    EXPECT_EQ(window->contentSize(), QSize(400, 300));
+    EXPECT_EQ(control->geometry().top(), menuHeight + toolbar->height());
+}
+
 TEST_F(MenuBandTest, WindowsMadeWithoutAFactoryShowNoBand) {
     kit::Window::setMenuBarFactory({});
     const auto window = newWindow();
