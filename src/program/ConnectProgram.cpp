@@ -5,6 +5,7 @@
 #include "app/AppleEvent.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "app/VellotrixUpdate.h"
 #include "app/WindowKinds.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
@@ -142,6 +143,21 @@ void connectSettingsWindow(seams::Registry& registry) {
     registry.Preferences = [] { app::bringForward(Preferences::Instance()); };
 }
 
+// Check for Updates and the main window's check at start-up; nothing before the updater
+// has been made.
+void connectUpdates(seams::Registry& registry) {
+    registry.checkForUpdates = [] {
+        if (VellotrixUpdate::VXUpdate) {
+            VellotrixUpdate::VXUpdate->checkForUpdates();
+        }
+    };
+    mainwindow::mainWindowSeams().CheckForUpdatesInBackground = [] {
+        if (VellotrixUpdate::VXUpdate) {
+            VellotrixUpdate::VXUpdate->checkForUpdatesInBackground();
+        }
+    };
+}
+
 // The benchmark windows that a model's benchmarks link opens, finds and closes, and whose
 // tracks an appearance change re-colours.
 void connectBenchmarkWindows(seams::Registry& registry) {
@@ -203,6 +219,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
     connectSettingsWindow(registry);
+    connectUpdates(registry);
     connectBenchmarkWindows(registry);
     connectPageBuilders(registry);
     connectMenuBar();

@@ -10,7 +10,6 @@ const std::vector<std::string_view>& notBuiltYet() {
         "ModelWindow",
         "ModelWindow_ChangeViewsToLastView",
         "MyModelWindow",
-        "checkForUpdates",
         "loadCloudUserData",
     };
     return names;
