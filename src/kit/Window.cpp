@@ -76,19 +76,20 @@ void Window::centerOnPrimaryScreen() {
     move(frame.topLeft());
 }
 
-void Window::setBandToolbar(QWidget* toolbar) {
-    bandToolbar_ = toolbar;
-    if (toolbar != nullptr) {
-        toolbar->setParent(this);
-        toolbar->show();
-    }
+void Window::setToolbar(QWidget* toolbar) {
+    toolbar_ = toolbar;
+    toolbar->setParent(this);
     fitMenuBand();
+    toolbar->show();
 }
 
 void Window::fitMenuBand() {
     const bool shown = menuBar_ && !menuBar_->isNativeMenuBar();
     const int menuHeight = shown ? menuBar_->sizeHint().height() : 0;
-    const int toolbarHeight = bandToolbar_ ? bandToolbar_->sizeHint().height() : 0;
+    const int toolbarHeight = toolbar_
+                                  ? std::clamp(toolbar_->sizeHint().height(),
+                                               toolbar_->minimumHeight(), toolbar_->maximumHeight())
+                                  : 0;
     const int band = menuHeight + toolbarHeight;
     const int change = band - bandHeight();
     if (change != 0) {
@@ -108,9 +109,8 @@ void Window::fitMenuBand() {
         menuBar_->setGeometry(0, 0, width(), menuHeight);
         menuBar_->raise();
     }
-    if (bandToolbar_) {
-        bandToolbar_->setGeometry(0, menuHeight, width(), toolbarHeight);
-        bandToolbar_->raise();
+    if (toolbar_) {
+        toolbar_->setGeometry(0, menuHeight, width(), toolbarHeight);
     }
 }
 
@@ -119,8 +119,8 @@ void Window::resizeEvent(QResizeEvent* event) {
     if (menuBar_) {
         menuBar_->resize(width(), menuBar_->height());
     }
-    if (bandToolbar_) {
-        bandToolbar_->resize(width(), bandToolbar_->height());
+    if (toolbar_) {
+        toolbar_->resize(width(), toolbar_->height());
     }
     layout_.apply();
 }

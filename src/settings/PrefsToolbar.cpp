@@ -78,8 +78,8 @@ QStringList PrefsToolbar::selectableItemIdentifiers() const {
 }
 
 PrefsToolbarItem* PrefsToolbar::makeItem(const QString& identifier) {
-    if (QWidget* host = window(); host != nullptr && host->isWindow()) {
-        App().CurrentDisplayRetina(host);
+    if (Preferences* settings = Preferences::ExistingInstance()) {
+        App().CurrentDisplayRetina(settings);
     }
     for (const PageItem& entry : kItems) {
         if (identifier.compare(QString::fromLatin1(entry.identifier), Qt::CaseInsensitive) == 0) {
@@ -97,12 +97,11 @@ PrefsToolbarItem* PrefsToolbar::makeItem(const QString& identifier) {
 // hide it.
 void Preferences::AddToolBarButtons() {
     MainToolbar = new PrefsToolbar;
-    setBandToolbar(MainToolbar);
     for (const QString& identifier : MainToolbar->defaultItemIdentifiers()) {
         if (PrefsToolbarItem* item = MainToolbar->makeItem(identifier)) {
             MainToolbar->appendItem(item);
         }
     }
+    setToolbar(MainToolbar);
     MainToolbar->setVisible(true);
-    setBandToolbar(MainToolbar);
 }

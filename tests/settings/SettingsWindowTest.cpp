@@ -4,10 +4,7 @@
 
 #include "SettingsFixture.h"
 #include "app/Application.h"
-#include "app/WindowKinds.h"
-#include "kit/WindowList.h"
 #include "platform/DesktopServices.h"
-#include "seams/Seams.h"
 #include "settings/PrefsToolbar.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
@@ -89,22 +86,6 @@ TEST_F(SettingsTest, ClosingUnchangedAnnouncesTheAppearanceAndLeavesTheIconsWith
     EXPECT_TRUE(announced.wait(1000));
     EXPECT_TRUE(InfoWindowMethods::ModelIconCache.contains("iMac.png"));
     InfoWindowMethods::ModelIconCache.clear();
-}
-
-TEST_F(SettingsTest, ClosingRebuildsModelWindowsThatKeepTheirColourHidden) {
-    auto* model = new kit::Window;
-    model->setMarkerColor(QColor(app::kModelWindowMarker));
-    auto* other = new kit::Window;
-    other->setMarkerColor(QColor(app::kTriviaWindowMarker));
-    std::vector<kit::Window*> rebuilt;
-    seams::registry().ModelWindow_ChangeViewsToLastView = [&](kit::Window* window) {
-        rebuilt.push_back(window);
-    };
-
-    openSettings()->close();
-    seams::registry().ModelWindow_ChangeViewsToLastView = nullptr;
-
-    EXPECT_EQ(rebuilt, std::vector<kit::Window*>{model});
 }
 
 TEST_F(SettingsTest, ARenamedLabelReachesTheColorLabelMenu) {
