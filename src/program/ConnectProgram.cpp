@@ -25,6 +25,7 @@
 #include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
 #include "settings/Preferences.h"
+#include "settings/ViewOptions.h"
 #include "shell/AlertDialogs.h"
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
@@ -149,9 +150,18 @@ void connectSmallWindows(seams::Registry& registry) {
     registry.AboutBox2 = [] { app::bringForward(AboutBox2::Instance()); };
 }
 
-// Edit > Preferences and the iCloud Drive reminder's Open Settings.
+// Edit > Preferences and the iCloud Drive reminder's Open Settings; View > Show View
+// Options.
 void connectSettingsWindow(seams::Registry& registry) {
     registry.Preferences = [] { app::bringForward(Preferences::Instance()); };
+    registry.ViewOptions = [](const QString& viewType, const QString& categoryName) {
+        ViewOptions* window = ViewOptions::Instance();
+        window->ViewType = viewType;
+        window->categoryname = categoryName;
+        window->name->setText(categoryName);
+        window->LoadCategoryViewOptions();
+        app::bringForward(window);
+    };
 }
 
 // Check for Updates and the main window's check at start-up; nothing before the updater

@@ -4,8 +4,12 @@
 
 #include "SettingsFixture.h"
 #include "app/Application.h"
+#include "mymodels/UserDataHost.h"
+#include "seams/Seams.h"
+#include "settings/ViewOptions.h"
 #include "shell/InterfaceMethods.h"
 #include "store/plist.h"
+#include "support/EmptyDocument.h"
 
 namespace test {
 namespace {
@@ -20,6 +24,7 @@ class SettingsScreenshotTest : public SettingsTest,
         prefsRoot()->SetString("VellotrixUserInterfaceStyle", GetParam());
         InterfaceMethods::SetAppAppearance(false);
         InterfaceMethods::AppearanceRowColors();
+        InterfaceMethods::LoadSidebarImages();
     }
 
     void TearDown() override {
@@ -54,6 +59,28 @@ TEST_P(SettingsScreenshotTest, EveryPage) {
         const QColor corner = shot.pixelColor(shot.width() / 2, shot.height() - 4);
         EXPECT_EQ(corner.lightness() < 128, dark()) << names[page];
     }
+}
+
+TEST_P(SettingsScreenshotTest, ViewOptionsOfAGroupAndOfTheSmartCategories) {
+    mymodels::userDataHost().resources = emptyDocument("vellotrix.db");
+    plistDict* root = mymodels::userDataHost().resources->root();
+    root->AddArray("SmartCategories");
+    for (const char* name : {"G5 Macs", "Laptops with FireWire"}) {
+        root->child("SmartCategories")->AppendDict();
+        root->child("SmartCategories")
+            ->index(root->child("SmartCategories")->count() - 1)
+            ->SetString("Name", name);
+    }
+    prefsRoot()->child("CategoryViews")->SetBoolean("eMacs", false);
+
+    seams::registry().ViewOptions("Group", "Desktops");
+    shoot(ViewOptions::ExistingInstance(), "viewoptions-group");
+    ViewOptions::ExistingInstance()->close();
+    seams::registry().ViewOptions("SmartCategory", "Smart Categories");
+    const QImage shot = shoot(ViewOptions::ExistingInstance(), "viewoptions-smartcategories");
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 4).lightness() < 128, dark());
+    ViewOptions::ExistingInstance()->close();
+    mymodels::userDataHost().resources.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SettingsScreenshotTest, testing::Values("Light", "Dark"));
