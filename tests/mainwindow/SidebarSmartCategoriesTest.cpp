@@ -5,6 +5,7 @@
 #include "SidebarFixture.h"
 #include "kit/ScriptedPrompts.h"
 #include "mainwindow/MainWindow.h"
+#include "seams/Seams.h"
 
 namespace {
 
@@ -179,6 +180,29 @@ TEST_F(SmartCategoriesGroup, NoContextMenuWithoutASavedSearchSelected) {
     clist.setSelectedRow(-1);
     EXPECT_FALSE(window()->clist_MouseDown(click));
     EXPECT_TRUE(prompts.menus().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// View > Show View Options asks for the dialog of the selected group, or of the Smart
+// Categories, and of no other row.
+TEST_F(SmartCategoriesGroup, ViewOptionsAreOfferedForAGroupOrTheSmartCategoriesOnly) {
+    addSmartCategory("Fast", kFirst);
+    prefs()->child("Groups")->SetBoolean("Desktops", true);
+    QStringList asked;
+    seams::registry().ViewOptions = [&](const QString& type, const QString& name) {
+        asked << type + " " + name;
+    };
+    for (const char* row : {"Smart Categories", "Desktops", "Fast"}) {
+        select(row);
+        window()->_EditViewOptions_Action();
+    }
+    seams::registry().ViewOptions = nullptr;
+
+    EXPECT_EQ(asked, QStringList({"SmartCategory Smart Categories", "Group Desktops"}));
+    EXPECT_TRUE(window()->ViewOptionsType().isEmpty());  // "Fast" stays selected
 }
 
 }  // namespace
