@@ -4,12 +4,16 @@
 
 #include "SettingsFixture.h"
 #include "app/Application.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/DesktopServices.h"
 #include "settings/PrefsToolbar.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "store/AppServices.h"
+#include "store/CatalogCategories.h"
 #include "store/plist.h"
+#include "support/EmptyDocument.h"
 #include "support/TestEnvironment.h"
 
 namespace test {
@@ -238,6 +242,37 @@ TEST_F(SettingsTest, ShowInFinderOpensTheContainerOnlyWhileSignedIn) {
 
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(*cloud_.container));
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(SettingsTest, WithTheMainWindowOpenClosingReloadsTheListOnceAndEmptiesTheIcons) {
+    App().database = emptyDocument("catalog.plist");
+    appServices().database = App().database.get();
+    InfoWindowMethods::VXLoadAllCategories();
+    MainWindow* main = MainWindow::Instance();
+    main->setWindowTitle(QStringLiteral("Vellotrix"));
+    main->show();
+    ASSERT_TRUE(App().CheckIfMainWindowIsOpen());
+    main->clist->setSelectedRow(0);
+    main->RefreshOnActivate = true;
+    InfoWindowMethods::ModelIconCache.insert("iMac.png", QPixmap(4, 4));
+    QSignalSpy categoryReloads(main->clist, &kit::ListBox::Change);
+
+    openSettings()->close();
+
+    EXPECT_EQ(categoryReloads.count(), 1);
+    EXPECT_EQ(main->clist->selectedRow(), 0);
+    EXPECT_EQ(InfoWindowMethods::ModelIconCache.count(), 0);
+    EXPECT_FALSE(main->RefreshOnActivate);
+    EXPECT_EQ(main->MyModelsCloudRefresh->mode(), kit::Timer::Mode::Off);
+    closeAllWindows();
+    appServices().database = nullptr;
+    App().database.reset();
 }
 
 }  // namespace
