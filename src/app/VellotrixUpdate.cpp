@@ -12,10 +12,13 @@ bool InitializeSparkle() {
         AlertDialogs::AWFileAlert();
         return false;
     }
-    VXUpdate = std::make_unique<platform::Updater>();
+    VXUpdate = std::make_unique<VXSUUpdater>();
     VXUpdate->setFeedURL(
         QUrl(QString::fromUtf8(build_settings::kUpdateServer) + QStringLiteral("/appcast-b.xml")));
     VXUpdate->setAutomaticallyChecksForUpdates(false);
+    VXUpdate->setCurrentVersion(
+        QVersionNumber::fromString(QString::fromUtf8(build_settings::kVersion)));
+    VXUpdate->setPublicKey(QByteArray::fromBase64(build_settings::kUpdatePublicKey));
     return true;
 }
 

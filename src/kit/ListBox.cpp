@@ -1,5 +1,6 @@
 #include "kit/ListBox.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
 #include <algorithm>
 #include <cmath>
@@ -368,6 +369,61 @@ void ListBox::setCellTextOffset(int row, int column, int pixels) {
     if (QTreeWidgetItem* item = rowItem(row)) {
         item->setData(column, TextOffsetRole, pixels);
     }
+}
+
+void ListBox::setCellCheckBox(int row, int column) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(column, Qt::Unchecked);
+    }
+}
+
+bool ListBox::cellCheck(int row, int column) const {
+    const QTreeWidgetItem* item = rowItem(row);
+    return item != nullptr && item->checkState(column) == Qt::Checked;
+}
+
+void ListBox::setCellCheck(int row, int column, bool checked) {
+    if (QTreeWidgetItem* item = rowItem(row)) {
+        item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void ListBox::setRowsReorderable(bool reorderable) {
+    rowsReorderable_ = reorderable;
+    setDragEnabled(reorderable);
+    setAcceptDrops(reorderable);
+    setDropIndicatorShown(reorderable);
+    setDragDropMode(reorderable ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+}
+
+void ListBox::moveRow(int row, int before) {
+    if (row < 0 || row >= topLevelItemCount() || before < 0 || before > topLevelItemCount()) {
+        return;
+    }
+    QTreeWidgetItem* item = takeTopLevelItem(row);
+    insertTopLevelItem(before > row ? before - 1 : before, item);
+    rowsDirty_ = true;
+    setCurrentItem(item);
+}
+
+// The list moves the dragged row itself and answers the drag as a copy, so the view does
+// not remove the row it started from.
+void ListBox::dropEvent(QDropEvent* event) {
+    if (!rowsReorderable_ || event->source() != this) {
+        QTreeWidget::dropEvent(event);
+        return;
+    }
+    const int row = selectedRow();
+    const QPoint at = event->position().toPoint();
+    QTreeWidgetItem* target = itemAt(at);
+    int before = target != nullptr ? indexOfTopLevelItem(target) : topLevelItemCount();
+    if (target != nullptr && at.y() > visualItemRect(target).center().y()) {
+        ++before;
+    }
+    moveRow(row, before);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 int ListBox::textOffset(const QTreeWidgetItem* item, int column) const {

@@ -87,6 +87,10 @@ class ListBox : public QTreeWidget {
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
     void setCellTextOffset(int row, int column, int pixels);
+    // A check-box cell shows a box before its text, which a click ticks or unticks.
+    void setCellCheckBox(int row, int column);
+    bool cellCheck(int row, int column) const;
+    void setCellCheck(int row, int column, bool checked);
     int textOffset(const QTreeWidgetItem* item, int column) const;
 
     // Selection
@@ -100,6 +104,12 @@ class ListBox : public QTreeWidget {
     bool isRowSelected(int row) const;
     void setRowSelected(int row, bool selected);
     QList<int> selectedRows() const;
+
+    // Re-ordering: the user drags top-level rows to new places within the list; each row
+    // keeps its cells, hidden cells, tags and check boxes.
+    void setRowsReorderable(bool reorderable);
+    // Moves the row so that it stands before the row now at `before` (rowCount(): last).
+    void moveRow(int row, int before);
 
     // Sorting. Columns sort ascending until told otherwise; a column whose direction is
     // None is never sorted.
@@ -140,6 +150,7 @@ class ListBox : public QTreeWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
@@ -171,6 +182,7 @@ class ListBox : public QTreeWidget {
     int defaultRowHeight_ = -1;
     bool requiresSelection_ = false;
     bool changeSuppressed_ = false;
+    bool rowsReorderable_ = false;
 
     mutable QList<QTreeWidgetItem*> rows_;
     mutable QHash<const QTreeWidgetItem*, int> rowIndex_;

@@ -8,6 +8,8 @@
 namespace kit {
 namespace {
 
+constexpr int kCheckGap = 2;
+
 QColor textColor(const QStyleOptionViewItem& option) {
     const QPalette::ColorGroup group =
         option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
@@ -25,9 +27,18 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     const int row = list_.rowOf(list_.itemFromIndex(index));
+    const QStyle* style = opt.widget != nullptr ? opt.widget->style() : QApplication::style();
     if (!list_.paintCellBackground(*painter, row, index.column(), opt.rect)) {
-        const QStyle* style = opt.widget != nullptr ? opt.widget->style() : QApplication::style();
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
+    }
+    if (opt.features.testFlag(QStyleOptionViewItem::HasCheckIndicator)) {
+        // The text area starts after the check box, where a click toggles it.
+        QStyleOptionViewItem check(opt);
+        check.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, opt.widget);
+        check.state &= ~QStyle::State_HasFocus;
+        check.state |= opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, opt.widget);
+        opt.rect.setLeft(check.rect.right() + 1 + kCheckGap);
     }
     paintText(*painter, opt, index, row);
 }

@@ -48,6 +48,25 @@ QStringList Toolbar::defaultItemIdentifiers() const {
     return defaults_;
 }
 
+QStringList Toolbar::selectableItemIdentifiers() const {
+    return {};
+}
+
+void Toolbar::setSelectedItemIdentifier(const QString& identifier) {
+    const QStringList selectable = selectableItemIdentifiers();
+    if (!selectable.contains(identifier, Qt::CaseInsensitive)) {
+        return;
+    }
+    selected_.clear();
+    for (ToolbarItem* item : itemsByFoldedIdentifier_) {
+        const bool chosen = item->itemIdentifier().compare(identifier, Qt::CaseInsensitive) == 0;
+        item->setSelected(chosen);
+        if (chosen) {
+            selected_ = item->itemIdentifier();
+        }
+    }
+}
+
 void Toolbar::attachTo(QWidget* window) {
     if (window_) {
         window_->removeEventFilter(this);

@@ -30,6 +30,13 @@ class Toolbar : public QToolBar {
     virtual ToolbarItem* itemForItemIdentifier(const QString& identifier) const;
     virtual QStringList allowedItemIdentifiers() const;
     virtual QStringList defaultItemIdentifiers() const;
+    // The items that can be the selected one; none unless set.
+    virtual QStringList selectableItemIdentifiers() const;
+
+    // Makes the item of that identifier (letter case ignored) the one selected item; an
+    // identifier that is not selectable selects nothing and keeps the selection.
+    void setSelectedItemIdentifier(const QString& identifier);
+    QString selectedItemIdentifier() const { return selected_; }
 
     // Places the toolbar at the top of the window's content area, across its whole width.
     void attachTo(QWidget* window);
@@ -45,6 +52,7 @@ class Toolbar : public QToolBar {
     QStringList allowed_;
     QStringList defaults_;
     QHash<QString, ToolbarItem*> itemsByFoldedIdentifier_;
+    QString selected_;
     QPointer<QWidget> window_;
 };
 

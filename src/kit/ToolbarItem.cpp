@@ -1,5 +1,6 @@
 #include "kit/ToolbarItem.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QHBoxLayout>
 
@@ -76,6 +77,14 @@ void ToolbarItem::setItemEnabled(bool enabled) {
         action_->setEnabled(enabled);
     }
     setEnabled(enabled);
+}
+
+void ToolbarItem::setSelected(bool selected) {
+    selected_ = selected;
+    if (auto* button = qobject_cast<QAbstractButton*>(view_.data());
+        button != nullptr && button->isCheckable()) {
+        button->setChecked(selected);
+    }
 }
 
 void ToolbarItem::setToolbarAction(QAction* action) {

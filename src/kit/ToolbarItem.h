@@ -35,6 +35,11 @@ class ToolbarItem : public QWidget {
     // Hiding and showing the item keeps the state set here.
     void setItemEnabled(bool enabled);
 
+    // The selected item of a toolbar of selectable items is drawn highlighted; a view that
+    // is a checkable button shows it checked.
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+
     // An item with a maximum width asks for that width, whatever its view's content asks
     // for, so the items beside it keep their places while the view changes.
     QSize sizeHint() const override;
@@ -51,6 +56,7 @@ class ToolbarItem : public QWidget {
     QAction* action_ = nullptr;
     bool hidden_ = false;
     bool enabled_ = true;
+    bool selected_ = false;
 };
 
 }  // namespace kit

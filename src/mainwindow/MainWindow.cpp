@@ -293,6 +293,8 @@ void MainWindow::connectHandlers() {
     connect(this, &kit::Window::Activate, this, &MainWindow::Event_Activate);
     connect(this, &kit::Window::Deactivate, this, &MainWindow::Event_Deactivate);
     connect(this, &kit::Window::Moved, this, &MainWindow::Event_Moved);
+    menuHandlers_.add(QStringLiteral("EditViewOptions"),
+                      [this] { return _EditViewOptions_Action(); });
     menuHandlers_.onEnableMenuItems([this](MenuBar& bar) { Event_EnableMenuItems(bar); });
     menuHandlers_.add(QStringLiteral("FileNewMyModel"), [this] {
         AddNewMyModel();

@@ -175,6 +175,11 @@ class MainWindow : public kit::Window {
     void ApplyPendingSearch();
     // End of the model list's additions.
 
+    // View > Show View Options: the kind of view for the selected sidebar row, "Group" or
+    // "SmartCategory"; empty when the row has none.
+    bool _EditViewOptions_Action();
+    QString ViewOptionsType() const;
+
     // Selection commands.
     void RemoveMyModelEntry(bool confirmed);
     void AddNewMyModel();

@@ -1,4 +1,5 @@
-// The main window's menu-enabling step: the Summary item and the toolbar's Summary button.
+// The main window's menu-enabling step: the Summary item and the toolbar's Summary button,
+// and View > Show View Options.
 
 #include "kit/ToolbarItem.h"
 #include "mainwindow/MainWindow.h"
@@ -19,9 +20,39 @@ qint64 MainWindow::myModelsCount() {
                : 0;
 }
 
+QString MainWindow::ViewOptionsType() const {
+    const int row = clist->selectedRow();
+    if (row < 0) {
+        return {};
+    }
+    static const QStringList groupTags = {
+        QStringLiteral("sb.desktops"), QStringLiteral("sb.notebooks"),
+        QStringLiteral("sb.devices"),  QStringLiteral("sb.peripherals"),
+        QStringLiteral("sb.software"), QStringLiteral("sb.servers")};
+    if (groupTags.contains(clist->rowTag(row).toString(), Qt::CaseInsensitive)) {
+        return QStringLiteral("Group");
+    }
+    if (plistText::EqualsIgnoringCase(clist->cell(row, 0), QStringLiteral("Smart Categories"))) {
+        return QStringLiteral("SmartCategory");
+    }
+    return {};
+}
+
+bool MainWindow::_EditViewOptions_Action() {
+    const QString viewType = ViewOptionsType();
+    if (!viewType.isEmpty()) {
+        seams::registry().ViewOptions(viewType, clist->cell(clist->selectedRow(), 0));
+    }
+    return true;
+}
+
 void MainWindow::Event_EnableMenuItems(MenuBar& bar) {
     if (MenuItem* newEntry = bar.findItem(QStringLiteral("FileNewMyModel"))) {
         newEntry->setEnabled(bool(seams::registry().NewMyModelWindow));
+    }
+    if (MenuItem* viewOptions = bar.findItem(QStringLiteral("EditViewOptions"))) {
+        viewOptions->setEnabled(bool(seams::registry().ViewOptions) &&
+                                !ViewOptionsType().isEmpty());
     }
     if (!plistText::EqualsIgnoringCase(mainwindow::LastList(), mainwindow::kMyModelsList)) {
         return;

@@ -5,6 +5,7 @@
 #include "app/AppleEvent.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "app/VellotrixUpdate.h"
 #include "app/WindowKinds.h"
 #include "compare/ComparisonBuilder.h"
 #include "dialogs/AboutBox.h"
@@ -23,6 +24,8 @@
 #include "mymodels/VXUserData.h"
 #include "mymodels/editor/MyModelWindow.h"
 #include "seams/Seams.h"
+#include "settings/Preferences.h"
+#include "settings/ViewOptions.h"
 #include "shell/AlertDialogs.h"
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
@@ -126,6 +129,35 @@ void connectSmallWindows(seams::Registry& registry) {
     registry.AboutBox2 = [] { app::bringForward(AboutBox2::Instance()); };
 }
 
+// Edit > Preferences and the iCloud Drive reminder's Open Settings; View > Show View
+// Options.
+void connectSettingsWindow(seams::Registry& registry) {
+    registry.Preferences = [] { app::bringForward(Preferences::Instance()); };
+    registry.ViewOptions = [](const QString& viewType, const QString& categoryName) {
+        ViewOptions* window = ViewOptions::Instance();
+        window->ViewType = viewType;
+        window->categoryname = categoryName;
+        window->name->setText(categoryName);
+        window->LoadCategoryViewOptions();
+        app::bringForward(window);
+    };
+}
+
+// Check for Updates and the main window's check at start-up; nothing before the updater
+// has been made.
+void connectUpdates(seams::Registry& registry) {
+    registry.checkForUpdates = [] {
+        if (VellotrixUpdate::VXUpdate) {
+            VellotrixUpdate::VXUpdate->checkForUpdates();
+        }
+    };
+    registry.checkForUpdatesInBackground = [] {
+        if (VellotrixUpdate::VXUpdate) {
+            VellotrixUpdate::VXUpdate->checkForUpdatesInBackground();
+        }
+    };
+}
+
 // The benchmark windows that a model's benchmarks link opens, finds and closes, and whose
 // tracks an appearance change re-colours.
 void connectBenchmarkWindows(seams::Registry& registry) {
@@ -200,6 +232,8 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectMyModelWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
+    connectSettingsWindow(registry);
+    connectUpdates(registry);
     connectBenchmarkWindows(registry);
     connectPageBuilders(registry);
     connectMenuBar();

@@ -8,10 +8,7 @@ const std::vector<std::string_view>& notBuiltYet() {
         "Compare_LoadComparison",
         "EditSmartCategory",
         "NewSmartCategory",
-        "Preferences",
         "RefreshCloudUserData",
-        "checkForUpdates",
-        "checkForUpdatesInBackground",
         "loadCloudUserData",
     };
     return names;

@@ -31,6 +31,8 @@ struct Registry {
     Seam<void()> AboutBox2{"AboutBox2"};
     Seam<void()> Preferences{"Preferences"};
     Seam<void()> TriviaWindow{"TriviaWindow"};
+    // The ViewOptions dialog with its ViewType and categoryname set, loaded and shown.
+    Seam<void(const QString& viewType, const QString& categoryName)> ViewOptions{"ViewOptions"};
     Seam<void()> MyModelsInsights{"MyModelsInsights"};
     // The GoToModel sheet within the main window's single instance.
     Seam<void()> GoToModel{"GoToModel"};

@@ -2,8 +2,10 @@
 
 #include "app/AppCoreFixture.h"
 #include "mymodels/VXUserData.h"
+#include "settings/Preferences.h"
 #include "shell/AlertDialogs.h"
 #include "store/plistDict.h"
+#include "support/EmptyDocument.h"
 
 namespace {
 
@@ -47,9 +49,14 @@ TEST_F(AlertAnswersTest, TheDeleteConfirmationCountsTheMarkedEntries) {
 }
 
 TEST_F(AlertAnswersTest, TheICloudDriveReminderOpensTheSettingsWindow) {
+    app().prefs = test::emptyDocument("prefs.plist");
     prompts_.answerAlert(AlertButton::Action);
+
     AlertDialogs::AWiCloudDriveReminder();
-    EXPECT_EQ(requests_.calls, QStringList({"Preferences"}));
+
+    ASSERT_NE(Preferences::ExistingInstance(), nullptr);
+    Preferences::ExistingInstance()->close();
+    app().prefs.reset();
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.item; });
 
 TEST_F(AppMenuCommandsTest, CheckForUpdatesAsksTheUpdater) {
-    VellotrixUpdate::VXUpdate = std::make_unique<platform::Updater>();
+    VellotrixUpdate::VXUpdate = std::make_unique<VXSUUpdater>();
 
     EXPECT_TRUE(app()._AppleCheckforUpdates_Action());
 

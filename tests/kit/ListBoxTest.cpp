@@ -554,3 +554,30 @@ TEST(ListBox, ScrollPositionIsTheFirstRowShown) {
 }
 
 }  // namespace
+
+TEST(ListBoxReordering, AMovedRowKeepsItsHiddenCellsTagsAndCheckBox) {
+    kit::ListBox list(2);
+    list.setColumnWidths(QStringLiteral("100%"));
+    list.setRowsReorderable(true);
+    for (const char* name : {"A", "B", "C"}) {
+        const int row = list.addRow(QString::fromLatin1(name));
+        list.setCell(row, 1, QStringLiteral("key ") + QString::fromLatin1(name));
+        list.setCellTag(row, 1, row);
+        list.setRowTag(row, QStringLiteral("tag ") + QString::fromLatin1(name));
+        list.setCellCheckBox(row, 0);
+    }
+    list.setCellCheck(2, 0, true);
+
+    list.moveRow(2, 0);
+    list.moveRow(1, 3);
+
+    EXPECT_EQ(list.cell(0, 0), QStringLiteral("C"));
+    EXPECT_EQ(list.cell(0, 1), QStringLiteral("key C"));
+    EXPECT_EQ(list.cellTag(0, 1).toInt(), 2);
+    EXPECT_EQ(list.rowTag(0).toString(), QStringLiteral("tag C"));
+    EXPECT_TRUE(list.cellCheck(0, 0));
+    EXPECT_EQ(list.cell(1, 0), QStringLiteral("B"));
+    EXPECT_EQ(list.cell(2, 0), QStringLiteral("A"));
+    EXPECT_FALSE(list.cellCheck(2, 0));
+    EXPECT_EQ(list.rowCount(), 3);
+}

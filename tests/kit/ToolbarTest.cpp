@@ -111,3 +111,32 @@ TEST_F(ToolbarTest, ToolbarSpansTheTopOfTheWindowAsItResizes) {
     window.resize(800, 300);
     EXPECT_EQ(toolbar->width(), 800);
 }
+
+TEST(SelectableToolbar, OneSelectableItemIsSelectedAtATime) {
+    class PagesToolbar : public Toolbar {
+      public:
+        PagesToolbar() : Toolbar(QStringLiteral("pages")) {}
+        QStringList selectableItemIdentifiers() const override { return {"one", "two"}; }
+    };
+    PagesToolbar toolbar;
+    std::vector<QPushButton*> buttons;
+    for (const char* identifier : {"one", "two", "other"}) {
+        auto* item = new ToolbarItem(QString::fromLatin1(identifier));
+        auto* button = new QPushButton;
+        button->setCheckable(true);
+        item->setView(button);
+        toolbar.appendItem(item);
+        buttons.push_back(button);
+    }
+
+    toolbar.setSelectedItemIdentifier(QStringLiteral("TWO"));
+    EXPECT_EQ(toolbar.selectedItemIdentifier(), QStringLiteral("two"));
+    EXPECT_TRUE(buttons[1]->isChecked());
+
+    toolbar.setSelectedItemIdentifier(QStringLiteral("other"));  // not selectable
+    toolbar.setSelectedItemIdentifier(QStringLiteral("one"));
+    EXPECT_EQ(toolbar.selectedItemIdentifier(), QStringLiteral("one"));
+    EXPECT_TRUE(buttons[0]->isChecked());
+    EXPECT_FALSE(buttons[1]->isChecked());
+    EXPECT_FALSE(buttons[2]->isChecked());
+}

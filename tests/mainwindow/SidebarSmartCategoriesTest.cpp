@@ -184,3 +184,26 @@ TEST_F(SmartCategoriesGroup, NoContextMenuWithoutASavedSearchSelected) {
 }
 
 }  // namespace
+
+namespace {
+
+// View > Show View Options asks for the dialog of the selected group, or of the Smart
+// Categories, and of no other row.
+TEST_F(SmartCategoriesGroup, ViewOptionsAreOfferedForAGroupOrTheSmartCategoriesOnly) {
+    addSmartCategory("Fast", kFirst);
+    prefs()->child("Groups")->SetBoolean("Desktops", true);
+    QStringList asked;
+    seams::registry().ViewOptions = [&](const QString& type, const QString& name) {
+        asked << type + " " + name;
+    };
+    for (const char* row : {"Smart Categories", "Desktops", "Fast"}) {
+        select(row);
+        window()->_EditViewOptions_Action();
+    }
+    seams::registry().ViewOptions = nullptr;
+
+    EXPECT_EQ(asked, QStringList({"SmartCategory Smart Categories", "Group Desktops"}));
+    EXPECT_TRUE(window()->ViewOptionsType().isEmpty());  // "Fast" stays selected
+}
+
+}  // namespace
