@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/VisualEffectView.h"
+#include "mymodels/VXCloud.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/SystemColors.h"
 #include "store/plistDict.h"
@@ -61,7 +62,7 @@ void MainWindow::CheckUpdate_Action() {
 }
 
 void MainWindow::MyModelsCloudRefresh_Action() {
-    callSeam(mainwindow::mainWindowSeams().RefreshCloudUserData);
+    VXCloud::RefreshCloudUserData();
 }
 
 void MainWindow::CheckSearch_Action() {

@@ -28,8 +28,6 @@ struct MainWindowSeams {
     std::function<void(QWidget*)> CurrentDisplayRetina;
     // VellotrixUpdate.VXUpdate's background check; unset: nothing.
     std::function<void()> CheckForUpdatesInBackground;
-    // VXCloud.RefreshCloudUserData; unset: nothing.
-    std::function<void()> RefreshCloudUserData;
     // SmartCategory.SmartCategory with AddNew true, shown as a sheet on the main window;
     // unset: nothing.
     std::function<void()> ShowNewSmartCategorySheet;

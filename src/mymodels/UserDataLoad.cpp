@@ -9,7 +9,6 @@
 #include "mymodels/VXCloud.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
-#include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/VXError.h"
 
@@ -40,12 +39,8 @@ void openCollection() {
     plistDict* prefs = preferences();
     const bool useCloud = prefs->GetBoolean(UserDataPreferences::UseiCloudUserData, false);
     if (useCloud && VXCloud::iCloudAvailable()) {
-        // While the iCloud Drive store is not built its slot stays unset, and the local
-        // collection opens in its place.
-        if (const auto& loadCloud = seams::registry().loadCloudUserData) {
-            loadCloud();
-            return;
-        }
+        VXCloud::LoadCloudUserData();
+        return;
     } else if (useCloud) {
         prefs->SetBoolean(UserDataPreferences::UseiCloudUserData, false);
     }

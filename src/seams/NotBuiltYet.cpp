@@ -20,7 +20,6 @@ const std::vector<std::string_view>& notBuiltYet() {
         "TriviaWindow",
         "TriviaWindow_ScoreResultCanvas",
         "checkForUpdates",
-        "loadCloudUserData",
     };
     return names;
 }

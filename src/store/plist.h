@@ -19,6 +19,9 @@ class plist {
   public:
     explicit plist(const QString& file);
     plist(const QString& file, const QString& fallback);
+    // A new, empty document bound to the file, which is neither read nor touched until
+    // the document is saved.
+    static std::unique_ptr<plist> New(const QString& file);
     ~plist();
     plist(const plist&) = delete;
     plist& operator=(const plist&) = delete;
@@ -54,6 +57,7 @@ class plist {
     static QStringList standardHeaders();
 
   private:
+    plist() = default;
     void Load(const QString& file, const QString& fallback);
     void startEmpty();
     void loadBinary(const QString& source);

@@ -14,7 +14,6 @@ class MainWindowTimersTest : public MainWindowTest {
         seams.IsSearchAvailable = [] { return true; };
         seams.CheckForUpdatesInBackground = [this] { ++updateChecks; };
         seams.CheckScript = [this] { ++scriptChecks; };
-        seams.RefreshCloudUserData = [this] { ++cloudRefreshes; };
     }
 
     void fillModelList(int rows) {
@@ -26,7 +25,6 @@ class MainWindowTimersTest : public MainWindowTest {
 
     int updateChecks = 0;
     int scriptChecks = 0;
-    int cloudRefreshes = 0;
 };
 
 TEST_F(MainWindowTimersTest, TheCountLineNamesTheListedModels) {
@@ -77,11 +75,6 @@ TEST_F(MainWindowTimersTest, OneShotTimersFireOnceAfterOpening) {
     EXPECT_EQ(updateChecks, 0);
     EXPECT_TRUE(test::waitUntil([this] { return updateChecks == 1; }, 6000));
     EXPECT_EQ(scriptChecks, 1);
-}
-
-TEST_F(MainWindowTimersTest, TheICloudTimerRefreshesTheCollection) {
-    window()->MyModelsCloudRefresh_Action();
-    EXPECT_EQ(cloudRefreshes, 1);
 }
 
 }  // namespace
