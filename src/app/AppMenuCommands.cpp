@@ -14,7 +14,9 @@
 #include "platform/SystemInfo.h"
 #include "seams/Seams.h"
 #include "shell/Menu.h"
+#include "store/AppServices.h"
 #include "store/RememberedState.h"
+#include "store/TriviaTable.h"
 
 namespace {
 
@@ -93,9 +95,13 @@ void Application::Event_EnableMenuItems() {
         item->setVisible(false);
     }
     if (DatabaseReady.load(std::memory_order_acquire)) {
-        for (const char* name : {"AppleAbout", "FileFind", "FileMainWindow", "AppleReportBugs",
-                                 "FileGoto", "FileTrivia"}) {
+        for (const char* name :
+             {"AppleAbout", "FileFind", "FileMainWindow", "AppleReportBugs", "FileGoto"}) {
             enable(bar, name);
+        }
+        // A quiz needs questions it can show.
+        if (!InfoWindowMethods::PlayableTriviaEntries(appServices().database).isEmpty()) {
+            enable(bar, "FileTrivia");
         }
     }
     disableCommandsWithoutWindow(bar);

@@ -97,7 +97,7 @@ class Application : public QApplication {
     // instead of opening a second one.
     void OpenInfoWindow(const QString& title, const QString& category, qint64 index);
     void OpenMyModelWindow(const QString& text, qint64 entryIndex);
-    // Closes the model's open benchmark window, or opens one.
+    // Closes the open benchmark window of the model (category and index), or opens one.
     void OpenPerformanceWindow(const QString& name, const QString& category, qint64 index);
     void OpenCorrectionWindow(const QString& text);
     // kind "URL" (a web address), "File" or "Folder" (a path in the shell's form).

@@ -9,6 +9,7 @@
 #include "app/WindowKinds.h"
 #include "app/macOSTabbing.h"
 #include "kit/Window.h"
+#include "kit/WindowList.h"
 #include "mymodels/VXUserData.h"
 #include "platform/DesktopServices.h"
 #include "platform/GlobalDefaults.h"
@@ -108,13 +109,17 @@ void Application::OpenMyModelWindow(const QString&, qint64 entryIndex) {
     seams::registry().MyModelWindow(entryIndex);
 }
 
-void Application::OpenPerformanceWindow(const QString& name, const QString& category,
-                                        qint64 index) {
-    if (kit::Window* open = app::findWindowTitled(QStringLiteral("Performance: ") + name)) {
-        open->close();
-        return;
+// The open window is found by the model it shows: model names need not be unique.
+void Application::OpenPerformanceWindow(const QString&, const QString& category, qint64 index) {
+    seams::Registry& registry = seams::registry();
+    for (kit::Window* window : kit::WindowList::windows()) {
+        if (app::isWindowOfKind(window, app::kPerformanceResultsMarker) &&
+            registry.PerformanceResults4_ShowsModel(window, category, index)) {
+            window->close();
+            return;
+        }
     }
-    seams::registry().PerformanceResults4(category, index);
+    registry.PerformanceResults4(category, index);
 }
 
 void Application::OpenCorrectionWindow(const QString& text) {

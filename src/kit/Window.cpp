@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -144,6 +145,21 @@ void Window::closeEvent(QCloseEvent* event) {
     emit Close();
     WindowList::remove(this);
     event->accept();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QAbstractButton* button = isReturn                         ? defaultButton_.data()
+                              : event->key() == Qt::Key_Escape ? cancelButton_.data()
+                                                               : nullptr;
+    if (button != nullptr && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (button->isEnabled()) {
+            button->click();
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace kit

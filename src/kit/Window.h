@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QMenuBar>
 #include <QPointer>
@@ -57,6 +58,13 @@ class Window : public QWidget {
     // Answering true refuses a close; the window then stays open.
     void onCancelClose(std::function<bool()> handler) { cancelClose_ = std::move(handler); }
 
+    // Return (or Enter) presses the default button and Escape the cancel button, when the
+    // key reaches the window and the button is enabled; either may lie outside the window's
+    // visible area. nullptr: none.
+    void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    QAbstractButton* defaultButton() const { return defaultButton_; }
+
   signals:
     void Activate();
     void Deactivate();
@@ -69,6 +77,7 @@ class Window : public QWidget {
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int bandHeight() const { return contentsMargins().top(); }
@@ -79,6 +88,8 @@ class Window : public QWidget {
     QColor markerColor_;
     QPointer<QMenuBar> menuBar_;
     std::function<bool()> cancelClose_;
+    QPointer<QAbstractButton> defaultButton_;
+    QPointer<QAbstractButton> cancelButton_;
 };
 
 }  // namespace kit

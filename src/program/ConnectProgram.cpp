@@ -5,6 +5,12 @@
 #include "app/AppleEvent.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "app/WindowKinds.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBox2.h"
+#include "dialogs/FeedbackWindow.h"
+#include "dialogs/GoToModel.h"
+#include "dialogs/PerformanceResults4.h"
 #include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
 #include "kit/Timer.h"
@@ -24,6 +30,7 @@
 #include "specsheet/PageBuilder.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
+#include "trivia/TriviaWindow.h"
 
 namespace program {
 namespace {
@@ -143,6 +150,52 @@ void connectSummaryWindow(seams::Registry& registry) {
     mainwindow::mainWindowSeams().ShowMyModelsInsights = &MyModelsInsights::Show;
 }
 
+// File > Trivia, and the score ring that an appearance change repaints.
+void connectTriviaWindow(seams::Registry& registry) {
+    registry.TriviaWindow = [] { app::bringForward(TriviaWindow::Instance()); };
+    registry.TriviaWindow_ScoreResultCanvas = []() -> QWidget* {
+        TriviaWindow* window = TriviaWindow::ExistingInstance();
+        return window != nullptr ? window->ScoreResultCanvas : nullptr;
+    };
+}
+
+// Go to Model, Provide Feedback and the about boxes.
+void connectSmallWindows(seams::Registry& registry) {
+    registry.GoToModel = [] {
+        App().ShowMainWindow();
+        GoToModel::Instance(MainWindow::Instance())->open();
+    };
+    registry.FeedbackWindow = [](const QString& modelName) {
+        FeedbackWindow* window = FeedbackWindow::Instance();
+        window->EditField1->setText(modelName);
+        app::bringForward(window);
+    };
+    registry.AboutBox = [] { app::bringForward(AboutBox::Instance()); };
+    registry.AboutBox2 = [] { app::bringForward(AboutBox2::Instance()); };
+}
+
+// The benchmark windows that a model's benchmarks link opens, finds and closes, and whose
+// tracks an appearance change re-colours.
+void connectBenchmarkWindows(seams::Registry& registry) {
+    registry.PerformanceResults4 = [](const QString& category, qint64 index) {
+        auto* window = new PerformanceResults4;
+        window->category = category;
+        window->modelindex = index;
+        window->LoadPerformanceResults();
+        app::bringForward(window);
+    };
+    registry.PerformanceResults4_ShowsModel = [](kit::Window* window, const QString& category,
+                                                 qint64 index) {
+        const auto* results = qobject_cast<PerformanceResults4*>(window);
+        return results != nullptr && results->category == category && results->modelindex == index;
+    };
+    registry.PerformanceResults4_RefreshColors = [](kit::Window* window) {
+        if (auto* results = qobject_cast<PerformanceResults4*>(window)) {
+            results->RefreshColors();
+        }
+    };
+}
+
 // The specification-sheet page that opening a model writes.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -181,6 +234,9 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectAlertAnswers(registry);
     connectMainWindow(registry);
     connectSummaryWindow(registry);
+    connectTriviaWindow(registry);
+    connectSmallWindows(registry);
+    connectBenchmarkWindows(registry);
     connectPageBuilders(registry);
     connectMenuBar();
     connectNotifications(instance);

@@ -48,6 +48,9 @@ struct Registry {
     // A new PerformanceResults4 with its category and modelindex set, filled and shown.
     Seam<void(const QString& category, qint64 modelIndex)> PerformanceResults4{
         "PerformanceResults4"};
+    // Whether the benchmark window shows the model of that category and index.
+    Seam<bool(kit::Window* window, const QString& category, qint64 modelIndex)>
+        PerformanceResults4_ShowsModel{"PerformanceResults4_ShowsModel"};
 
     // Page builders: InfoWindowMethods.IWBuildModel and IWCWBuildComparison.
     Seam<void(const QString& category, qint64 index, const QString& segment)> IWBuildModel{

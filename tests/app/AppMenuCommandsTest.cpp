@@ -10,6 +10,7 @@
 #include "app/VellotrixUpdate.h"
 #include "kit/WindowList.h"
 #include "seams/Seams.h"
+#include "store/AppServices.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
 
@@ -108,6 +109,19 @@ TEST_F(AppMenuCommandsTest, CommandsWhoseWindowIsMissingStayDisabled) {
         EXPECT_FALSE(enabled(item)) << item;
     }
     EXPECT_TRUE(enabled("FileMainWindow"));
+}
+
+TEST_F(AppMenuCommandsTest, TriviaWithoutAQuestionItCanShowStaysDisabled) {
+    loadCatalog();
+    plistDict* table = appServices().database->root()->child("VellotrixData")->child("Trivia");
+    for (qint64 i = 0; i < table->count(); ++i) {
+        table->index(i)->SetInteger("QuestionAnswer", qint64(9));  // names no answer
+    }
+
+    bar().enableMenuItems();
+
+    EXPECT_FALSE(enabled("FileTrivia"));
+    EXPECT_TRUE(enabled("FileGoto"));
 }
 
 TEST_F(AppMenuCommandsTest, TheSupportStatusItemSaysWhatChoosingItWillDo) {

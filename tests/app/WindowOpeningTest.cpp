@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <map>
 
 #include "app/AppCoreFixture.h"
 #include "app/ModelHandOver.h"
@@ -121,16 +122,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, OtherTabbingTest,
                                                          : info.param.toStdString();
                          });
 
-TEST_F(WindowOpeningTest, TheBenchmarkWindowOpensOnTheFirstCallAndClosesOnTheSecond) {
-    seams::registry().PerformanceResults4 = [this](const QString&, qint64) {
-        openWindow("Performance: iMac (Fixture, 2012)", app::kPerformanceResultsMarker);
+TEST_F(WindowOpeningTest, TheBenchmarkWindowOfAModelOpensOnTheFirstCallAndClosesOnTheSecond) {
+    std::map<const kit::Window*, std::pair<QString, qint64>> shown;
+    seams::registry().PerformanceResults4 = [&](const QString& category, qint64 index) {
+        // Two models of the same name: the title does not tell their windows apart.
+        shown[openWindow("Performance: Twin", app::kPerformanceResultsMarker)] = {category, index};
+    };
+    seams::registry().PerformanceResults4_ShowsModel = [&](kit::Window* window,
+                                                            const QString& category, qint64 index) {
+        return shown[window] == std::pair(category, index);
     };
 
-    app().OpenPerformanceWindow(kIMac2012, "iMacs", 0);
-    ASSERT_NE(app::findWindowTitled("Performance: iMac (Fixture, 2012)"), nullptr);
-    app().OpenPerformanceWindow(kIMac2012, "iMacs", 0);
+    app().OpenPerformanceWindow("Twin", "iMacs", 0);
+    app().OpenPerformanceWindow("Twin", "iMacs", 1);
+    ASSERT_EQ(kit::WindowList::windows().size(), 2);
+    kit::Window* second = kit::WindowList::windows().at(0);
+    app().OpenPerformanceWindow("Twin", "iMacs", 0);
 
-    EXPECT_EQ(app::findWindowTitled("Performance: iMac (Fixture, 2012)"), nullptr);
+    EXPECT_EQ(kit::WindowList::windows(), QList<kit::Window*>({second}));
+    EXPECT_EQ(shown[second], std::pair(QString("iMacs"), qint64(1)));
 }
 
 TEST_F(WindowOpeningTest, TheFeedbackWindowGetsTheModelName) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <memory>
 
 #include "kit/Toolbar.h"
@@ -159,6 +162,29 @@ TEST_F(MenuBandTest, WindowsMadeWithoutAFactoryShowNoBand) {
 
     EXPECT_EQ(window->menuBar(), nullptr);
     EXPECT_EQ(window->size(), QSize(400, 300));
+}
+
+TEST(Window, ReturnAndEscapeReachTheDefaultAndCancelButtonsWhenEnabled) {
+    kit::Window window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* ok = new QPushButton("OK", &window);
+    auto* cancel = new QPushButton("Cancel", &window);
+    cancel->move(-100, -100);  // out of sight still answers Escape
+    auto* field = new QLineEdit(&window);
+    window.setDefaultButton(ok);
+    window.setCancelButton(cancel);
+    QSignalSpy okClicks(ok, &QPushButton::clicked);
+    QSignalSpy cancelClicks(cancel, &QPushButton::clicked);
+
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(field, Qt::Key_Escape);
+    ok->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Return, Qt::ShiftModifier);
+
+    EXPECT_EQ(okClicks.count(), 2);
+    EXPECT_EQ(cancelClicks.count(), 1);
 }
 
 }  // namespace
