@@ -32,7 +32,7 @@ QString seededCloudDocument(const QString& container) {
     return cloudFile;
 }
 
-void openCloudCollection(const QString& cloudFile) {
+void replaceCollection(const QString& cloudFile) {
     VXUserData::MyModelsModificationDate = detail::modificationTime(cloudFile);
     auto document = mymodels::openUserDocument(cloudFile);
     if (!QFileInfo::exists(cloudFile)) {
@@ -43,6 +43,27 @@ void openCloudCollection(const QString& cloudFile) {
     removeIfPresent(root, AnnotationsDocument::ModelData);
     removeIfPresent(root, AnnotationsDocument::SmartCategories);
     VXUserData::MyModels = std::move(document);
+}
+
+// Opens the iCloud document as the collection, with the progress wheel shown; or, when the
+// container cannot be used, falls back to the local document. Gives whether it opened.
+bool openCloudCollection() {
+    detail::ProgressWheelShown wheel;
+    const std::optional<QString> container = detail::existingContainer();
+    std::optional<QString> cloudFile;
+    try {
+        if (container) {
+            cloudFile = seededCloudDocument(*container);
+        }
+    } catch (const VXError&) {
+        // the Documents folder or the seeding copy could not be made
+    }
+    if (!cloudFile) {
+        detail::folderNotAvailableFallBack();
+        return false;
+    }
+    replaceCollection(*cloudFile);
+    return true;
 }
 
 }  // namespace
@@ -81,24 +102,8 @@ void LoadCloudUserData() {
     if (!iCloudAvailable()) {
         return;
     }
-    {
-        detail::ProgressWheelShown wheel;
-        const std::optional<QString> container = detail::existingContainer();
-        QString cloudFile;
-        try {
-            if (container) {
-                cloudFile = seededCloudDocument(*container);
-            }
-        } catch (const VXError&) {
-            cloudFile.clear();
-        }
-        if (cloudFile.isEmpty()) {
-            detail::folderNotAvailableFallBack();
-            return;
-        }
-        openCloudCollection(cloudFile);
-    }
-    if (!mymodels::preferenceBoolean(UserDataPreferences::DisableBackupiCloud, false)) {
+    if (openCloudCollection() &&
+        !mymodels::preferenceBoolean(UserDataPreferences::DisableBackupiCloud, false)) {
         CheckBackup();
     }
 }
