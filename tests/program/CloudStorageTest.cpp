@@ -94,11 +94,13 @@ TEST_F(CloudStorageProgram, AFallBackStopsThePollWithOneAlert) {
     struct Case {
         const char* name;
         bool signedIn;
+        bool switching;  // the switch to iCloud Drive, else a tick of the poll
         const char* message;
     };
     const Case cases[] = {
-        {"signed out", false, "iCloud Drive is not available."},
-        {"container gone", true, "The file can't be found."},
+        {"tick signed out", false, false, "iCloud Drive is not available."},
+        {"tick container gone", true, false, "The file can't be found."},
+        {"switch container gone", true, true, "The file can't be found."},
     };
     for (const Case& c : cases) {
         prefs->root()->SetBoolean("UseiCloudUserData", true);
@@ -108,7 +110,11 @@ TEST_F(CloudStorageProgram, AFallBackStopsThePollWithOneAlert) {
         kit::ScriptedPrompts prompts;
         prompts.answerAlert(kit::AlertButton::Action);
 
-        window->MyModelsCloudRefresh_Action();
+        if (c.switching) {
+            VXCloud::LoadCloudUserData();
+        } else {
+            window->MyModelsCloudRefresh_Action();
+        }
 
         ASSERT_EQ(prompts.alerts().size(), 1u) << c.name;
         EXPECT_EQ(prompts.alerts().front().message, c.message) << c.name;
