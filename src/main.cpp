@@ -3,9 +3,11 @@
 #include "app/AppleEvent.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "kit/HTMLView.h"
 #include "program/ConnectProgram.h"
 
 int main(int argc, char* argv[]) {
+    kit::HTMLView::registerLinkScheme("vltx");
     Application application(argc, argv);
     const QStringList request = Application::arguments().mid(1);
     if (app::SingleInstance::forwardToRunningInstance(request)) {

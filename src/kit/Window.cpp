@@ -76,9 +76,21 @@ void Window::centerOnPrimaryScreen() {
     move(frame.topLeft());
 }
 
+void Window::setToolbar(QWidget* toolbar) {
+    toolbar_ = toolbar;
+    toolbar->setParent(this);
+    fitMenuBand();
+    toolbar->show();
+}
+
 void Window::fitMenuBand() {
     const bool shown = menuBar_ && !menuBar_->isNativeMenuBar();
-    const int band = shown ? menuBar_->sizeHint().height() : 0;
+    const int menuHeight = shown ? menuBar_->sizeHint().height() : 0;
+    const int toolbarHeight = toolbar_
+                                  ? std::clamp(toolbar_->sizeHint().height(),
+                                               toolbar_->minimumHeight(), toolbar_->maximumHeight())
+                                  : 0;
+    const int band = menuHeight + toolbarHeight;
     const int change = band - bandHeight();
     if (change != 0) {
         const QSize content = contentSize();
@@ -94,8 +106,11 @@ void Window::fitMenuBand() {
         layout_.apply();
     }
     if (shown) {
-        menuBar_->setGeometry(0, 0, width(), band);
+        menuBar_->setGeometry(0, 0, width(), menuHeight);
         menuBar_->raise();
+    }
+    if (toolbar_) {
+        toolbar_->setGeometry(0, menuHeight, width(), toolbarHeight);
     }
 }
 
@@ -103,6 +118,9 @@ void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (menuBar_) {
         menuBar_->resize(width(), menuBar_->height());
+    }
+    if (toolbar_) {
+        toolbar_->resize(width(), toolbar_->height());
     }
     layout_.apply();
 }

@@ -44,6 +44,11 @@ class Window : public QWidget {
     // The window's menu bar; nullptr when it shows none.
     QMenuBar* menuBar() const { return menuBar_; }
 
+    // Shows the toolbar across the window in the band, below the menu bar: the content
+    // area starts below it and keeps its size. The window takes ownership.
+    void setToolbar(QWidget* toolbar);
+    QWidget* toolbar() const { return toolbar_; }
+
     // The content area on the screen, below the menu band.
     QRect contentGeometry() const;
     int contentLeft() const { return contentGeometry().left(); }
@@ -81,12 +86,13 @@ class Window : public QWidget {
 
   private:
     int bandHeight() const { return contentsMargins().top(); }
-    // Sizes the band to the menu bar, keeping the content's size and limits.
+    // Sizes the band to the menu bar and the toolbar, keeping the content's size and limits.
     void fitMenuBand();
 
     LockLayout layout_;
     QColor markerColor_;
     QPointer<QMenuBar> menuBar_;
+    QPointer<QWidget> toolbar_;
     std::function<bool()> cancelClose_;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;

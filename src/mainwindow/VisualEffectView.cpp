@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "shell/SystemColors.h"
 
@@ -21,7 +22,59 @@ bool VisualEffectView::eventFilter(QObject* watched, QEvent* event) {
 
 void VisualEffectView::paintEvent(QPaintEvent*) {
     QPainter g(this);
+    if (blending_ == Blending::WithinWindow) {
+        g.drawImage(rect(), blurredBackdrop());
+        g.fillRect(rect(), withinWindowTint());
+        return;
+    }
     g.fillRect(rect(), tint());
+}
+
+// What the window shows beneath the view: the siblings of its parent that lie below the
+// parent, drawn at the view's place.
+QImage VisualEffectView::backdrop() const {
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QWidget* host = parentWidget();
+    const QWidget* container = host->parentWidget();
+    if (container == nullptr) {
+        return image;
+    }
+    const QPoint viewOrigin = mapTo(container, QPoint(0, 0));
+    const QRect viewArea(viewOrigin, size());
+    QPainter painter(&image);
+    for (QObject* child : container->children()) {
+        if (child == host) {
+            break;
+        }
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling == nullptr || !sibling->isVisible() || sibling->isWindow() ||
+            !sibling->geometry().intersects(viewArea)) {
+            continue;
+        }
+        sibling->render(&painter, sibling->pos() - viewOrigin, QRegion(), QWidget::DrawChildren);
+    }
+    return image;
+}
+
+// A soft blur: the backdrop shrunk to a sixth and smoothly grown again.
+QImage VisualEffectView::blurredBackdrop() const {
+    const QImage sharp = backdrop();
+    if (sharp.isNull()) {
+        return sharp;
+    }
+    const QSize small(std::max(1, sharp.width() / 6), std::max(1, sharp.height() / 6));
+    return sharp.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Within the window the dark material darkens what it blurs without hiding it.
+QColor VisualEffectView::withinWindowTint() const {
+    QColor color = tint();
+    if (material_ == Material::Dark) {
+        color.setAlpha(120);
+    }
+    return color;
 }
 
 QColor VisualEffectView::tint() const {

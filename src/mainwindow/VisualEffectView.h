@@ -3,7 +3,8 @@
 #include <QWidget>
 
 // A translucent background that fills its parent and follows its size: the title-bar
-// band, the sidebar and the empty-state page draw their material through it.
+// band, the sidebar and the empty-state page draw their material through it. Blending
+// within the window, it blurs and darkens what the window shows beneath its parent.
 class VisualEffectView : public QWidget {
     Q_OBJECT
 
@@ -29,6 +30,9 @@ class VisualEffectView : public QWidget {
 
   private:
     QColor tint() const;
+    QImage backdrop() const;
+    QImage blurredBackdrop() const;
+    QColor withinWindowTint() const;
 
     Material material_;
     Blending blending_;

@@ -21,6 +21,7 @@
 #include "mainwindow/MainWindowSeams.h"
 #include "mainwindow/ModelList.h"
 #include "mainwindow/ModelListFilling.h"
+#include "modelwindow/ModelWindow.h"
 #include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
 #include "shell/AlertDialogs.h"
@@ -144,6 +145,16 @@ void connectMainWindow(seams::Registry& registry) {
     mainwindow::ConnectModelListFilling();
 }
 
+// The model windows the application core opens and shows again.
+void connectModelWindow(seams::Registry& registry) {
+    registry.ModelWindow = []() -> kit::Window* { return ModelWindow::Create(); };
+    registry.ModelWindow_ChangeViewsToLastView = [](kit::Window* window) {
+        if (auto* modelWindow = qobject_cast<ModelWindow*>(window)) {
+            modelWindow->ChangeViews(modelWindow->LastView);
+        }
+    };
+}
+
 // File > Summary and the main toolbar's Summary button.
 void connectSummaryWindow(seams::Registry& registry) {
     registry.MyModelsInsights = &MyModelsInsights::Show;
@@ -233,6 +244,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectExport(registry);
     connectAlertAnswers(registry);
     connectMainWindow(registry);
+    connectModelWindow(registry);
     connectSummaryWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);

@@ -7,9 +7,8 @@ const std::vector<std::string_view>& notBuiltYet() {
     static const std::vector<std::string_view> names = {
         "Compare_LoadComparison",
         "IWCWBuildComparison",
-        "ModelWindow",
-        "ModelWindow_ChangeViewsToLastView",
         "MyModelWindow",
+        "NewMyModelWindow",
         "Preferences",
         "checkForUpdates",
     };

@@ -45,6 +45,9 @@ struct Registry {
     Seam<kit::Window*()> ModelWindow{"ModelWindow"};
     // A new MyModelWindow with its ModelIndex set and its LoadData started.
     Seam<void(qint64 entryIndex)> MyModelWindow{"MyModelWindow"};
+    // A new MyModelWindow started as a new entry (MyModelWindow.AddNewModel), of the
+    // catalog model with that UUID when hasModel.
+    Seam<void(bool hasModel, const QString& modelUUID)> NewMyModelWindow{"NewMyModelWindow"};
     // A new PerformanceResults4 with its category and modelindex set, filled and shown.
     Seam<void(const QString& category, qint64 modelIndex)> PerformanceResults4{
         "PerformanceResults4"};

@@ -156,6 +156,23 @@ TEST_F(MenuBandTest, AToolbarSitsAtTheTopOfTheContentArea) {
     EXPECT_EQ(toolbar->width(), 400);
 }
 
+TEST_F(MenuBandTest, AToolbarInTheBandLiesBelowTheMenuBarAndAboveTheContent) {
+    const auto window = newWindow();
+    auto* control = new QLabel(window.get());
+    window->place(control, QRect(10, 0, 100, 40), kit::Lock::Left);
+    auto* toolbar = new QWidget;
+    toolbar->setFixedHeight(38);
+    window->setToolbar(toolbar);
+    window->show();
+
+    EXPECT_EQ(toolbar->parentWidget(), window.get());
+    EXPECT_EQ(toolbar->geometry(), QRect(0, band(*window), 400, 38));
+    EXPECT_EQ(window->contentSize(), QSize(400, 300));
+    EXPECT_EQ(control->geometry(), QRect(10, band(*window) + 38, 100, 40));
+    window->moveContentTo(100, 200);
+    EXPECT_EQ(window->geometry().top(), 200 - band(*window) - 38);
+}
+
 TEST_F(MenuBandTest, WindowsMadeWithoutAFactoryShowNoBand) {
     kit::Window::setMenuBarFactory({});
     const auto window = newWindow();

@@ -1,0 +1,186 @@
+// Opening, placement, activation and closing of the model window.
+#include <QMouseEvent>
+
+#include "app/Application.h"
+#include "app/ModelHandOver.h"
+#include "app/WindowKinds.h"
+#include "app/macOSTabbing.h"
+#include "kit/WindowList.h"
+#include "modelwindow/ModelWindow.h"
+#include "shell/InfoWindowAppearance.h"
+#include "shell/SystemColors.h"
+#include "store/AppServices.h"
+#include "store/RememberedState.h"
+#include "store/plist.h"
+#include "store/plistDict.h"
+
+namespace {
+
+const QString kWindowKey = QStringLiteral("InfoWindow");
+
+void setTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+ModelWindow* ModelWindow::Create() {
+    if (catalogRecord(InfoWindowMethods::IWLastModelCategory,
+                      InfoWindowMethods::IWLastModelIndex) == nullptr) {
+        return nullptr;
+    }
+    auto* window = new ModelWindow;
+    window->Event_Open();
+    return window;
+}
+
+ModelWindow::~ModelWindow() = default;
+
+plistDict* ModelWindow::catalogRecord(const QString& category, qint64 index) {
+    plist* catalog = appServices().database;
+    if (catalog == nullptr || category.isEmpty() || !catalog->root()->Exists(category) ||
+        catalog->root()->GetType(category) != QLatin1String("array") || index < 0) {
+        return nullptr;
+    }
+    return catalog->root()->child(category)->index(index);
+}
+
+void ModelWindow::connectHandlers() {
+    connect(this, &kit::Window::Activate, this, &ModelWindow::Event_Activate);
+    connect(this, &kit::Window::Deactivate, this, &ModelWindow::Event_Deactivate);
+    connect(this, &kit::Window::Close, this, &ModelWindow::Event_Close);
+    connect(ModelHeroImageCanvas, &kit::Canvas::Paint, this,
+            &ModelWindow::ModelHeroImageCanvas_Paint);
+    connect(icon, &kit::Canvas::Paint, this, &ModelWindow::icon_Paint);
+    icon->installEventFilter(this);
+    modelName->installEventFilter(this);
+    TextureCanvas_Open();
+    connect(ModelView, &kit::HTMLView::DocumentComplete, this,
+            &ModelWindow::ModelView_DocumentComplete);
+    ModelView->onCancelLoad([this](const QUrl& url) { return ModelView_CancelLoad(url); });
+    connect(PushButton1, &QPushButton::clicked, this, &ModelWindow::PushButton1_Action);
+    connect(ModelSelectionControl, &kit::SegmentedControl::Action, this,
+            [this] { ModelSelectionControl_Pressed(ModelSelectionControl->selectedSegment()); });
+    AddMenuHandlers();
+}
+
+void ModelWindow::Event_Open() {
+    QPointer<ModelWindow> self(this);
+    macOSTabbing::addNewWindowForTabEvent(this, [self](kit::Window* sender) {
+        if (self) {
+            self->handleNewWindowForTab(sender);
+        }
+    });
+    ModelIndex = InfoWindowMethods::IWLastModelIndex;
+    ModelCategory = InfoWindowMethods::IWLastModelCategory;
+    App().SearchReferringModelWindow = this;
+    MainToolbar = new NSToolbarMW;
+    setToolbar(MainToolbar);
+    placeWindow();
+    const qint64 height =
+        App().CheckWindowDimensions(kWindowKey, QStringLiteral("Height"), 580, kMaximumHeight);
+    resizeContent(kWidth, static_cast<int>(height));
+    MWAppearanceColor();
+    LoadModel();
+}
+
+// Beside the main window when it is open, else at 150, 150; a frame stored by an earlier
+// window wins when it lies on a screen.
+void ModelWindow::placeWindow() {
+    qint64 top = 150;
+    qint64 left = 150;
+    if (App().CheckIfMainWindowIsOpen()) {
+        if (kit::Window* main = app::mainWindowByTitle()) {
+            top = main->contentTop();
+            left = main->contentLeft() + 200;
+        }
+    }
+    // Without a stored frame each edge takes its own default: reading the top would
+    // otherwise store its default as the left edge too.
+    plistDict* frame =
+        App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
+    if (!frame->Exists(QStringLiteral("Left"))) {
+        frame->SetInteger(QStringLiteral("Left"), left);
+    }
+    top = App().CheckWindowLocation(kWindowKey, QStringLiteral("Top"), top);
+    left = App().CheckWindowLocation(kWindowKey, QStringLiteral("Left"), left);
+    moveContentTo(static_cast<int>(left), static_cast<int>(top));
+}
+
+void ModelWindow::handleNewWindowForTab(kit::Window* sender) {
+    ModelWindow* created = Create();
+    for (kit::Window* window : kit::WindowList::windows()) {
+        if (auto* modelWindow = qobject_cast<ModelWindow*>(window);
+            modelWindow != nullptr && app::isWindowOfKind(window, app::kModelWindowMarker)) {
+            modelWindow->ChangeViews(modelWindow->LastView);
+        }
+    }
+    if (created != nullptr) {
+        macOSTabbing::addTabbedWindow(sender, created, macOSTabbing::NSWindowAbove);
+    }
+}
+
+void ModelWindow::MWAppearanceColor() {
+    notespanel->AppearanceMode();
+    const bool dark = shell::isDarkAppearance();
+    const QColor captions = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    setTextColor(comments, captions);
+    setTextColor(links, captions);
+    QPalette palette = notesdivider->palette();
+    palette.setColor(QPalette::Window,
+                     dark ? InfoWindowMethods::BorderDark : InfoWindowMethods::BorderLight);
+    notesdivider->setPalette(palette);
+}
+
+void ModelWindow::AddMenuHandlers() {
+    menuHandlers_.add(QStringLiteral("FileFind"), [this] { return _FileFind_Action(); });
+    menuHandlers_.add(QStringLiteral("FileFindNext"), [this] { return _FileFindNext_Action(); });
+    menuHandlers_.add(QStringLiteral("FileFindPrevious"),
+                      [this] { return _FileFindPrevious_Action(); });
+}
+
+void ModelWindow::Event_Activate() {
+    MainToolbar->SearchField->setRecentSearches(InfoWindowMethods::SearchRecentStrings);
+}
+
+void ModelWindow::Event_Deactivate() {
+    InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
+}
+
+// Every model window stores its frame when it closes; the last one closed wins.
+void ModelWindow::Event_Close() {
+    InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
+    MoviePlayer1->stop();
+    plistDict* frame =
+        App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
+    const QRect content = contentGeometry();
+    frame->SetInteger(QStringLiteral("Top"), content.top());
+    frame->SetInteger(QStringLiteral("Left"), content.left());
+    frame->SetInteger(QStringLiteral("Width"), content.width());
+    frame->SetInteger(QStringLiteral("Height"), content.height());
+}
+
+bool ModelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == icon) {
+        switch (event->type()) {
+            case QEvent::Enter:
+                icon_MouseEnter();
+                break;
+            case QEvent::Leave:
+                icon_MouseExit();
+                break;
+            case QEvent::MouseButtonPress:
+                return icon_MouseDown(static_cast<QMouseEvent*>(event)->modifiers());
+            case QEvent::MouseButtonRelease:
+                icon_MouseUp();
+                break;
+            default:
+                break;
+        }
+    } else if (watched == modelName && event->type() == QEvent::MouseButtonPress) {
+        return modelName_MouseDown(static_cast<QMouseEvent&>(*event));
+    }
+    return InfoWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,52 @@
+#include "modelwindow/VXModelViewer.h"
+
+VXModelViewer::VXModelViewer(QWidget* parent) : kit::HTMLView(parent) {
+    setDrawsBackground(false);
+}
+
+void VXModelViewer::SearchView(const QString& term, bool) {
+    searchCoordinatesStart.clear();
+    searchCoordinatesEnd.clear();
+    if (term.isEmpty()) {
+        return;
+    }
+    for (qsizetype p = MVContent.indexOf(term, 0, Qt::CaseInsensitive); p >= 0;
+         p = MVContent.indexOf(term, p + term.size(), Qt::CaseInsensitive)) {
+        searchCoordinatesStart.append(p);
+        searchCoordinatesEnd.append(p + term.size() - 1);
+    }
+    if (searchCoordinatesStart.isEmpty()) {
+        return;
+    }
+    MVSearchPosition = 0;
+    selectMatch(0);
+    setFocus();
+}
+
+void VXModelViewer::RotateSearchView(const QString&, bool forward) {
+    if (MVSearchPosition < 0 || !hasMatches()) {
+        return;
+    }
+    const qsizetype last = searchCoordinatesStart.size() - 1;
+    if (forward) {
+        MVSearchPosition = MVSearchPosition >= last ? 0 : MVSearchPosition + 1;
+    } else {
+        MVSearchPosition = MVSearchPosition <= 0 ? last : MVSearchPosition - 1;
+    }
+    selectMatch(MVSearchPosition);
+}
+
+void VXModelViewer::ForgetMatches() {
+    searchCoordinatesStart.clear();
+    searchCoordinatesEnd.clear();
+    MVSearchPosition = -1;
+}
+
+QString VXModelViewer::SelectionScript(qsizetype start, qsizetype end) {
+    return QStringLiteral("selectAndHighlightRange('infowindow', %1,%2);").arg(start - 1).arg(end);
+}
+
+void VXModelViewer::selectMatch(qsizetype position) {
+    ExecuteJavaScript(
+        SelectionScript(searchCoordinatesStart[position], searchCoordinatesEnd[position]));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "kit/HTMLView.h"
+
+// The HTML view of the sheet pages, without a background of its own, with the in-page
+// find over the page text that its window hands in (MVContent).
+class VXModelViewer : public kit::HTMLView {
+    Q_OBJECT
+
+  public:
+    explicit VXModelViewer(QWidget* parent = nullptr);
+
+    // Records every match of the term (letter case ignored, without overlap), selects the
+    // first and takes the keyboard focus. A term that is not found empties the records
+    // and changes nothing else.
+    void SearchView(const QString& term, bool flag = true);
+    // Selects the next or previous recorded match, wrapping at both ends.
+    void RotateSearchView(const QString& term, bool forward);
+    // Forgets the recorded matches, as a newly loaded page has none.
+    void ForgetMatches();
+    bool hasMatches() const { return !searchCoordinatesStart.isEmpty(); }
+
+    // The page script that selects a match at `start` of MVContent ending at `end`.
+    static QString SelectionScript(qsizetype start, qsizetype end);
+
+    QString MVContent;
+    QList<qsizetype> searchCoordinatesStart;
+    QList<qsizetype> searchCoordinatesEnd;
+    qsizetype MVSearchPosition = -1;
+
+  private:
+    void selectMatch(qsizetype position);
+};

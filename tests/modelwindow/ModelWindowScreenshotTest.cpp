@@ -1,0 +1,83 @@
+// A model window on the real display, in the light and the dark appearance, and the find's
+// selection on the shipped page template.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest/QTest>
+
+#include "ModelWindowFixture.h"
+#include "shell/InterfaceMethods.h"
+#include "store/plistDict.h"
+
+namespace {
+
+class ModelWindowScreenshotTest : public test::ModelWindowTest {
+  protected:
+    void SetUp() override {
+        ModelWindowTest::SetUp();
+        copyFromBuild("Symbols");
+        addModel("iMacs", {{"ModelName", "iMac (Fixture, 2012)"},
+                           {"AppleFileIcon", "test-icon.png"},
+                           {"Image", "test-hero.png"},
+                           {"StartupChime", "chime-modern"}});
+    }
+
+    void TearDown() override {
+        useAppearance("Light");
+        ModelWindowTest::TearDown();
+    }
+
+    // The program's own pictures, so that the toolbar looks as it does for a user.
+    void copyFromBuild(const QString& folder) {
+        const QDir source(test::TestEnvironment::buildResources() + u'/' + folder);
+        QDir().mkpath(resources_ + u'/' + folder);
+        for (const QString& name : source.entryList(QDir::Files)) {
+            QFile::copy(source.filePath(name), resources_ + u'/' + folder + u'/' + name);
+        }
+    }
+
+    void useAppearance(const QString& style) {
+        prefs()->SetString("VellotrixUserInterfaceStyle", style);
+        InterfaceMethods::SetAppAppearance(false);
+    }
+
+    // The window as the screen shows it, saved for a person to look at.
+    QImage shoot(ModelWindow* window, const QString& name) {
+        QTest::qWait(500);
+        const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
+        QDir().mkpath(VX_SCREENSHOT_DIR);
+        picture.save(QStringLiteral(VX_SCREENSHOT_DIR "/%1.png").arg(name));
+        return picture;
+    }
+};
+
+TEST_F(ModelWindowScreenshotTest, AFixtureModelInTheLightAndTheDarkAppearance) {
+    for (const char* style : {"Light", "Dark"}) {
+        useAppearance(style);
+        ModelWindow* window = open("iMacs", 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(waitForPage(window, "iMacs model 0 page"));
+        const QImage picture = shoot(window, QStringLiteral("modelwindow-%1").arg(style).toLower());
+        EXPECT_FALSE(picture.isNull());
+        window->close();
+    }
+}
+
+TEST_F(ModelWindowScreenshotTest, TheFoundTextIsSelectedOnTheShippedTemplate) {
+    ModelWindow* window = open("iMacs", 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(waitForPage(window, "iMacs model 0 page"));
+    for (const char* term : {"General", "model 0", "PAGE"}) {
+        window->SearchStart(term);
+        EXPECT_TRUE(test::waitUntil([&] {
+            return evaluate(window, "window.getSelection().toString()")
+                       .toString()
+                       .compare(term, Qt::CaseInsensitive) == 0;
+        })) << term;
+    }
+}
+
+}  // namespace
