@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/VisualEffectView.h"
 #include "seams/Seams.h"
+#include "mymodels/VXCloud.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/SystemColors.h"
 #include "store/Preferences.h"
@@ -55,7 +56,7 @@ void MainWindow::CheckUpdate_Action() {
 }
 
 void MainWindow::MyModelsCloudRefresh_Action() {
-    seams::registry().RefreshCloudUserData();
+    VXCloud::RefreshCloudUserData();
 }
 
 void MainWindow::CheckSearch_Action() {

@@ -3,6 +3,7 @@
 
 #include "mymodels/SQLDateTime.h"
 #include "mymodels/UserDataKeys.h"
+#include "mymodels/VXCloud.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
@@ -19,7 +20,13 @@ SaveResult SaveUserDataModels() {
     }
     MyModels->root()->SetString(MyModelsDocument::LastUpdated,
                                 mymodels::SQLDateTimeText(platform::Clock::now()));
-    return MyModels->Save() ? SaveResult::Saved : SaveResult::Failed;
+    if (!MyModels->Save()) {
+        return SaveResult::Failed;
+    }
+    if (VXCloud::ICloudDocument() == MyModels->savePath()) {
+        MyModelsModificationDate = QFileInfo(MyModels->savePath()).lastModified();
+    }
+    return SaveResult::Saved;
 }
 
 }  // namespace VXUserData

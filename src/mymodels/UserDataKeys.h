@@ -6,6 +6,7 @@
 namespace MyModelsDocument {
 inline constexpr QLatin1String FileName("models.db");
 inline constexpr QLatin1String MyModels("MyModels");
+inline constexpr QLatin1String DocumentsFolder("Documents");  // in the iCloud Drive container
 inline constexpr QLatin1String LastUpdated("LastUpdated");
 }  // namespace MyModelsDocument
 
@@ -25,4 +26,6 @@ inline constexpr QLatin1String Links("Links");
 
 namespace UserDataPreferences {
 inline constexpr QLatin1String UseiCloudUserData("UseiCloudUserData");
+inline constexpr QLatin1String DisableBackupiCloud("DisableBackupiCloud");
+inline constexpr QLatin1String LastiCloudBackup("LastiCloudBackup");
 }  // namespace UserDataPreferences

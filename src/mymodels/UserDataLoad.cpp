@@ -32,12 +32,8 @@ void openCollection() {
     const store::Preferences& prefs = store::preferences();
     const bool useCloud = prefs.boolean(UserDataPreferences::UseiCloudUserData, false);
     if (useCloud && VXCloud::iCloudAvailable()) {
-        // While the iCloud Drive store is not built its slot stays unset, and the local
-        // collection opens in its place.
-        if (const auto& loadCloud = seams::registry().loadCloudUserData) {
-            loadCloud();
-            return;
-        }
+        VXCloud::LoadCloudUserData();
+        return;
     } else if (useCloud) {
         prefs.setBoolean(UserDataPreferences::UseiCloudUserData, false);
     }

@@ -52,12 +52,19 @@ QString setAsideName(const QString& file, const QDateTime& moment, int copy) {
            moment.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + number + suffix;
 }
 
+std::unique_ptr<plist> readOrSetAside(const QString& file) {
+    if (auto document = readDocument(file)) {
+        return document;
+    }
+    setAside(file);
+    return nullptr;
+}
+
 std::unique_ptr<plist> openUserDocument(const QString& file) {
     if (QFileInfo::exists(file)) {
-        if (auto document = readDocument(file)) {
+        if (auto document = readOrSetAside(file)) {
             return document;
         }
-        setAside(file);
     }
     return std::make_unique<plist>(file);
 }

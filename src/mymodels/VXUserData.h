@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -40,11 +41,18 @@ void CopyToNewFile(const QString& source, const QString& destinationFolder);
 void AddDefaultSmartCategory();
 
 // Stamps LastUpdated and writes the collection to its file, only while the preferences
-// file exists.
+// file exists. A save of the iCloud document records its new modification time, so that
+// the refresh does not read it back.
 SaveResult SaveUserDataModels();
 bool CheckMyModelExists(const QString& uuid);
 // Removes the entries marked for deletion, keeping the order of the others, empties the
 // marks and saves.
 SaveResult DeletePendingEntries();
+
+// Asks where to write and writes the entries with the given UUIDs (letter case ignored) to
+// an export file, in the identifiers' order; App.exportModel then holds the document. An
+// empty list, or a cancelled panel, changes nothing. A file that cannot be written keeps
+// its old content, and the user is told.
+void ExportCollection(const QStringList& identifiers);
 
 }  // namespace VXUserData

@@ -15,6 +15,7 @@
 #include "dialogs/PerformanceResults4.h"
 #include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
+#include "kit/Timer.h"
 #include "kit/Window.h"
 #include "kit/WindowList.h"
 #include "mainwindow/FSGradientListbox.h"
@@ -31,6 +32,7 @@
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
 #include "specsheet/PageBuilder.h"
+#include "store/plist.h"
 #include "store/plistDict.h"
 #include "trivia/TriviaWindow.h"
 
@@ -67,6 +69,42 @@ void connectApplicationCore(seams::Registry& registry) {
     };
     registry.showMessage = showMessage;
     registry.alertUnreadableFile = AlertDialogs::AWUnreadableFile;
+}
+
+// What iCloud Drive storage asks of the main window and the alerts.
+void connectCloudStorage(seams::Registry& registry) {
+    registry.iCloudProgressWheel = [](bool shown) {
+        if (MainWindow* window = MainWindow::ExistingInstance()) {
+            window->iCloudProgressWheel->setVisible(shown);
+        }
+    };
+    registry.stopMyModelsCloudRefresh = [] {
+        if (MainWindow* window = MainWindow::ExistingInstance()) {
+            window->MyModelsCloudRefresh->setMode(kit::Timer::Mode::Off);
+        }
+    };
+    registry.reselectMainWindowLists = [] {
+        if (MainWindow* window = MainWindow::ExistingInstance()) {
+            for (FSGradientListbox* list : {window->clist, window->mmlist}) {
+                if (list->selectedRow() >= 0) {
+                    list->setSelectedRow(list->selectedRow());
+                }
+            }
+        }
+    };
+    registry.AWiCloudFolderNotAvailable = AlertDialogs::AWiCloudFolderNotAvailable;
+    registry.AWiCloudNotAvailableError = AlertDialogs::AWiCloudNotAvailableError;
+}
+
+// What the collection export asks of the application.
+void connectExport(seams::Registry& registry) {
+    registry.VXSaveFile = [](const QString& suggestedName) {
+        return App().VXSaveFile(suggestedName);
+    };
+    registry.setExportModel = [](std::unique_ptr<plist> document) {
+        App().exportModel = std::move(document);
+    };
+    registry.AWExportFailed = AlertDialogs::AWExportFailed;
 }
 
 // What the alerts' answers change.
@@ -225,6 +263,8 @@ void connectNotifications(app::SingleInstance& instance) {
 void ConnectProgram(app::SingleInstance& instance) {
     seams::Registry& registry = seams::registry();
     connectApplicationCore(registry);
+    connectCloudStorage(registry);
+    connectExport(registry);
     connectAlertAnswers(registry);
     connectMainWindow(registry);
     connectSummaryWindow(registry);

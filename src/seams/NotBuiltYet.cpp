@@ -8,8 +8,6 @@ const std::vector<std::string_view>& notBuiltYet() {
         "Compare_LoadComparison",
         "EditSmartCategory",
         "NewSmartCategory",
-        "RefreshCloudUserData",
-        "loadCloudUserData",
     };
     return names;
 }

@@ -2,12 +2,14 @@
 
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "seams/ComparedModel.h"
 #include "seams/Seam.h"
 
 class QWidget;
+class plist;
 
 namespace kit {
 class Window;
@@ -100,13 +102,27 @@ struct Registry {
     Seam<void(const QString& message)> showMessage{"showMessage"};
 
     // What the user-data store asks of the application: tell the user that a document could
-    // not be read and under which name it was set aside, and open the collection from
-    // iCloud Drive.
+    // not be read and under which name it was set aside.
     Seam<void(const QString& file, const QString& setAsideAs)> alertUnreadableFile{
         "alertUnreadableFile"};
-    Seam<void()> loadCloudUserData{"loadCloudUserData"};
-    // VXCloud.RefreshCloudUserData.
-    Seam<void()> RefreshCloudUserData{"RefreshCloudUserData"};
+
+    // What iCloud Drive storage asks of the main window while it is open (nothing while it
+    // is closed): show or hide MainWindow.iCloudProgressWheel, stop
+    // MainWindow.MyModelsCloudRefresh, and re-select the current rows of MainWindow.clist
+    // and then of MainWindow.mmlist, so that the list on show is built again.
+    Seam<void(bool shown)> iCloudProgressWheel{"iCloudProgressWheel"};
+    Seam<void()> stopMyModelsCloudRefresh{"stopMyModelsCloudRefresh"};
+    Seam<void()> reselectMainWindowLists{"reselectMainWindowLists"};
+    // AlertDialogs.AWiCloudFolderNotAvailable and AlertDialogs.AWiCloudNotAvailableError.
+    Seam<void()> AWiCloudFolderNotAvailable{"AWiCloudFolderNotAvailable"};
+    Seam<void()> AWiCloudNotAvailableError{"AWiCloudNotAvailableError"};
+
+    // What the collection export asks of the application: App.VXSaveFile with the suggested
+    // name (an empty text when cancelled), the document App.exportModel is to hold, and
+    // AlertDialogs.AWExportFailed for a file that could not be written.
+    Seam<QString(const QString& suggestedName)> VXSaveFile{"VXSaveFile"};
+    Seam<void(std::unique_ptr<plist> document)> setExportModel{"setExportModel"};
+    Seam<void(const QString& file)> AWExportFailed{"AWExportFailed"};
 
     // What the alerts' answers change: App.MyModelCancelCloseAction, and
     // MainWindow.RemoveMyModelEntry(true) on the main window's single instance.

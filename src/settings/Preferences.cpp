@@ -9,7 +9,6 @@
 #include "app/ErrorLog.h"
 #include "kit/Fonts.h"
 #include "mymodels/VXCloud.h"
-#include "platform/CloudDrive.h"
 #include "platform/DesktopServices.h"
 #include "platform/SystemInfo.h"
 #include "settings/PrefsToolbar.h"
@@ -289,9 +288,7 @@ void Preferences::ShowButton_Pressed() {
     if (!VXCloud::iCloudAvailable()) {
         return;
     }
-    const std::optional<QString> folder =
-        platform::CloudDrive::current().ubiquityContainerFolder(QString());
-    if (folder) {
+    if (const std::optional<QString> folder = VXCloud::ICloudFolder(QString())) {
         platform::DesktopServices::openUrl(QUrl::fromLocalFile(*folder));
     }
 }

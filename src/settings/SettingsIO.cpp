@@ -148,7 +148,7 @@ void Preferences::switchCloudLocation() {
     Application& app = App();
     const bool stored = app.PreferencesGetBoolean(kUseCloud, false);
     if (!stored && icloud->isChecked()) {
-        seams::registry().loadCloudUserData();
+        VXCloud::LoadCloudUserData();
     } else if (stored && !icloud->isChecked()) {
         VXUserData::LoadLocalUserDataModels();
     }

@@ -202,4 +202,10 @@ void AWUnreadableFile(const QString& file, const QString& setAsideAs) {
     ask(box);
 }
 
+void AWExportFailed(const QString& file) {
+    report(QStringLiteral("“%1” could not be saved.").arg(QFileInfo(file).fileName()),
+           QStringLiteral("Check that the folder exists and that you may write to it, then "
+                          "export again. An earlier file of that name is unchanged."));
+}
+
 }  // namespace AlertDialogs

@@ -29,5 +29,7 @@ void AWMMEntryNotFound();
 void AWiCloudFolderNotAvailable();
 // Tells the user that a document could not be read and under which name it was set aside.
 void AWUnreadableFile(const QString& file, const QString& setAsideAs);
+// Tells the user that an export file could not be written.
+void AWExportFailed(const QString& file);
 
 }  // namespace AlertDialogs

@@ -82,6 +82,13 @@ std::unique_ptr<plist> plist::fromBytes(const QString& file, QByteArrayView cont
 
 plist::~plist() = default;
 
+std::unique_ptr<plist> plist::New(const QString& file) {
+    std::unique_ptr<plist> document(new plist());
+    document->startEmpty();
+    document->savePath_ = file;
+    return document;
+}
+
 QStringList plist::standardHeaders() {
     return {
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),

@@ -24,6 +24,9 @@ class plist {
     // A document read from bytes already in memory, as if they were the content of
     // `file`: its name decides deciphering, and Save() writes to it.
     static std::unique_ptr<plist> fromBytes(const QString& file, QByteArrayView content);
+    // A new, empty document bound to the file, which is neither read nor touched until
+    // the document is saved.
+    static std::unique_ptr<plist> New(const QString& file);
     ~plist();
     plist(const plist&) = delete;
     plist& operator=(const plist&) = delete;

@@ -14,12 +14,10 @@ class MainWindowTimersTest : public MainWindowTest {
         MainWindowTest::SetUp();
         seams::Registry& registry = seams::registry();
         registry.checkForUpdatesInBackground = [this] { ++updateChecks; };
-        registry.RefreshCloudUserData = [this] { ++cloudRefreshes; };
     }
     void TearDown() override {
         seams::Registry& registry = seams::registry();
         registry.checkForUpdatesInBackground = nullptr;
-        registry.RefreshCloudUserData = nullptr;
         App().ScriptType = 0;
         MainWindowTest::TearDown();
     }
@@ -32,7 +30,6 @@ class MainWindowTimersTest : public MainWindowTest {
     }
 
     int updateChecks = 0;
-    int cloudRefreshes = 0;
 };
 
 TEST_F(MainWindowTimersTest, TheCountLineNamesTheListedModels) {
@@ -85,11 +82,6 @@ TEST_F(MainWindowTimersTest, OneShotTimersFireOnceAfterOpening) {
     EXPECT_EQ(App().ScriptType, 0);
     EXPECT_EQ(updateChecks, 0);
     EXPECT_TRUE(test::waitUntil([this] { return updateChecks == 1; }, 6000));
-}
-
-TEST_F(MainWindowTimersTest, TheICloudTimerRefreshesTheCollection) {
-    window()->MyModelsCloudRefresh_Action();
-    EXPECT_EQ(cloudRefreshes, 1);
 }
 
 }  // namespace

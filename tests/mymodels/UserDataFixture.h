@@ -42,7 +42,6 @@ class UserDataTest : public testing::Test {
     std::unique_ptr<plist> prefs;
     platform::CloudDriveDouble cloud;
     std::vector<std::pair<QString, QString>> alerts;  // (file, set aside as)
-    int cloudLoads = 0;
 };
 
 }  // namespace test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -8,6 +9,7 @@
 #include "mymodels/UserDataKeys.h"
 #include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -177,27 +179,29 @@ TEST_F(UserDataTest, AnnotationKeysLeaveTheCollectionFileAtItsNextSave) {
 TEST_F(UserDataTest, ICloudChosenButNotSignedInFallsBackToTheLocalCollectionSilently) {
     install("models.db", "models.db");
     prefs->root()->SetBoolean("UseiCloudUserData", true);
-    seams::registry().loadCloudUserData = [this] { ++cloudLoads; };
     cloud.signedIn = false;
 
     VXUserData::LoadUserData();
 
     EXPECT_FALSE(prefs->root()->GetBoolean("UseiCloudUserData", true));
-    EXPECT_EQ(cloudLoads, 0);
+    EXPECT_EQ(cloud.containerRequests, 0);
     EXPECT_EQ(VXUserData::MyModels->savePath(), appFile("models.db"));
     EXPECT_EQ(collectionUUIDs().size(), 3);
     EXPECT_TRUE(alerts.empty());
 }
 
 TEST_F(UserDataTest, ICloudChosenAndSignedInOpensTheCloudCollection) {
+    install("models.db", "models.db");
+    const QString container = QDir(test::TestEnvironment::temporaryFolder()).filePath("drive");
+    ASSERT_TRUE(QDir().mkpath(container));
     prefs->root()->SetBoolean("UseiCloudUserData", true);
-    seams::registry().loadCloudUserData = [this] { ++cloudLoads; };
     cloud.signedIn = true;
+    cloud.container = container;
 
     VXUserData::LoadUserData();
 
-    EXPECT_EQ(cloudLoads, 1);
-    EXPECT_EQ(VXUserData::MyModels, nullptr);
+    EXPECT_EQ(VXUserData::MyModels->savePath(), container + "/Documents/models.db");
+    EXPECT_EQ(collectionUUIDs().size(), 3);
     EXPECT_TRUE(prefs->root()->GetBoolean("UseiCloudUserData", false));
 }
 

@@ -209,8 +209,10 @@ TEST_F(SettingsTest, TheCloudBoxFollowsTheAccountAndAMoveNotMadeIsStoredAsLocal)
     EXPECT_TRUE(window->icloud->isEnabled());
 
     window->icloud->setChecked(true);
+    prompts_.answerAlert(kit::AlertButton::Action);  // the container folder is missing
     window->close();
 
+    EXPECT_EQ(prompts_.alerts().size(), 1u);
     EXPECT_FALSE(prefsRoot()->GetBoolean("UseiCloudUserData", true));
 }
 
