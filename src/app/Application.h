@@ -110,6 +110,8 @@ class Application : public QApplication {
     qint64 CheckWindowDimensions(const QString& windowKey, const QString& field,
                                  qint64 defaultValue, qint64 maximum);
     qint64 CheckInfoWindowLocation(const QString& category, const QString& field);
+    // Stores the window's content place as its Top and Left; nothing without preferences.
+    void StoreWindowLocation(const QString& windowKey, const kit::Window& window);
     void CheckKeepWindows();
     qint64 CAUBound(const QWidget* control) const;
     void MaximizeFrontmostWindow();

@@ -153,3 +153,12 @@ bool Application::CurrentDisplayRetina(const QWidget* window) {
     }
     return false;
 }
+
+void Application::StoreWindowLocation(const QString& windowKey, const kit::Window& window) {
+    if (!prefs) {
+        return;
+    }
+    plistDict* place = prefs->root()->child(QStringLiteral("WindowLocations"))->child(windowKey);
+    place->SetInteger(kTop, qint64(window.contentTop()));
+    place->SetInteger(kLeft, qint64(window.contentLeft()));
+}

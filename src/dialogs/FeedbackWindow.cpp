@@ -190,13 +190,7 @@ void FeedbackWindow::PushButton1_Action() {
 }
 
 void FeedbackWindow::Event_Close() {
-    if (!App().prefs) {
-        return;
-    }
-    plistDict* place =
-        App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
-    place->SetInteger(QStringLiteral("Top"), qint64(contentTop()));
-    place->SetInteger(QStringLiteral("Left"), qint64(contentLeft()));
+    App().StoreWindowLocation(kWindowKey, *this);
 }
 
 bool FeedbackWindow::_FileClose_Action() {

@@ -140,13 +140,7 @@ void PerformanceResults4::Event_Open() {
 }
 
 void PerformanceResults4::Event_Close() {
-    if (!App().prefs) {
-        return;
-    }
-    plistDict* place =
-        App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
-    place->SetInteger(QStringLiteral("Top"), qint64(contentTop()));
-    place->SetInteger(QStringLiteral("Left"), qint64(contentLeft()));
+    App().StoreWindowLocation(kWindowKey, *this);
 }
 
 void PerformanceResults4::Event_Activate() {

@@ -10,10 +10,10 @@
 #include "kit/Fonts.h"
 #include "platform/Screens.h"
 #include "platform/Symbols.h"
+#include "shell/CatalogPictures.h"
 #include "shell/MenuBar.h"
 #include "shell/MenuItem.h"
 #include "shell/NamedColors.h"
-#include "shell/CatalogPictures.h"
 #include "store/TriviaTable.h"
 #include "store/VXError.h"
 #include "store/plist.h"
@@ -226,13 +226,7 @@ void TriviaWindow::Event_Close() {
     VXTrivia::VXTriviaQuestions.clear();
     VXTrivia::VXTScoreCorrect = 0;
     stopTimers();
-    if (!App().prefs) {
-        return;
-    }
-    plistDict* place =
-        App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
-    place->SetInteger(QStringLiteral("Top"), qint64(contentTop()));
-    place->SetInteger(QStringLiteral("Left"), qint64(contentLeft()));
+    App().StoreWindowLocation(kWindowKey, *this);
 }
 
 void TriviaWindow::InitializeTrivia() {
