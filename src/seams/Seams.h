@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "seams/ComparedModel.h"
+#include "seams/ImportRequest.h"
 #include "seams/Seam.h"
 
 class QWidget;
@@ -57,6 +58,20 @@ struct Registry {
     // Whether the benchmark window shows the model of that category and index.
     Seam<bool(kit::Window* window, const QString& category, qint64 modelIndex)>
         PerformanceResults4_ShowsModel{"PerformanceResults4_ShowsModel"};
+
+    // The comparison window's single instance: the open one, or a new one, shown.
+    Seam<kit::Window*()> Compare{"Compare"};
+    // PrintFromMainWindow: print the catalog model at that category and index, or the My
+    // Models entry of that catalog model UUID and entry index; the print panel is a sheet
+    // on the calling window.
+    Seam<void(const QString& category, qint64 modelIndex, kit::Window* caller)> PrintModelWindow{
+        "PrintModelWindow"};
+    Seam<void(const QString& modelUUID, qint64 entryIndex, kit::Window* caller)> PrintMyModelWindow{
+        "PrintMyModelWindow"};
+    // The import window's single instance prepared for a recognised file and its import
+    // started: the page of the kind, the file handed over, the sheet on the main window, then
+    // the ImportFrom... call of the kind.
+    Seam<void(const ImportRequest& request)> ImportWindow{"ImportWindow"};
 
     // Page builders: InfoWindowMethods.IWBuildModel, and IWCWBuildComparison of the models
     // given, true when the page handover file holds the whole page.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class plist;
+
+namespace seams {
+
+// A file File > Import recognised, as the import window takes it over.
+struct ImportRequest {
+    // "Vellotrix", "SystemProfiler", "RemoteDesktopList" or "RemoteDesktopReport".
+    QString importFileType;
+    // The chosen file (ImportWindow.selectedSystemProfile for the kinds that read it).
+    QString file;
+    // The file's parsed property-list document, when the recognition parsed one; null
+    // otherwise. The import takes it over, so the file is read once.
+    std::shared_ptr<plist> document;
+};
+
+}  // namespace seams
