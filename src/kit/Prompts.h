@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPrinter;
+
 namespace kit {
 
 enum class AlertIcon { Note, Caution, Stop };
@@ -57,6 +59,9 @@ class Prompts {
     virtual QString saveFile(const FilePanel& panel) = 0;
     // Shown at the pointer; the chosen item's text, or empty when dismissed.
     virtual QString popUpMenu(const std::vector<MenuItem>& items) = 0;
+    // The print panel for the printer, a sheet on the window when one is given; true when
+    // the user chose to print, the printer then holding the chosen settings.
+    virtual bool printPanel(QPrinter& printer, QWidget* sheetWindow) = 0;
 
     static Prompts& current();
     // Makes these prompts the program's (the caller keeps them alive); nullptr restores

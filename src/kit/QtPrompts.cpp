@@ -1,6 +1,7 @@
 #include "kit/QtPrompts.h"
 
 #include <QCursor>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace kit {
@@ -148,6 +149,14 @@ QString QtPrompts::saveFile(const FilePanel& panel) {
 QString QtPrompts::popUpMenu(const std::vector<MenuItem>& items) {
     const auto menu = makeMenu(items);
     return itemText(menu->exec(QCursor::pos()));
+}
+
+bool QtPrompts::printPanel(QPrinter& printer, QWidget* sheetWindow) {
+    QPrintDialog dialog(&printer, sheetWindow);
+    if (sheetWindow != nullptr) {
+        dialog.setWindowModality(Qt::WindowModal);
+    }
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace kit

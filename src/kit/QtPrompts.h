@@ -17,6 +17,7 @@ class QtPrompts : public Prompts {
     QString openFile(const FilePanel& panel) override;
     QString saveFile(const FilePanel& panel) override;
     QString popUpMenu(const std::vector<MenuItem>& items) override;
+    bool printPanel(QPrinter& printer, QWidget* sheetWindow) override;
 
     static std::unique_ptr<QMessageBox> makeMessageBox(const Alert& alert);
     // The alert button that the box's clicked button stands for; the action button when

@@ -1,5 +1,7 @@
 #include "kit/ScriptedPrompts.h"
 
+#include <QPrinter>
+
 namespace kit {
 namespace {
 
@@ -51,6 +53,10 @@ void ScriptedPrompts::answerMenu(const QString& itemText) {
     answers_.emplace_back(MenuAnswer{itemText});
 }
 
+void ScriptedPrompts::answerPrintPanel(const QString& pdfPath) {
+    answers_.emplace_back(PrintAnswer{pdfPath});
+}
+
 template <typename Kind>
 std::optional<Kind> ScriptedPrompts::next(const QString& prompt) {
     if (answers_.empty() || !std::holds_alternative<Kind>(answers_.front())) {
@@ -91,6 +97,17 @@ QString ScriptedPrompts::popUpMenu(const std::vector<MenuItem>& items) {
         return {};
     }
     return answer->itemText;
+}
+
+bool ScriptedPrompts::printPanel(QPrinter& printer, QWidget* sheetWindow) {
+    printPanels_.push_back(sheetWindow);
+    const auto answer = next<PrintAnswer>(QStringLiteral("print panel"));
+    if (!answer || answer->pdfPath.isEmpty()) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->pdfPath);
+    return true;
 }
 
 }  // namespace kit

@@ -28,17 +28,22 @@ class ScriptedPrompts : public Prompts {
     void answerSaveFile(const QString& path);
     // The text of the item to choose; empty dismisses the menu.
     void answerMenu(const QString& itemText);
+    // Prints into a PDF file at that path; an empty path cancels the panel.
+    void answerPrintPanel(const QString& pdfPath);
 
     const std::vector<Alert>& alerts() const { return alerts_; }
     const std::vector<FilePanel>& openPanels() const { return openPanels_; }
     const std::vector<FilePanel>& savePanels() const { return savePanels_; }
     const std::vector<std::vector<MenuItem>>& menus() const { return menus_; }
+    // The window each print panel was a sheet on (nullptr: none).
+    const std::vector<QWidget*>& printPanels() const { return printPanels_; }
     int unusedAnswers() const { return int(answers_.size()); }
 
     AlertButton alert(const Alert& alert) override;
     QString openFile(const FilePanel& panel) override;
     QString saveFile(const FilePanel& panel) override;
     QString popUpMenu(const std::vector<MenuItem>& items) override;
+    bool printPanel(QPrinter& printer, QWidget* sheetWindow) override;
 
   private:
     struct OpenAnswer {
@@ -50,7 +55,10 @@ class ScriptedPrompts : public Prompts {
     struct MenuAnswer {
         QString itemText;
     };
-    using Answer = std::variant<AlertButton, OpenAnswer, SaveAnswer, MenuAnswer>;
+    struct PrintAnswer {
+        QString pdfPath;
+    };
+    using Answer = std::variant<AlertButton, OpenAnswer, SaveAnswer, MenuAnswer, PrintAnswer>;
 
     template <typename Kind>
     std::optional<Kind> next(const QString& prompt);
@@ -62,6 +70,7 @@ class ScriptedPrompts : public Prompts {
     std::vector<FilePanel> openPanels_;
     std::vector<FilePanel> savePanels_;
     std::vector<std::vector<MenuItem>> menus_;
+    std::vector<QWidget*> printPanels_;
 };
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <QPushButton>
 
 #include "kit/Prompts.h"
@@ -51,6 +52,21 @@ TEST_F(ScriptedPromptsTest, AnswersInOrderAndRecordsWhatWasAsked) {
     EXPECT_EQ(prompts.savePanels()[0].title, "Export");
     EXPECT_EQ(prompts.menus()[0].size(), 3u);
     EXPECT_EQ(prompts.unusedAnswers(), 0);
+    EXPECT_TRUE(failures_.isEmpty());
+}
+
+TEST_F(ScriptedPromptsTest, APrintPanelPrintsToTheScriptedPdfOrIsCancelled) {
+    kit::ScriptedPrompts prompts(collectFailures());
+    kit::Window window;
+    QPrinter printer;
+    prompts.answerPrintPanel("page.pdf");
+    prompts.answerPrintPanel("");
+
+    EXPECT_TRUE(prompts.printPanel(printer, &window));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "page.pdf");
+    EXPECT_FALSE(prompts.printPanel(printer, nullptr));
+    EXPECT_EQ(prompts.printPanels(), (std::vector<QWidget*>{&window, nullptr}));
     EXPECT_TRUE(failures_.isEmpty());
 }
 
