@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <algorithm>
 #include <cmath>
 
@@ -407,9 +408,51 @@ void ListBox::moveRow(int row, int before) {
     setCurrentItem(item);
 }
 
+void ListBox::onDropFiles(DropFilesHandler handler) {
+    dropFiles_ = std::move(handler);
+    if (dropFiles_) {
+        setAcceptDrops(true);
+    }
+}
+
+bool ListBox::isFileDrop(const QDropEvent& event) const {
+    if (!dropFiles_ || event.source() == this || !event.mimeData()->hasUrls()) {
+        return false;
+    }
+    const QList<QUrl> urls = event.mimeData()->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (isFileDrop(*event)) {
+        event->acceptProposedAction();
+        return;
+    }
+    QTreeWidget::dragEnterEvent(event);
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (isFileDrop(*event)) {
+        event->acceptProposedAction();
+        return;
+    }
+    QTreeWidget::dragMoveEvent(event);
+}
+
 // The list moves the dragged row itself and answers the drag as a copy, so the view does
 // not remove the row it started from.
 void ListBox::dropEvent(QDropEvent* event) {
+    if (isFileDrop(*event)) {
+        QStringList paths;
+        for (const QUrl& url : event->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                paths << url.toLocalFile();
+            }
+        }
+        event->acceptProposedAction();
+        dropFiles_(paths);
+        return;
+    }
     if (!rowsReorderable_ || event->source() != this) {
         QTreeWidget::dropEvent(event);
         return;
@@ -424,6 +467,7 @@ void ListBox::dropEvent(QDropEvent* event) {
     moveRow(row, before);
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    emit RowsReordered();
 }
 
 int ListBox::textOffset(const QTreeWidgetItem* item, int column) const {

@@ -111,6 +111,11 @@ class ListBox : public QTreeWidget {
     // Moves the row so that it stands before the row now at `before` (rowCount(): last).
     void moveRow(int row, int before);
 
+    // Drops of files and folders from outside: the handler gets their local paths in the
+    // order of the drag. Without a handler the list takes no such drops.
+    using DropFilesHandler = std::function<void(const QStringList& paths)>;
+    void onDropFiles(DropFilesHandler handler);
+
     // Sorting. Columns sort ascending until told otherwise; a column whose direction is
     // None is never sorted.
     int sortedColumn() const { return sortedColumn_; }
@@ -143,6 +148,8 @@ class ListBox : public QTreeWidget {
     void ExpandRow(int row);
     void CollapseRow(int row);
     void DoubleClick();
+    // The user has dragged a row to a new place.
+    void RowsReordered();
 
   protected:
     bool viewportEvent(QEvent* event) override;
@@ -150,6 +157,8 @@ class ListBox : public QTreeWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
@@ -159,6 +168,7 @@ class ListBox : public QTreeWidget {
     friend class ListBoxItem;
 
     int addItem(QTreeWidgetItem* item);
+    bool isFileDrop(const QDropEvent& event) const;
     template <typename Removal>
     void removeKeepingSelection(Removal removal);
     void applyColumnWidths();
@@ -196,6 +206,7 @@ class ListBox : public QTreeWidget {
     SortColumnHandler sortColumn_;
     MouseDownHandler mouseDown_;
     KeyDownHandler keyDown_;
+    DropFilesHandler dropFiles_;
 };
 
 }  // namespace kit

@@ -22,6 +22,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModelList.h"
 #include "modelwindow/ModelWindow.h"
+#include "modelwindow/PrintFromMainWindow.h"
 #include "mymodels/VXUserData.h"
 #include "mymodels/editor/MyModelWindow.h"
 #include "seams/Seams.h"
@@ -128,13 +129,21 @@ void connectMainWindow(seams::Registry& registry) {
     };
 }
 
-// The model windows the application core opens and shows again.
+// The model windows the application core opens and shows again, and the print window.
 void connectModelWindow(seams::Registry& registry) {
     registry.ModelWindow = []() -> kit::Window* { return ModelWindow::Create(); };
     registry.ModelWindow_ChangeViewsToLastView = [](kit::Window* window) {
         if (auto* modelWindow = qobject_cast<ModelWindow*>(window)) {
             modelWindow->ChangeViews(modelWindow->LastView);
         }
+    };
+    registry.PrintModelWindow = [](const QString& category, qint64 modelIndex,
+                                   kit::Window* caller) {
+        PrintFromMainWindow::Instance()->PrintModelWindow(category, modelIndex, caller);
+    };
+    registry.PrintMyModelWindow = [](const QString& modelUUID, qint64 entryIndex,
+                                     kit::Window* caller) {
+        PrintFromMainWindow::Instance()->PrintMyModelWindow(modelUUID, entryIndex, caller);
     };
 }
 

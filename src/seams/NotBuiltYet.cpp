@@ -10,8 +10,6 @@ const std::vector<std::string_view>& notBuiltYet() {
         "EditSmartCategory",
         "ImportWindow",
         "NewSmartCategory",
-        "PrintModelWindow",
-        "PrintMyModelWindow",
     };
     return names;
 }
