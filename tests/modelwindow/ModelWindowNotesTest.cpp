@@ -62,6 +62,9 @@ TEST_F(ModelWindowNotesTest, ARunOfTypingIsOneEntryThatUndoAndRedoExchange) {
     QTest::keyClicks(window->notes, "d");
     EXPECT_EQ(history.count(), 2) << "typing after a Redo starts a new entry";
     EXPECT_FALSE(history.CanRedo());
+
+    QTest::keyClick(window->notes, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->notes->toPlainText(), "abc") << "the shortcut reaches the history";
 }
 
 TEST_F(ModelWindowNotesTest, AClickElsewhereOrLeavingTheFieldEndsTheRun) {

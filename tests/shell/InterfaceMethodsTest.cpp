@@ -10,6 +10,7 @@
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/SystemColors.h"
+#include "shell/VXContentPanel2.h"
 #include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
@@ -124,6 +125,28 @@ TEST_F(InterfaceMethodsTest, RowColoursFallBackWithoutAListAndKeepTheirValueForA
     InterfaceMethods::AppearanceRowColors();
     EXPECT_EQ(InterfaceMethods::RowColorEven, QColor(30, 30, 30));
     EXPECT_EQ(InterfaceMethods::RowColorOdd, QColor(41, 41, 41));
+}
+
+TEST_F(InterfaceMethodsTest, ARoundedPanelTakesTheColoursOfTheAppearanceAndSystem) {
+    shell::setSystemColorSourceForTesting([] { return fixedColors(std::nullopt); });
+    const struct {
+        const char* style;
+        const char* system;
+        QColor fill;
+    } cases[] = {{"Dark", "15.0", QColor(0, 0, 0, 26)},
+                 {"Light", "15.0", QColor(255, 255, 255)},
+                 {"Light", "26.0", QColor(245, 245, 245)}};
+    for (const auto& [style, system, fill] : cases) {
+        useStyle(style);
+        qputenv("VELLOTRIX_OS_VERSION", system);
+        InterfaceMethods::SetAppAppearance(false);
+        InterfaceMethods::AppearanceRowColors();
+        VXContentPanel2 panel;
+        panel.AppearanceMode();
+        EXPECT_EQ(panel.fillColor(), fill) << style << " " << system;
+        EXPECT_EQ(panel.borderColor(), QColor(0, 0, 0, 25)) << style << " " << system;
+    }
+    qunsetenv("VELLOTRIX_OS_VERSION");
 }
 
 TEST_F(InterfaceMethodsTest, ForcedAppearancesGiveTheProgramsPalettesAndSystemFollowsTheDesktop) {
