@@ -17,7 +17,9 @@ QString orAbsent(const QString& text) {
 
 std::vector<KeySpecPiece> KeySpecPieces(plistDict& record, bool nameCardSymbol) {
     static const QRegularExpression remark(QStringLiteral(" \\([^)]+\\)"));
-    const QString year = QString::number(record.GetInteger(QStringLiteral("SortDate"))).left(4);
+    const QString sortDate = QStringLiteral("SortDate");
+    const qint64 date = record.Exists(sortDate) ? record.GetInteger(sortDate) : 0;
+    const QString year = QString::number(date).left(4);
     const QString identifier =
         orAbsent(record.GetValueNoDefault(QStringLiteral("MachID")).remove(remark));
     const QString newestSystem = orAbsent(record.GetValueNoDefault(QStringLiteral("MaxMacOS")));
