@@ -13,6 +13,7 @@
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
 #include "shell/MenuItem.h"
+#include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogLookups.h"
 #include "store/plist.h"
@@ -130,8 +131,8 @@ void MyModelsChangeType::LoadModelList() {
 }
 
 void MyModelsChangeType::AddModels(const QString& category) {
-    const plistDict* records =
-        App().database ? App().database->root()->FindChild(category) : nullptr;
+    const plist* catalog = appServices().database;
+    const plistDict* records = catalog ? catalog->root()->FindChild(category) : nullptr;
     for (qint64 n = 0; records != nullptr && n < records->count(); ++n) {
         plistDict* record = records->index(n);
         mainlist_.push_back({record->ReadText(QStringLiteral("ModelName")),
