@@ -1,5 +1,6 @@
 // The editor's header: the key specifications line, the model name as a link, and the
 // name's fit.
+#include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -122,6 +123,9 @@ TEST_F(EditorHeaderTest, TheLineFollowsTheModelAndTheSystemVersion) {
 TEST_F(EditorHeaderTest, ThePlaceholderNameIsNoLink) {
     MyModelWindow* window = openNew();
     const QColor secondary = nameColor(*window);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(window->kind, &enter);
+    EXPECT_EQ(window->kind->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(window->kind, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(nameColor(*window), secondary);
     EXPECT_TRUE(opened_.empty());
@@ -133,6 +137,9 @@ TEST_F(EditorHeaderTest, TheModelNameOpensItsModelOnAReleaseInside) {
     MyModelWindow* window = openNew(true, kMini);
     QLabel* kind = window->kind;
     const QColor link = nameColor(*window);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(kind, &enter);
+    EXPECT_EQ(kind->cursor().shape(), Qt::PointingHandCursor);
     const std::pair<QPoint, bool> releases[] = {
         {QPoint(5, 5), true},
         {QPoint(kind->width() + 4, 5), false},
