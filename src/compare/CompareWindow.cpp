@@ -135,7 +135,11 @@ void Compare::Event_Deactivate() {
     InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
 }
 
+// A closed window is no longer the instance, even before it is gone.
 void Compare::Event_Close() {
+    if (openWindow() == this) {
+        openWindow() = nullptr;
+    }
     InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
     if (!App().prefs) {
         return;
