@@ -70,7 +70,7 @@ QString sharedRules(const char* tableExtra) {
     return QStringLiteral(
                "body { background: var(--bg-body); }\n"
                "div { border: var(--border-div); border-radius: 12px; border-spacing: 0; "
-               "width: 100%; background: var(--bg-div); }\n"
+               "width: 100%; box-sizing: border-box; background: var(--bg-div); }\n"
                ".specTable { border-spacing: 5px; border-width: 0 0 0px 0px; "
                "border-radius: 12px;%1 }\n"
                ".specDescription, .specDescriptionDifference { color: var(--color-text); "
