@@ -164,12 +164,13 @@ TEST_F(ComparePageTest, TypingSearchesThePageAndFindStepsThroughTheMatchesWrappi
     window->_FileFindPrevious_Action();
     EXPECT_EQ(window->ModelView->MVSearchPosition, 1);
 
-    field->setText(QString());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    ASSERT_EQ(field->text(), "");
+    EXPECT_EQ(window->ModelView->searchCoordinatesStart.size(), 2) << "emptying searches nothing";
     window->_FileFindNext_Action();
     window->_FileFindPrevious_Action();
     EXPECT_EQ(window->ModelView->MVSearchPosition, 1) << "an empty field steps nowhere";
-    QTest::keyClick(field, Qt::Key_Backspace);
-    EXPECT_EQ(window->ModelView->searchCoordinatesStart.size(), 2) << "emptying searches nothing";
 }
 
 TEST_F(ComparePageTest, EscapeEmptiesTheFieldAndKeepsTheSelection) {
