@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class MenuBar;
+class NSToolbarMM;
 class VXContentPanel2;
 class plistDict;
 
@@ -73,11 +75,19 @@ class MyModelWindow : public InfoWindow {
 
     // Completes the entry's two date keys; the date pickers come later.
     void LoadDateEntry();
-    // Where later work hooks in: the key specifications line, the colour label and the
-    // details of this computer.
+    // Where later work hooks in: the key specifications line and the details of this
+    // computer.
     void LoadKeySpecsView(const QString&) {}
-    void RefreshLabels() {}
     void AddThisMac() {}
+
+    // The colour label, kept in the annotations under mmUUID: swatch, name and check mark.
+    void RefreshLabels();
+    // The toolbar with its Archive toggle, and what the toggle does to the form.
+    void BuildToolbar();
+    void ArchiveModel(bool archived);
+    void revertButton_Pressed();
+    // Writes the form as it stands into an export file of its own; nothing is saved.
+    void Export();
 
     QString mmUUID;
     QString ModelUUID;
@@ -88,6 +98,8 @@ class MyModelWindow : public InfoWindow {
     bool DateCoverageEndSaveOnClose = false;
     int DividerWidth = 0;
     int DividerIndent = 0;
+    int LabelIndex = 1;
+    NSToolbarMM* MainToolbar = nullptr;
 
     // The form, by the names of the controls.
     QWidget* content = nullptr;
@@ -182,8 +194,16 @@ class MyModelWindow : public InfoWindow {
     void paintDivider(QPainter& g) const;
     void icon_Paint(QPainter& g) const;
 
-    // The lifecycle.
+    // The menu commands.
     void AddMenuHandlers();
+    void Event_EnableMenuItems(MenuBar& bar);
+    bool _FileSaveMyModel_Action();
+    bool _FileExport_Action();
+    bool _FilePrint_Action();
+    bool _ColorLabelMenu_Action(int index);
+    void SmallLabelCanvas_Paint(QPainter& g) const;
+
+    // The lifecycle.
     void Event_Open();
     void placeWindow();
     void restoreTab();
