@@ -99,13 +99,15 @@ TEST_F(EditorMenuTest, PrintAfterAFailedSavePrintsNothing) {
     EXPECT_TRUE(window->ContentsChanged());
 }
 
-// The editor answers both, so they reach neither the main window nor a text field.
-TEST_F(EditorMenuTest, UndoAndRedoAreAnsweredAndChangeNothing) {
+// The editor keeps no undo history: away from a text field both items are disabled and
+// choosing them changes nothing.
+TEST_F(EditorMenuTest, UndoAndRedoChangeNothing) {
     QPointer<MyModelWindow> window = open(1);
     window->desc->setText("Typed");
     window->MacControl->setFocus();
     for (const char* item : {"EditUndo", "EditRedo"}) {
-        EXPECT_TRUE(choose(window, item)) << item;
+        EXPECT_FALSE(enabled(window, item)) << item;
+        choose(window, item);
         EXPECT_EQ(window->desc->text(), "Typed") << item;
         EXPECT_TRUE(window->ContentsChanged()) << item;
     }
