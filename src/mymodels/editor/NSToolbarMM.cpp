@@ -1,5 +1,7 @@
 #include "mymodels/editor/NSToolbarMM.h"
 
+#include <QEvent>
+
 #include "app/Application.h"
 #include "mymodels/editor/MyModelWindow.h"
 #include "platform/Symbols.h"
@@ -8,9 +10,31 @@ NSToolbarArchiveButton::NSToolbarArchiveButton(QWidget* parent) : QToolButton(pa
     setFixedSize(40, 24);
     setCheckable(true);
     setChecked(false);
-    setIcon(platform::Symbols::icon(QStringLiteral("ArchiveTemplate")));
     setIconSize(QSize(18, 22));
+    applyIcon();
     connect(this, &QToolButton::clicked, this, &NSToolbarArchiveButton::Event_Action);
+}
+
+// Off in the text colour, as a template picture; on in the accent colour, as a pressed
+// toggle shows it.
+void NSToolbarArchiveButton::applyIcon() {
+    const QString name = QStringLiteral("ArchiveTemplate");
+    QIcon archive;
+    const std::pair<QPalette::ColorRole, QIcon::State> states[] = {
+        {QPalette::ButtonText, QIcon::Off}, {QPalette::Highlight, QIcon::On}};
+    for (const auto& [role, state] : states) {
+        archive.addPixmap(
+            platform::Symbols::pixmap(name, iconSize(), palette().color(role), devicePixelRatio()),
+            QIcon::Normal, state);
+    }
+    setIcon(archive);
+}
+
+void NSToolbarArchiveButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyIcon();
+    }
 }
 
 // The click has flipped the state already.

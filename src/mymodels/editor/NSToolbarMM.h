@@ -18,6 +18,12 @@ class NSToolbarArchiveButton : public QToolButton {
     void Event_Action();
 
     QPointer<MyModelWindow> ReferringWindow;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void applyIcon();
 };
 
 // The editor's toolbar: a flexible space, then Archive at the right end. It cannot be
