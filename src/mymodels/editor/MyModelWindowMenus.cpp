@@ -3,6 +3,7 @@
 #include "seams/Seams.h"
 #include "shell/MenuBar.h"
 
+// File > Close Window runs into the close protocol like every other close.
 void MyModelWindow::AddMenuHandlers() {
     menuHandlers_.add(QStringLiteral("FileClose"), [this] {
         close();
