@@ -12,6 +12,7 @@
 #include "mymodels/MyModelsExport.h"
 #include "mymodels/editor/ExportFileName.h"
 #include "mymodels/editor/MyModelWindow.h"
+#include "platform/Folders.h"
 #include "shell/AlertDialogs.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
@@ -30,9 +31,10 @@ QString pickerDate(const kit::DatePicker& picker, bool recorded) {
 
 }  // namespace
 
+// Any type of file, starting on the Desktop as the collection export does.
 void MyModelWindow::Export() {
-    const QString file = kit::Prompts::current().saveFile(
-        kit::FilePanel{QString(), QString(), {}, editor::ExportFileName(windowTitle())});
+    const QString file = kit::Prompts::current().saveFile(kit::FilePanel{
+        QString(), platform::Folders::desktop(), {}, editor::ExportFileName(windowTitle())});
     if (file.isEmpty()) {
         return;
     }

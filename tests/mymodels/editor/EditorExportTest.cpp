@@ -12,6 +12,7 @@
 #include "kit/DatePicker.h"
 #include "mymodels/MyModelsExport.h"
 #include "mymodels/editor/ExportFileName.h"
+#include "platform/Folders.h"
 #include "shell/MenuHandlers.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
@@ -85,6 +86,7 @@ TEST_F(EditorExportTest, WritesTheFormWithItsUnsavedEditsAsTheGoldenFile) {
     const kit::FilePanel& panel = prompts_.savePanels()[0];
     EXPECT_EQ(panel.suggestedName, "Office iMac & \"Lab\".xml");
     EXPECT_TRUE(panel.types.isEmpty());
+    EXPECT_EQ(panel.startFolder, platform::Folders::desktop());
     ASSERT_NE(App().exportModel, nullptr);
     EXPECT_EQ(App().exportModel->savePath(), chosen_);
     EXPECT_TRUE(prompts_.alerts().empty());
