@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "app/VellotrixUpdate.h"
 #include "app/WindowKinds.h"
+#include "compare/Compare.h"
 #include "compare/ComparisonBuilder.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
@@ -147,6 +148,21 @@ void connectModelWindow(seams::Registry& registry) {
     };
 }
 
+// The comparison window that File > Compare fills, and its reload after an appearance
+// change.
+void connectCompareWindow(seams::Registry& registry) {
+    registry.Compare = []() -> kit::Window* {
+        Compare* window = Compare::Instance();
+        app::bringForward(window);
+        return window;
+    };
+    registry.Compare_LoadComparison = [](kit::Window* window) {
+        if (auto* compare = qobject_cast<Compare*>(window)) {
+            compare->LoadComparison();
+        }
+    };
+}
+
 // File > Summary and the main toolbar's Summary button.
 void connectSummaryWindow(seams::Registry& registry) {
     registry.MyModelsInsights = &MyModelsInsights::Show;
@@ -278,6 +294,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectMainWindow(registry);
     connectSummaryWindow(registry);
     connectModelWindow(registry);
+    connectCompareWindow(registry);
     connectMyModelWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
