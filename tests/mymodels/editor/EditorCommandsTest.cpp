@@ -66,6 +66,7 @@ TEST_F(EditorMenuTest, SaveMyModelFollowsTheChangedMarkAndTheOtherItemsStayEnabl
 }
 
 TEST_F(EditorMenuTest, PrintIsOfferedOnlyWithAPrintWindow) {
+    seams::registry().PrintMyModelWindow = nullptr;
     QPointer<MyModelWindow> window = open(1);
     EXPECT_FALSE(enabled(window, "FilePrint"));
     recordPrints();
