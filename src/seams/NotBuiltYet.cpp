@@ -7,9 +7,7 @@ const std::vector<std::string_view>& notBuiltYet() {
     static const std::vector<std::string_view> names = {
         "Compare",
         "Compare_LoadComparison",
-        "EditSmartCategory",
         "ImportWindow",
-        "NewSmartCategory",
         "PrintModelWindow",
         "PrintMyModelWindow",
     };
