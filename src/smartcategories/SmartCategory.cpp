@@ -31,6 +31,13 @@ QLabel* makeLabel(QWidget* window, const QString& text, int pixels, bool bold = 
     return label;
 }
 
+// The desktop's font may be wider than the one the layout was drawn for: the label's text
+// then gets smaller until it fits its place.
+void fitText(QLabel* label) {
+    kit::setPixelSize(*label, kit::fittingPixelSize(label->font(), label->text(), label->size(),
+                                                    label->font().pixelSize()));
+}
+
 QPushButton* makeButton(QWidget* window, const QString& caption) {
     auto* button = new QPushButton(caption, window);
     button->setFont(kit::pixelFont(13));
@@ -123,6 +130,7 @@ void SmartCategory::buildDesign() {
 
     StaticText1 = makeLabel(this, QStringLiteral("Smart Category Name:"), 13);
     place(StaticText1, QRect(20, 22, 145, 22), topLeft);
+    fitText(StaticText1);
 
     PushButton1 = makeButton(this, QStringLiteral("OK"));
     PushButton1->setDefault(true);
@@ -140,6 +148,7 @@ void SmartCategory::buildDesign() {
         this, QStringLiteral("Drag a specification from the list to the conditions box below."), 13,
         true);
     place(StaticText6, QRect(20, 58, 425, 20), topLeft);
+    fitText(StaticText6);
 
     SearchField1 = new kit::SearchField(this);
     SearchField1->setMaximumRecents(0);
@@ -156,6 +165,7 @@ void SmartCategory::buildMatchSentence() {
                                 QStringLiteral("of the following conditions:"),
                             13);
     place(StaticText5, QRect(20, 307, 473, 23), topLeft);
+    fitText(StaticText5);
     mc = new kit::PopupMenu(this);
     mc->setFont(kit::pixelFont(13));
     place(mc, QRect(204, 308, 80, 20), topLeft);
