@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "kit/PopupMenu.h"
 #include "kit/SegmentedControl.h"
+#include "platform/Screens.h"
 #include "shell/MenuBar.h"
 #include "smartcategories/AlternatingListbox.h"
 #include "smartcategories/SCConditionsListbox.h"
@@ -113,6 +114,32 @@ TEST_F(WindowTest, TheMatchMenuStandsFurtherRightOnSystemsOfMinorVersionNineOrLe
         editor->close();
     }
     qunsetenv("VELLOTRIX_OS_VERSION");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(WindowTest, MovingOntoADoubleDensityDisplayDrawsTheIconsInDoubleDensity) {
+    platform::Screens::setSource([] {
+        return std::vector<platform::Screen>{
+            {QRect(0, 0, 1500, 1000), QRect(0, 0, 1500, 1000), 1.0},
+            {QRect(1500, 0, 1500, 1000), QRect(1500, 0, 1500, 1000), 2.0}};
+    });
+    SmartCategory* editor = newEditor();
+    pressSegment(*editor, 0, 0);
+    editor->show();
+
+    for (const bool retina : {true, false}) {
+        SCOPED_TRACE(retina);
+        editor->move(retina ? 1700 : 100, 100);
+        EXPECT_EQ(editor->attributelist->UseRetinaGraphics, retina);
+        EXPECT_EQ(editor->attributestring(0)->UseRetinaGraphics, retina);
+        EXPECT_EQ(editor->attributestring(1)->UseRetinaGraphics, retina);
+    }
+    platform::Screens::setSource({});
 }
 
 }  // namespace
