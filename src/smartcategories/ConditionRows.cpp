@@ -25,7 +25,7 @@ const QString kSpecTag = QStringLiteral("sb.spec");
 
 // A row from the templates, all four controls at the first row's place; the next layout
 // pass moves it to its own.
-ConditionRow& SmartCategory::newConditionRow() {
+void SmartCategory::newConditionRow() {
     const kit::Locks topLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Top;
     auto row = std::make_unique<ConditionRow>();
     ConditionRow* self = row.get();
@@ -62,12 +62,10 @@ ConditionRow& SmartCategory::newConditionRow() {
     place(row->AddRemoveButtons1, QRect(545, ConditionGeometry::FieldTop(0), 50, 24), topLeft);
 
     rows_.push_back(std::move(row));
-    const int index = ConditionCount() - 1;
-    AddContainsMenu(index);
+    AddContainsMenu(ConditionCount() - 1);
     for (QWidget* control : self->controls()) {
         control->show();
     }
-    return *self;
 }
 
 int SmartCategory::rowIndex(const ConditionRow* row) const {

@@ -120,7 +120,6 @@ void SmartCategory::buildDesign() {
     place(name, QRect(167, 22, 440, 22), topLeft);
 
     attributelist = new AlternatingListbox(2, this);
-    attributelist->setFont(kit::pixelFont(11));
     attributelist->setTextSize(11);
     attributelist->setDefaultRowHeight(20);
     attributelist->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

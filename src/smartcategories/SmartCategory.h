@@ -106,7 +106,7 @@ class SmartCategory : public kit::Window {
     void Event_Open();
     void AddMenuHandlers();
 
-    ConditionRow& newConditionRow();
+    void newConditionRow();
     int rowIndex(const ConditionRow* row) const;
     void placeRow(const ConditionRow& row, int index);
     void moveToTop(QWidget* control, int top);
