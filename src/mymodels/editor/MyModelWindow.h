@@ -71,13 +71,17 @@ class MyModelWindow : public InfoWindow {
     bool ContentsChanged() const { return contentsChanged_; }
     void setContentsChanged(bool changed);
 
-    // Completes the entry's two date keys; the date pickers come later.
+    // Puts the entry's purchase and coverage dates into the pickers and takes up each date
+    // the entry holds; names stored texts that are no dates.
     void LoadDateEntry();
-    // Where later work hooks in: the key specifications line, the colour label and the
-    // details of this computer.
-    void LoadKeySpecsView(const QString&) {}
+    // Whether the entry's text under a date key reads as a date.
+    bool CheckValidDate(const QString& key);
+    // The catalog model's year, model identifier and newest system under its name.
+    void LoadKeySpecsView(const QString& category);
+    // Where later work hooks in: the colour label.
     void RefreshLabels() {}
-    void AddThisMac() {}
+    // Fills in this computer's serial number, user, names and addresses.
+    void AddThisMac();
 
     QString mmUUID;
     QString ModelUUID;
@@ -201,6 +205,27 @@ class MyModelWindow : public InfoWindow {
     void ip_TextChange();
     void ScreenSharing_Action();
     void CoverageIsRecurring_ValueChanged();
+
+    // The date pickers.
+    struct StoredDate;
+    void connectDatePickers();
+    void PurchaseDatePickerNS_Open();
+    void WarrantyEndPickerNS_Open();
+    void PurchaseDatePickerNS_Action();
+    void WarrantyEndPickerNS_Action();
+    bool PurchaseDatePickerNS_MouseDown();
+    bool WarrantyEndPickerNS_MouseDown();
+    void loadDate(plistDict& entry, const StoredDate& date, const QString& text);
+    static QString pickerDateText(const kit::DatePicker& picker);
+
+    // The header.
+    void connectHeader();
+    void kind_Open();
+    void kind_MouseEnter();
+    bool kind_MouseDown();
+    void kind_MouseUp(int x, int y);
+    void setKindColor(const QColor& color);
+    void changeButton_Pressed();
 
     // Loading and saving.
     plistDict* entryAtIndex() const;

@@ -32,6 +32,8 @@ void limitLength(QPlainTextEdit& area, int limit) {
 
 // Every value the entry keeps marks the window changed, whoever set it.
 void MyModelWindow::connectHandlers() {
+    connectDatePickers();
+    connectHeader();
     connect(desc, &QLineEdit::textChanged, this, &MyModelWindow::desc_TextChange);
     connect(ip, &QLineEdit::textChanged, this, &MyModelWindow::ip_TextChange);
     for (QLineEdit* field : {number, originalprice, currentprice, ip6, dns, enetid, enetid2, apid,

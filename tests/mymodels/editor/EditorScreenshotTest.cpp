@@ -12,6 +12,11 @@
 
 namespace {
 
+bool isDark(const QImage& picture) {
+    const QColor panel = picture.pixelColor(40, picture.height() - 80);  // inside the page panel
+    return panel.lightness() < 128;
+}
+
 class EditorScreenshotTest : public test::EditorTest {
   protected:
     void TearDown() override {
@@ -25,9 +30,15 @@ class EditorScreenshotTest : public test::EditorTest {
         InterfaceMethods::AppearanceRowColors();
     }
 
-    static QImage shoot(MyModelWindow* window, const QString& name) {
-        QTest::qWait(300);
-        const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
+    // Grabs until the page panel shows the appearance, so a slow first paint on a busy
+    // machine is waited for.
+    static QImage shoot(MyModelWindow* window, const QString& name, bool dark) {
+        QImage picture;
+        const auto painted = [&] {
+            picture = window->screen()->grabWindow(window->winId()).toImage();
+            return !picture.isNull() && isDark(picture) == dark;
+        };
+        QTest::qWaitFor(painted, 5000);
         QDir().mkpath(VX_SCREENSHOT_DIR);
         picture.save(QStringLiteral(VX_SCREENSHOT_DIR "/%1.png").arg(name));
         return picture;
@@ -48,12 +59,11 @@ TEST_F(EditorScreenshotTest, AStoredEntryInTheLightAndTheDarkAppearance) {
         MyModelWindow* window = open(0);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const bool dark = QString(style) == "Dark";
         const QImage picture =
-            shoot(window, QStringLiteral("mymodelwindow-%1").arg(style).toLower());
+            shoot(window, QStringLiteral("mymodelwindow-%1").arg(style).toLower(), dark);
         ASSERT_FALSE(picture.isNull());
-        const QColor panel =
-            picture.pixelColor(40, picture.height() - 80);  // inside the page panel
-        EXPECT_EQ(panel.lightness() < 128, QString(style) == "Dark") << style;
+        EXPECT_EQ(isDark(picture), dark) << style;
         EXPECT_EQ(window->storageMenu->RowText(window->storageMenu->SelectedRowIndex()),
                   "Name of s512");
         window->close();
