@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class MenuBar;
+class NSToolbarMM;
 class VXContentPanel2;
 class plistDict;
 
@@ -78,10 +80,17 @@ class MyModelWindow : public InfoWindow {
     bool CheckValidDate(const QString& key);
     // The catalog model's year, model identifier and newest system under its name.
     void LoadKeySpecsView(const QString& category);
-    // Where later work hooks in: the colour label.
-    void RefreshLabels() {}
     // Fills in this computer's serial number, user, names and addresses.
     void AddThisMac();
+
+    // The colour label, kept in the annotations under mmUUID: swatch, name and check mark.
+    void RefreshLabels();
+    // The toolbar with its Archive toggle, and what the toggle does to the form.
+    void BuildToolbar();
+    void ArchiveModel(bool archived);
+    void revertButton_Pressed();
+    // Writes the form as it stands into an export file of its own; nothing is saved.
+    void Export();
 
     QString mmUUID;
     QString ModelUUID;
@@ -92,6 +101,8 @@ class MyModelWindow : public InfoWindow {
     bool DateCoverageEndSaveOnClose = false;
     int DividerWidth = 0;
     int DividerIndent = 0;
+    int LabelIndex = 1;
+    NSToolbarMM* MainToolbar = nullptr;
 
     // The form, by the names of the controls.
     QWidget* content = nullptr;
@@ -186,8 +197,16 @@ class MyModelWindow : public InfoWindow {
     void paintDivider(QPainter& g) const;
     void icon_Paint(QPainter& g) const;
 
-    // The lifecycle.
+    // The menu commands.
     void AddMenuHandlers();
+    void Event_EnableMenuItems(MenuBar& bar);
+    bool _FileSaveMyModel_Action();
+    bool _FileExport_Action();
+    bool _FilePrint_Action();
+    bool _ColorLabelMenu_Action(int index);
+    void SmallLabelCanvas_Paint(QPainter& g) const;
+
+    // The lifecycle.
     void Event_Open();
     void placeWindow();
     void restoreTab();

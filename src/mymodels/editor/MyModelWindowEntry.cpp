@@ -12,6 +12,7 @@
 #include "mymodels/SQLDateTime.h"
 #include "mymodels/VXUserData.h"
 #include "mymodels/editor/MyModelWindow.h"
+#include "mymodels/editor/NSToolbarMM.h"
 #include "platform/Clock.h"
 #include "shell/AlertDialogs.h"
 #include "shell/CatalogPictures.h"
@@ -136,7 +137,9 @@ void MyModelWindow::fillHeader(plistDict& entry) {
                             ->GetString(QStringLiteral("ModelCategory"));
     }
     showModel(ModelUUID.compare(MyModelEntry::NoModelUUID, Qt::CaseInsensitive) != 0);
-    ModelArchivedCheckbox->setChecked(entry.GetBoolean(MyModelEntry::IsArchived, false));
+    const bool archived = entry.GetBoolean(MyModelEntry::IsArchived, false);
+    ModelArchivedCheckbox->setChecked(archived);
+    MainToolbar->BtArchivePressed(archived);
     LoadKeySpecsView(ModelCategory);
     const QString description = entry.GetString(MyModelEntry::Description);
     desc->setText(description);
