@@ -2,7 +2,6 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QMimeData>
 #include <algorithm>
 #include <cmath>
 
@@ -408,49 +407,78 @@ void ListBox::moveRow(int row, int before) {
     setCurrentItem(item);
 }
 
-void ListBox::onDropFiles(DropFilesHandler handler) {
-    dropFiles_ = std::move(handler);
-    if (dropFiles_) {
-        setAcceptDrops(true);
+void ListBox::onDragRow(DragRowHandler handler) {
+    dragRow_ = std::move(handler);
+    setDragEnabled(true);
+    setDefaultDropAction(Qt::CopyAction);
+    if (!rowsReorderable_) {
+        setDragDropMode(dropObject_ ? QAbstractItemView::DragDrop : QAbstractItemView::DragOnly);
     }
 }
 
-bool ListBox::isFileDrop(const QDropEvent& event) const {
-    if (!dropFiles_ || event.source() == this || !event.mimeData()->hasUrls()) {
-        return false;
+std::unique_ptr<QMimeData> ListBox::dragData(int row) const {
+    auto data = std::make_unique<QMimeData>();
+    if (!dragRow_ || rowItem(row) == nullptr || !dragRow_(row, *data)) {
+        return nullptr;
     }
-    const QList<QUrl> urls = event.mimeData()->urls();
-    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+    return data;
+}
+
+QMimeData* ListBox::mimeData(const QList<QTreeWidgetItem*>& items) const {
+    if (!dragRow_ || rowsReorderable_) {
+        return QTreeWidget::mimeData(items);
+    }
+    return items.isEmpty() ? nullptr : dragData(rowOf(items.first())).release();
+}
+
+void ListBox::onDropObject(const QStringList& acceptedFormats, DropObjectHandler handler) {
+    acceptedDropFormats_ = acceptedFormats;
+    dropObject_ = std::move(handler);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+}
+
+bool ListBox::acceptsDrop(const QMimeData* data) const {
+    return data != nullptr &&
+           std::any_of(acceptedDropFormats_.cbegin(), acceptedDropFormats_.cend(),
+                       [data](const QString& f) { return data->hasFormat(f); });
+}
+
+// A row dragged within a re-orderable list moves, whatever else the list takes.
+bool ListBox::isOwnRowDrag(const QDropEvent& event) const {
+    return rowsReorderable_ && event.source() == this;
 }
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (isFileDrop(*event)) {
+    if (!dropObject_ || isOwnRowDrag(*event)) {
+        QTreeWidget::dragEnterEvent(event);
+    } else if (acceptsDrop(event->mimeData())) {
         event->acceptProposedAction();
-        return;
+    } else {
+        event->ignore();
     }
-    QTreeWidget::dragEnterEvent(event);
 }
 
 void ListBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (isFileDrop(*event)) {
+    if (!dropObject_ || isOwnRowDrag(*event)) {
+        QTreeWidget::dragMoveEvent(event);
+    } else if (acceptsDrop(event->mimeData())) {
         event->acceptProposedAction();
-        return;
+    } else {
+        event->ignore();
     }
-    QTreeWidget::dragMoveEvent(event);
 }
 
 // The list moves the dragged row itself and answers the drag as a copy, so the view does
 // not remove the row it started from.
 void ListBox::dropEvent(QDropEvent* event) {
-    if (isFileDrop(*event)) {
-        QStringList paths;
-        for (const QUrl& url : event->mimeData()->urls()) {
-            if (url.isLocalFile()) {
-                paths << url.toLocalFile();
-            }
+    if (dropObject_ && !isOwnRowDrag(*event)) {
+        if (acceptsDrop(event->mimeData()) && dropObject_(*event->mimeData())) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore();
         }
-        event->acceptProposedAction();
-        dropFiles_(paths);
         return;
     }
     if (!rowsReorderable_ || event->source() != this) {

@@ -1,6 +1,7 @@
 #include "modelwindow/LinksList.h"
 
 #include <QFileInfo>
+#include <QMimeData>
 
 #include "BuildSettings.h"
 #include "app/Application.h"
@@ -31,7 +32,16 @@ LinksList::LinksList(QWidget* parent) : kit::ListBox(3, parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRowsReorderable(true);
     setColumnTextOffset(0, kIconSpace);
-    onDropFiles([this](const QStringList& paths) { Event_DropObject(paths); });
+    onDropObject({QStringLiteral("text/uri-list")}, [this](const QMimeData& drop) {
+        QStringList paths;
+        for (const QUrl& url : drop.urls()) {
+            if (url.isLocalFile()) {
+                paths << url.toLocalFile();
+            }
+        }
+        Event_DropObject(paths);
+        return true;
+    });
     onCellBackgroundPaint([this](QPainter& g, int row, int, QSize size) {
         return Event_CellBackgroundPaint(g, row, size);
     });
