@@ -13,6 +13,7 @@
 #include "dialogs/FeedbackWindow.h"
 #include "dialogs/GoToModel.h"
 #include "dialogs/PerformanceResults4.h"
+#include "import/ImportWindow.h"
 #include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
 #include "kit/Timer.h"
@@ -229,6 +230,13 @@ void connectMyModelWindow(seams::Registry& registry) {
     };
 }
 
+// File > Import: the import sheet on the main window for the recognised file.
+void connectImportWindow(seams::Registry& registry) {
+    registry.ImportWindow = [](const seams::ImportRequest& request) {
+        ImportWindow::Open(request, MainWindow::Instance());
+    };
+}
+
 // The specification-sheet page that opening a model writes, and the comparison page.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -270,6 +278,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectSummaryWindow(registry);
     connectModelWindow(registry);
     connectMyModelWindow(registry);
+    connectImportWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
     connectSettingsWindow(registry);

@@ -8,7 +8,6 @@ const std::vector<std::string_view>& notBuiltYet() {
         "Compare",
         "Compare_LoadComparison",
         "EditSmartCategory",
-        "ImportWindow",
         "NewSmartCategory",
         "PrintModelWindow",
         "PrintMyModelWindow",
