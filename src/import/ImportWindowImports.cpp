@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/Application.h"
 #include "import/CollectionImport.h"
 #include "import/ImportLimits.h"
 #include "import/ImportWindow.h"
@@ -13,12 +12,13 @@
 #include "kit/PagePanel.h"
 #include "kit/Timer.h"
 #include "mymodels/VXUserData.h"
+#include "store/AppServices.h"
 #include "store/plist.h"
 
 namespace {
 
 importing::SerialNumberMatcher catalogMatcher() {
-    return importing::SerialNumberMatcher(App().database.get(), App().search.get());
+    return importing::SerialNumberMatcher(appServices().database, appServices().search);
 }
 
 }  // namespace
