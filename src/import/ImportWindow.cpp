@@ -53,6 +53,7 @@ ImportWindow* ImportWindow::ExistingInstance() {
 ImportWindow::ImportWindow(QWidget* window) : kit::Sheet(window) {
     setWindowTitle(QString());
     setFixedSize(Width, ConfirmationHeight);
+    refreshPause_.emplace();
     Timer1 = new kit::Timer(WatchdogMs, kit::Timer::Mode::Off, this);
     PagePanel1 = new kit::PagePanel(2, this);
     PagePanel1->setGeometry(0, 0, 455, 136);
@@ -92,6 +93,7 @@ void ImportWindow::createProgressPage() {
     ProgressBar1 = new QProgressBar(page);
     ProgressBar1->setGeometry(20, 42, 414, 25);
     ProgressBar1->setRange(0, 0);
+    ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 }
 
@@ -180,13 +182,11 @@ void ImportWindow::finishImport(const std::optional<importing::ImportedEntries>&
 
 void ImportWindow::Event_Close() {
     Timer1->setMode(kit::Timer::Mode::Off);
-    if (!appended_) {
-        return;
-    }
-    if (VXUserData::SaveUserDataModels() == VXUserData::SaveResult::Failed) {
+    if (appended_ && VXUserData::SaveUserDataModels() == VXUserData::SaveResult::Failed) {
         AlertDialogs::AWMyModelSaveFailed(parentWidget());
     }
-    if (seams::registry().reselectMainWindowLists) {
+    refreshPause_.reset();
+    if (appended_ && seams::registry().reselectMainWindowLists) {
         seams::registry().reselectMainWindowLists();
     }
 }

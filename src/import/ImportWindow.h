@@ -89,5 +89,5 @@ class ImportWindow : public kit::Sheet {
     std::shared_ptr<plist> source_;
     bool appended_ = false;
     bool closed_ = false;
-    VXCloud::RefreshPause refreshPause_;
+    std::optional<VXCloud::RefreshPause> refreshPause_;
 };
