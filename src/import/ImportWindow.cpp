@@ -138,8 +138,12 @@ const plist* ImportWindow::sourceDocument() const {
 void ImportWindow::ImportFromVellotrix() {
     PagePanel1->setCurrentIndex(ConfirmationPage);
     const plist* source = sourceDocument();
-    countLabel->setText(
-        importing::ConfirmationText(source ? importing::ExportedEntryCount(source->root()) : 0));
+    const QString question =
+        importing::ConfirmationText(source ? importing::ExportedEntryCount(source->root()) : 0);
+    countLabel->setText(question);
+    // The question stays whole on its one line, in a smaller size where it must.
+    countLabel->setFont(kit::pixelFont(
+        kit::fittingPixelSize(kit::pixelFont(13, true), question, countLabel->size(), 13), true));
 }
 
 void ImportWindow::PagePanel1_Change(int page) {
