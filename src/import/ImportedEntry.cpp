@@ -6,11 +6,22 @@
 namespace importing {
 
 void ImportedEntry::setString(QLatin1String key, const QString& value) {
-    fields_.push_back({key, false, value});
+    set(key, false, value);
 }
 
 void ImportedEntry::setBoolean(QLatin1String key, bool value) {
-    fields_.push_back({key, true, value ? QStringLiteral("true") : QStringLiteral("false")});
+    set(key, true, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void ImportedEntry::set(QLatin1String key, bool isBoolean, const QString& text) {
+    for (Field& field : fields_) {
+        if (field.key == key) {
+            field.isBoolean = isBoolean;
+            field.text = text;
+            return;
+        }
+    }
+    fields_.push_back({key, isBoolean, text});
 }
 
 QString ImportedEntry::text(QLatin1String key) const {

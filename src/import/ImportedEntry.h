@@ -10,7 +10,7 @@ class plistDict;
 namespace importing {
 
 // A new My Models entry built apart from the collection: its keys in the order in which
-// they are written, each a text or a boolean.
+// they were first written, each a text or a boolean; writing a key again replaces its value.
 class ImportedEntry {
   public:
     void setString(QLatin1String key, const QString& value);
@@ -30,6 +30,8 @@ class ImportedEntry {
         bool isBoolean;
         QString text;
     };
+    void set(QLatin1String key, bool isBoolean, const QString& text);
+
     std::vector<Field> fields_;
 };
 
