@@ -24,6 +24,7 @@ constexpr int Width = 457;
 constexpr int ConfirmationHeight = 137;
 constexpr int ProgressHeight = 85;
 constexpr int WatchdogMs = 30000;
+constexpr int HandBackPollMs = 20;
 
 QPointer<ImportWindow>& openSheet() {
     static QPointer<ImportWindow> sheet;
@@ -54,12 +55,15 @@ ImportWindow::ImportWindow(QWidget* window) : kit::Sheet(window) {
     setWindowTitle(QString());
     setFixedSize(Width, ConfirmationHeight);
     refreshPause_.emplace();
+    RunSystemProfileImport = new kit::Timer(HandBackPollMs, kit::Timer::Mode::Off, this);
     Timer1 = new kit::Timer(WatchdogMs, kit::Timer::Mode::Off, this);
     PagePanel1 = new kit::PagePanel(2, this);
     PagePanel1->setGeometry(0, 0, 455, 136);
     createConfirmationPage();
     createProgressPage();
     connect(Timer1, &kit::Timer::Action, this, &ImportWindow::Timer1_Action);
+    connect(RunSystemProfileImport, &kit::Timer::Action, this,
+            &ImportWindow::RunSystemProfileImport_Action);
     connect(PagePanel1, &QStackedWidget::currentChanged, this, &ImportWindow::PagePanel1_Change);
 }
 
@@ -111,6 +115,8 @@ void ImportWindow::Open(const seams::ImportRequest& request, QWidget* window) {
             sheet->ImportFromRemoteDesktopList();
         } else if (request.importFileType == QLatin1String("RemoteDesktopReport")) {
             sheet->ImportFromRemoteDesktopReport();
+        } else if (request.importFileType == QLatin1String("SystemProfiler")) {
+            sheet->ImportFromSystemProfile();
         } else {
             sheet->refuseImport();
         }
@@ -158,8 +164,13 @@ void ImportWindow::PushButton2_Action() {
     reject();
 }
 
+// The watchdog: an import that has not ended is reported, unless its worker still runs.
 void ImportWindow::Timer1_Action() {
     if (closed_) {
+        return;
+    }
+    if (LoadSystemProfile.running()) {
+        Timer1->setMode(kit::Timer::Mode::Single);
         return;
     }
     AlertDialogs::AWImportError();
@@ -171,20 +182,28 @@ void ImportWindow::refuseImport() {
     reject();
 }
 
-void ImportWindow::finishImport(const std::optional<importing::ImportedEntries>& entries,
-                                qint64 items) {
+void ImportWindow::finishCountedImport(const std::optional<importing::ImportedEntries>& entries,
+                                       qint64 items) {
+    if (entries) {
+        ProgressBar1->setMaximum(int(items));
+        ProgressBar1->setValue(ProgressBar1->value() + int(items));
+    }
+    finishImport(entries);
+}
+
+void ImportWindow::finishImport(const std::optional<importing::ImportedEntries>& entries) {
     if (!entries || !VXUserData::MyModels) {
         refuseImport();
         return;
     }
-    ProgressBar1->setMaximum(int(items));
-    ProgressBar1->setValue(ProgressBar1->value() + int(items));
     importing::AppendToCollection(VXUserData::MyModels->root(), *entries);
     appended_ = !entries->empty();
     accept();
 }
 
 void ImportWindow::Event_Close() {
+    LoadSystemProfile.cancel();
+    RunSystemProfileImport->setMode(kit::Timer::Mode::Off);
     Timer1->setMode(kit::Timer::Mode::Off);
     if (appended_ && VXUserData::SaveUserDataModels() == VXUserData::SaveResult::Failed) {
         AlertDialogs::AWMyModelSaveFailed(parentWidget());

@@ -7,6 +7,7 @@
 
 #include "import/ImportedEntry.h"
 #include "import/RemoteDesktopReport.h"
+#include "import/SystemProfileLoad.h"
 #include "kit/Sheet.h"
 #include "mymodels/VXCloud.h"
 
@@ -43,6 +44,10 @@ class ImportWindow : public kit::Sheet {
     // the window, then the import of the kind.
     static void Open(const seams::ImportRequest& request, QWidget* window);
 
+    // The System Information report's intake, on a thread of its own, and the timer that
+    // takes its result back on the main thread.
+    importing::SystemProfileLoader LoadSystemProfile;
+    kit::Timer* RunSystemProfileImport;
     kit::Timer* Timer1;
     kit::PagePanel* PagePanel1;
     QLabel* countLabel;
@@ -66,11 +71,14 @@ class ImportWindow : public kit::Sheet {
     void VellotrixImport();
     void ImportFromRemoteDesktopList();
     void ImportFromRemoteDesktopReport();
+    void ImportFromSystemProfile();
+    void SystemProfileImport();
 
     void PagePanel1_Change(int page);
     void PushButton1_Action();
     void PushButton2_Action();
     void Timer1_Action();
+    void RunSystemProfileImport_Action();
     void Event_Close();
 
     void done(int result) override;
@@ -81,7 +89,10 @@ class ImportWindow : public kit::Sheet {
     void createProgressPage();
     const plist* sourceDocument() const;
     // Appends the entries and closes, or reports the file and closes having added nothing.
-    void finishImport(const std::optional<importing::ImportedEntries>& entries, qint64 items);
+    void finishImport(const std::optional<importing::ImportedEntries>& entries);
+    // The same after moving the progress bar over the items gone through.
+    void finishCountedImport(const std::optional<importing::ImportedEntries>& entries,
+                             qint64 items);
     void refuseImport();
     // Runs an import; one that throws is refused like an unreadable file.
     void guarded(const std::function<void()>& import);

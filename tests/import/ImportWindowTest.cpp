@@ -7,16 +7,21 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <atomic>
+#include <thread>
 
 #include "app/Application.h"
 #include "import/ImportWindow.h"
+#include "import/SystemProfileLoad.h"
 #include "kit/PagePanel.h"
 #include "kit/ScriptedPrompts.h"
 #include "mainwindow/MainWindow.h"
 #include "mymodels/VXCloud.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
+#include "platform/PlistTool.h"
 #include "seams/ImportRequest.h"
 #include "seams/Seams.h"
 #include "store/Preferences.h"
@@ -56,6 +61,8 @@ class ImportWindowTest : public testing::Test {
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window.reset();
+        importing::SystemProfileLoader::setGateForTesting({});
+        App().systemProfile.reset();
         App().exportModel.reset();
         VXUserData::MyModels.reset();
         store::preferences().open(nullptr);
@@ -232,6 +239,159 @@ TEST_F(ImportWindowTest, TheRegistrySlotOpensTheSheetOnTheMainWindow) {
     QTest::mouseClick(sheet->PushButton1, Qt::LeftButton);
     EXPECT_EQ(collectionCount(), 2);
     delete MainWindow::ExistingInstance();
+}
+
+const QByteArray Report =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<array>\n"
+    "<dict><key>_dataType</key><string>SPHardwareDataType</string><key>_items</key><array><dict>"
+    "<key>serial_number</key><string>C07XK1ABJYVX</string>"
+    "<key>machine_model</key><string>Macmini8,1</string>"
+    "<key>machine_name</key><string>Mac mini</string></dict></array></dict>\n"
+    "<dict><key>_dataType</key><string>SPLogsDataType</string><key>_items</key><array/></dict>\n"
+    "<dict><key>_dataType</key><string>SPSoftwareDataType</string><key>_items</key><array><dict>"
+    "<key>os_version</key><string>macOS 14.2</string></dict></array></dict>\n"
+    "</array>\n</plist>\n";
+
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+// System Information reports: the intake runs on its own thread and hands back.
+class SystemProfileImportTest : public ImportWindowTest {
+  protected:
+    void SetUp() override {
+        ImportWindowTest::SetUp();
+        catalog.addModel("Macminis", {{"UUID", "MINI"}, {"MachID", "Macmini8,1"}});
+        QDir().mkpath(platform::Folders::applicationCaches());
+        QFile earlier(intermediate());
+        earlier.open(QIODevice::WriteOnly);
+        earlier.write("earlier report");
+        earlier.close();
+        App().systemProfile = plist::New(intermediate());
+        earlierProfile = App().systemProfile.get();
+    }
+
+    static QString intermediate() {
+        return platform::Folders::applicationCaches() + "/systemprofile.plist";
+    }
+
+    // Imports the report and waits until the sheet has closed.
+    void importReport(const QString& file) {
+        open("SystemProfiler", file);
+        EXPECT_TRUE(test::waitUntil([] { return ImportWindow::ExistingInstance() == nullptr; }));
+    }
+
+    plist* earlierProfile = nullptr;
+};
+
+TEST_F(SystemProfileImportTest, AReportBecomesOneEntry) {
+    importReport(writeFile("mac.spx", Report));
+    EXPECT_TRUE(prompts.alerts().empty());
+    ASSERT_EQ(collectionCount(), 2);
+    const plist saved(VXUserData::LocalMyModelsFile());
+    plistDict* entry = saved.root()->child("MyModels")->index(1);
+    EXPECT_EQ(entry->GetString("SerialNumber"), "C07XK1ABJYVX");
+    EXPECT_EQ(entry->GetString("ModelUUID"), "MINI");
+    EXPECT_EQ(entry->GetString("Comments"), "System Version: macOS 14.2");
+    ASSERT_NE(App().systemProfile.get(), earlierProfile);
+    EXPECT_EQ(App().systemProfile->root()->child("SystemProfile")->count(), 2);
+    const plist cached(intermediate());
+    EXPECT_EQ(cached.toBytes(), App().systemProfile->toBytes());
+}
+
+TEST_F(SystemProfileImportTest, ABinaryReportImportsLikeTheXmlOne) {
+    importReport(writeFile("mac.spx", platform::PlistTool::toBinary(Report).value()));
+    EXPECT_TRUE(prompts.alerts().empty());
+    EXPECT_EQ(collectionCount(), 2);
+}
+
+TEST_F(SystemProfileImportTest, RefusedReportsChangeNothing) {
+    const QString oversize = writeFile("big.spx", Report);
+    QFile(oversize).resize(256LL * 1024 * 1024 + 1);
+    QByteArray rootDictionary = Report;
+    rootDictionary.replace("<array>\n<dict>", "<dict><key>a</key><array>\n<dict>");
+    rootDictionary.replace("</array>\n</plist>", "</array></dict>\n</plist>");
+    QByteArray emptyHardware = Report;
+    emptyHardware.replace("<key>_items</key><array><dict><key>serial_number",
+                          "<key>_items</key><array/><key>x</key><array><dict><key>serial_number");
+    const QString cases[] = {
+        QString(),
+        test::TestEnvironment::temporaryFolder() + "/deleted.spx",
+        oversize,
+        writeFile("text.spx", "Computer\tSerial Number\n"),
+        writeFile("truncated.spx", Report.left(Report.size() / 2)),
+        writeFile("dictionary.spx", rootDictionary),
+        writeFile("empty-hardware.spx", emptyHardware),
+    };
+    for (const QString& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        kit::ScriptedPrompts scripted;
+        scripted.answerAlert(kit::AlertButton::Action);
+        importReport(file);
+        ASSERT_EQ(scripted.alerts().size(), 1u);
+        EXPECT_EQ(scripted.alerts().front().message, ImportErrorMessage);
+        EXPECT_EQ(collectionCount(), 1);
+        EXPECT_EQ(fileBytes(VXUserData::LocalMyModelsFile()), savedCollection);
+        EXPECT_EQ(App().systemProfile.get(), earlierProfile);
+        EXPECT_EQ(fileBytes(intermediate()), "earlier report");
+    }
+}
+
+TEST_F(SystemProfileImportTest, TheSheetStaysLiveWhileTheWorkerRuns) {
+    std::atomic<bool> held = false;
+    std::atomic<bool> released = false;
+    importing::SystemProfileLoader::setGateForTesting([&] {
+        held = true;
+        while (!released) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    open("SystemProfiler", writeFile("mac.spx", Report));
+    ImportWindow* sheet = ImportWindow::ExistingInstance();
+    ASSERT_TRUE(test::waitUntil([&] { return held.load(); }));
+    int fired = 0;
+    QTimer::singleShot(10, [&] { ++fired; });
+    PaintCounter paints;
+    sheet->installEventFilter(&paints);
+    sheet->update();
+    QTest::qWait(100);
+    EXPECT_EQ(fired, 1);
+    EXPECT_GT(paints.count, 0);
+    EXPECT_EQ(ImportWindow::ExistingInstance(), sheet);
+    sheet->Timer1_Action();  // the watchdog waits for the worker
+    EXPECT_EQ(ImportWindow::ExistingInstance(), sheet);
+    EXPECT_TRUE(sheet->Timer1->isActive());
+    released = true;
+    EXPECT_TRUE(test::waitUntil([] { return ImportWindow::ExistingInstance() == nullptr; }));
+    EXPECT_TRUE(prompts.alerts().empty());
+    EXPECT_EQ(collectionCount(), 2);
+}
+
+TEST_F(SystemProfileImportTest, ClosingTheSheetCancelsTheWorker) {
+    std::atomic<bool> held = false;
+    std::atomic<bool> released = false;
+    importing::SystemProfileLoader::setGateForTesting([&] {
+        held = true;
+        while (!released) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    open("SystemProfiler", writeFile("mac.spx", Report));
+    ASSERT_TRUE(test::waitUntil([&] { return held.load(); }));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        released = true;
+    });
+    ImportWindow::ExistingInstance()->reject();
+    release.join();
+    QTest::qWait(50);
+    EXPECT_EQ(collectionCount(), 1);
+    EXPECT_EQ(App().systemProfile.get(), earlierProfile);
+    EXPECT_EQ(fileBytes(intermediate()), "earlier report");
 }
 
 }  // namespace
