@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "import/ImportLimits.h"
+#include "import/XmlPlistTree.h"
 
 namespace importing {
 namespace {
@@ -25,34 +26,48 @@ Node parse(QByteArrayView bytes) {
     return Node(node);
 }
 
-// An XML report must end with its closing tag; only blank space may follow.
-bool endsWithTheDocument(QByteArrayView report) {
-    if (report.startsWith("bplist")) {
-        return true;
-    }
-    const QByteArrayView closing("</plist>");
-    const qsizetype end = QByteArrayView(report).lastIndexOf(closing);
-    if (end < 0) {
-        return false;
-    }
-    for (char c : report.sliced(end + closing.size())) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-            return false;
-        }
-    }
-    return true;
+// A binary report through libplist; an XML one through the XML reader, which refuses
+// anything but one whole document.
+Node parseReport(QByteArrayView report) {
+    return report.startsWith("bplist") ? parse(report)
+                                       : Node(ReadXmlPlistTree(report, IsPrunedDataType));
 }
 
-QString dataTypeOf(plist_t section) {
-    plist_t type = plist_dict_get_item(section, "_dataType");
-    if (type == nullptr || plist_get_node_type(type) != PLIST_STRING) {
-        return {};
-    }
+QString textOf(plist_t value) {
     char* text = nullptr;
-    plist_get_string_val(type, &text);
-    const QString dataType = QString::fromUtf8(text);
+    uint64_t length = 0;
+    QString result;
+    if (plist_get_node_type(value) == PLIST_STRING) {
+        plist_get_string_val(value, &text);
+        result = QString::fromUtf8(text);
+    } else if (plist_get_node_type(value) == PLIST_DATA) {
+        plist_get_data_val(value, &text, &length);
+        result = QString::fromLatin1(QByteArray(text, qsizetype(length)).toBase64());
+    }
     std::free(text);
-    return dataType;
+    return result;
+}
+
+// Keys are compared ignoring case, as the program's store compares them, so every key
+// that it could read as the section's data type is tested.
+bool isPrunedSection(plist_t section) {
+    plist_dict_iter iterator = nullptr;
+    plist_dict_new_iter(section, &iterator);
+    bool pruned = false;
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(section, iterator, &key, &value);
+        if (key == nullptr) {
+            break;
+        }
+        pruned = pruned || (QString::fromUtf8(key).compare(QLatin1String("_dataType"),
+                                                           Qt::CaseInsensitive) == 0 &&
+                            IsPrunedDataType(textOf(value)));
+        std::free(key);
+    }
+    std::free(iterator);
+    return pruned;
 }
 
 // Checks every section and removes the pruned ones; false when one is not a dictionary.
@@ -62,7 +77,7 @@ bool pruneSections(plist_t sections) {
         if (plist_get_node_type(section) != PLIST_DICT) {
             return false;
         }
-        if (IsPrunedDataType(dataTypeOf(section))) {
+        if (isPrunedSection(section)) {
             plist_array_remove_item(sections, i);
         }
     }
@@ -88,10 +103,10 @@ bool IsPrunedDataType(const QString& dataType) {
 }
 
 std::optional<QByteArray> SystemProfileIntake(QByteArrayView report, QByteArrayView templateXml) {
-    if (report.size() > MaxSystemProfileBytes || !endsWithTheDocument(report)) {
+    if (report.size() > MaxSystemProfileBytes) {
         return std::nullopt;
     }
-    Node sections = parse(report);
+    Node sections = parseReport(report);
     if (!sections || plist_get_node_type(sections.get()) != PLIST_ARRAY ||
         !pruneSections(sections.get())) {
         return std::nullopt;

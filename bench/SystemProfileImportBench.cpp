@@ -1,0 +1,57 @@
+// The whole System Information import of a 100 MB report: the file read, taken in, pruned,
+// written to the intermediate file and loaded, then the entry mapped. Goal: 2 s or less.
+// The peak memory of the process is reported beside it.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "SyntheticSystemProfile.h"
+#include "import/SystemProfileEntry.h"
+#include "import/SystemProfileLoad.h"
+#include "store/plist.h"
+
+namespace {
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_SystemProfileImport(benchmark::State& state) {
+    QTemporaryDir folder;
+    const importing::SystemProfileFiles files{folder.filePath("report.spx"),
+                                              folder.filePath("template.plist"),
+                                              folder.filePath("systemprofile.plist")};
+    {
+        QFile report(files.report);
+        report.open(QIODevice::WriteOnly);
+        report.write(bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024));
+    }
+    const std::atomic<bool> cancelled = false;
+    for (auto _ : state) {
+        const auto document = importing::LoadSystemProfile(files, cancelled);
+        if (!document) {
+            state.SkipWithError("the report was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(importing::SystemProfileEntry(
+            document->root(), [](const QString&) { return QString("MINI"); }));
+    }
+    state.counters["report_MB"] = double(state.range(0));
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SystemProfileImport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
