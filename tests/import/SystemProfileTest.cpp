@@ -125,6 +125,10 @@ TEST(SystemProfileIntake, PrunesLogAndSyncSectionsWhereverTheyStand) {
         }
     }
     EXPECT_EQ(intakeDataTypes(report(sections)), kept);
+    const QByteArray otherCase =
+        "<dict><key>_items</key><array/><key>_DATATYPE</key><string>SPLogsDataType</string></dict>";
+    EXPECT_EQ(intakeDataTypes(report({otherCase, section("SPAudioDataType")})),
+              QStringList({"SPAudioDataType"}));
 }
 
 TEST(SystemProfileIntake, RefusesWhatIsNotAReport) {
