@@ -63,8 +63,9 @@ class ImportWindow : public kit::Sheet {
     // The Remote Desktop report's lines and cells, as last read.
     importing::ReportTable ARDList;
 
-    // The document of an own export file or a Remote Desktop list; App.exportModel when
-    // none is given.
+    // The document File > Import parsed: of an own export file or a Remote Desktop list
+    // (App.exportModel when none is given), or of a System Information report, which the
+    // intake then takes in place of the file.
     void setSourceDocument(std::shared_ptr<plist> document);
 
     void ImportFromVellotrix();

@@ -69,14 +69,15 @@ void ImportWindow::ImportFromRemoteDesktopReport() {
 
 void ImportWindow::ImportFromSystemProfile() {
     PagePanel1->setCurrentIndex(ProgressPage);
-    if (selectedSystemProfile.isEmpty() || !QFileInfo(selectedSystemProfile).isFile()) {
+    if (!source_ &&
+        (selectedSystemProfile.isEmpty() || !QFileInfo(selectedSystemProfile).isFile())) {
         refuseImport();
         return;
     }
     Timer1->setMode(kit::Timer::Mode::Single);
     QDir().mkpath(platform::Folders::applicationCaches());
     LoadSystemProfile.start(
-        {selectedSystemProfile,
+        {selectedSystemProfile, source_,
          QDir(platform::Folders::resources()).filePath("system_profile_template.plist"),
          QDir(platform::Folders::applicationCaches()).filePath("systemprofile.plist")});
     RunSystemProfileImport->setMode(kit::Timer::Mode::Multiple);

@@ -39,11 +39,17 @@ bool writeAtomically(const QString& path, const QByteArray& content,
 
 std::unique_ptr<plist> LoadSystemProfile(const SystemProfileFiles& files,
                                          const std::atomic<bool>& cancelled) {
-    const QFileInfo report(files.report);
-    if (!report.isFile() || report.size() > MaxSystemProfileBytes) {
-        return nullptr;
+    QByteArray report;
+    if (files.parsedReport) {
+        report = files.parsedReport->toBytes();
+    } else {
+        const QFileInfo file(files.report);
+        if (!file.isFile() || file.size() > MaxSystemProfileBytes) {
+            return nullptr;
+        }
+        report = readAll(files.report);
     }
-    const auto xml = SystemProfileIntake(readAll(files.report), readAll(files.templateFile));
+    const auto xml = SystemProfileIntake(report, readAll(files.templateFile));
     if (!xml || cancelled.load(std::memory_order_acquire)) {
         return nullptr;
     }

@@ -13,7 +13,9 @@ namespace importing {
 
 // Where a System Information report is taken from and what the intake writes.
 struct SystemProfileFiles {
-    QString report;        // the chosen report
+    QString report;  // the chosen report
+    // The report as File > Import already parsed it, taken in instead of the file.
+    std::shared_ptr<const plist> parsedReport;
     QString templateFile;  // system_profile_template.plist
     QString intermediate;  // systemprofile.plist in the application's Caches folder
 };
