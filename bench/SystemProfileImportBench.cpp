@@ -23,7 +23,7 @@ double peakMegabytes() {
 
 void BM_SystemProfileImport(benchmark::State& state) {
     QTemporaryDir folder;
-    const importing::SystemProfileFiles files{folder.filePath("report.spx"),
+    const importing::SystemProfileFiles files{folder.filePath("report.spx"), nullptr,
                                               folder.filePath("template.plist"),
                                               folder.filePath("systemprofile.plist")};
     {
