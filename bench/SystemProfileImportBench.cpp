@@ -10,6 +10,7 @@
 
 #include "SyntheticSystemProfile.h"
 #include "import/SystemProfileEntry.h"
+#include "import/SystemProfileIntake.h"
 #include "import/SystemProfileLoad.h"
 #include "store/plist.h"
 
@@ -45,6 +46,29 @@ void BM_SystemProfileImport(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_SystemProfileImport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The stages alone: the intake of the report's bytes, and the reading of its result into
+// the program's document.
+void BM_SystemProfileIntake(benchmark::State& state) {
+    const QByteArray report = bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(importing::SystemProfileIntake(report, {}));
+    }
+    state.counters["kept_MB"] =
+        double(importing::SystemProfileIntake(report, {})->size()) / (1024 * 1024);
+}
+BENCHMARK(BM_SystemProfileIntake)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SystemProfileDocument(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QByteArray xml = importing::SystemProfileIntake(
+                               bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024), {})
+                               .value();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plist::fromBytes(folder.filePath("systemprofile.plist"), xml));
+    }
+}
+BENCHMARK(BM_SystemProfileDocument)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

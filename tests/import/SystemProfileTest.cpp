@@ -109,6 +109,12 @@ TEST(SystemProfileIntake, ReadsEveryFormOfReport) {
     EXPECT_EQ(intakeDataTypes(usual + "\n\n"), both);
     EXPECT_EQ(intakeDataTypes(platform::PlistTool::toBinary(usual).value()), both);
     EXPECT_EQ(intakeDataTypes(report({})), QStringList());
+    // Entities, character references, CDATA and comments are read as XML has them.
+    EXPECT_EQ(intakeDataTypes(report(
+                  {section("SP&lt;A&gt;&#233;"), "<!-- a note -->",
+                   "<dict><key>_dataType</key><string><![CDATA[SPLogsDataType]]></string></dict>",
+                   section("SPLogs&#x44;ataType")})),
+              QStringList({"SP<A>\u00E9"}));
 }
 
 TEST(SystemProfileIntake, PrunesLogAndSyncSectionsWhereverTheyStand) {
@@ -142,6 +148,9 @@ TEST(SystemProfileIntake, RefusesWhatIsNotAReport) {
         {"truncated", usual.left(usual.size() / 2)},
         {"no closing tag", QByteArray(usual).replace("</plist>", "")},
         {"text after the document", usual + "<array/>"},
+        {"unknown entity", report({section("SP&bogus;")})},
+        {"unknown element", report({"<dict><key>a</key><text>b</text></dict>"})},
+        {"tags that do not match", QByteArray(usual).replace("</array>", "</dict>")},
         {"root dictionary", Header + "<dict><key>a</key><string>b</string></dict>\n</plist>\n"},
         {"element not a dictionary", report({section("SPAudioDataType"), "<string>x</string>"})},
     };
