@@ -9,6 +9,7 @@
 
 #include "import/ImportLimits.h"
 #include "import/XmlPlistTree.h"
+#include "platform/PlistTool.h"
 
 namespace importing {
 namespace {
@@ -26,11 +27,14 @@ Node parse(QByteArrayView bytes) {
     return Node(node);
 }
 
-// A binary report through libplist; an XML one through the XML reader, which refuses
-// anything but one whole document.
+// The XML reader refuses anything but one whole document; a binary report is read in its
+// XML form.
 Node parseReport(QByteArrayView report) {
-    return report.startsWith("bplist") ? parse(report)
-                                       : Node(ReadXmlPlistTree(report, IsPrunedDataType));
+    if (!report.startsWith("bplist")) {
+        return Node(ReadXmlPlistTree(report, IsPrunedDataType));
+    }
+    const auto xml = platform::PlistTool::toXml(report.toByteArray());
+    return xml ? Node(ReadXmlPlistTree(*xml, IsPrunedDataType)) : nullptr;
 }
 
 QString textOf(plist_t value) {
