@@ -74,8 +74,9 @@ bool isPrunedSection(plist_t section) {
     return pruned;
 }
 
-// Checks every section and removes the pruned ones; false when one is not a dictionary.
-bool pruneSections(plist_t sections) {
+// Checks every section and removes the log and sync-services ones; false when a section
+// is not a dictionary.
+bool RemoveSPLogsDataType(plist_t sections) {
     for (uint32_t i = plist_array_get_size(sections); i-- > 0;) {
         plist_t section = plist_array_get_item(sections, i);
         if (plist_get_node_type(section) != PLIST_DICT) {
@@ -112,7 +113,7 @@ std::optional<QByteArray> SystemProfileIntake(QByteArrayView report, QByteArrayV
     }
     Node sections = parseReport(report);
     if (!sections || plist_get_node_type(sections.get()) != PLIST_ARRAY ||
-        !pruneSections(sections.get())) {
+        !RemoveSPLogsDataType(sections.get())) {
         return std::nullopt;
     }
     const Node root = wrap(std::move(sections), templateXml);
