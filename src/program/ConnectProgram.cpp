@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "app/VellotrixUpdate.h"
 #include "app/WindowKinds.h"
+#include "compare/Compare.h"
 #include "compare/ComparisonBuilder.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
@@ -32,6 +33,7 @@
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "smartcategories/SmartCategory.h"
 #include "specsheet/PageBuilder.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
@@ -139,6 +141,21 @@ void connectModelWindow(seams::Registry& registry) {
     };
 }
 
+// The comparison window that File > Compare fills, and its reload after an appearance
+// change.
+void connectCompareWindow(seams::Registry& registry) {
+    registry.Compare = []() -> kit::Window* {
+        Compare* window = Compare::Instance();
+        app::bringForward(window);
+        return window;
+    };
+    registry.Compare_LoadComparison = [](kit::Window* window) {
+        if (auto* compare = qobject_cast<Compare*>(window)) {
+            compare->LoadComparison();
+        }
+    };
+}
+
 // File > Summary and the main toolbar's Summary button.
 void connectSummaryWindow(seams::Registry& registry) {
     registry.MyModelsInsights = &MyModelsInsights::Show;
@@ -230,6 +247,15 @@ void connectMyModelWindow(seams::Registry& registry) {
     };
 }
 
+// The Smart Category editor, a sheet on the main window: of a new Smart Category from the
+// toolbar and the File menu, of a stored one from the sidebar and the File menu.
+void connectSmartCategoryEditor(seams::Registry& registry) {
+    registry.NewSmartCategory = [] { SmartCategory::OpenNew(MainWindow::Instance()); };
+    registry.EditSmartCategory = [](const QString& identifier) {
+        SmartCategory::OpenExisting(identifier, MainWindow::Instance());
+    };
+}
+
 // File > Import: the import sheet on the main window for the recognised file.
 void connectImportWindow(seams::Registry& registry) {
     registry.ImportWindow = [](const seams::ImportRequest& request) {
@@ -277,7 +303,9 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectMainWindow(registry);
     connectSummaryWindow(registry);
     connectModelWindow(registry);
+    connectCompareWindow(registry);
     connectMyModelWindow(registry);
+    connectSmartCategoryEditor(registry);
     connectImportWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
