@@ -14,6 +14,7 @@
 #include "dialogs/FeedbackWindow.h"
 #include "dialogs/GoToModel.h"
 #include "dialogs/PerformanceResults4.h"
+#include "import/ImportWindow.h"
 #include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
 #include "kit/Timer.h"
@@ -264,6 +265,13 @@ void connectSmartCategoryEditor(seams::Registry& registry) {
     };
 }
 
+// File > Import: the import sheet on the main window for the recognised file.
+void connectImportWindow(seams::Registry& registry) {
+    registry.ImportWindow = [](const seams::ImportRequest& request) {
+        ImportWindow::Open(request, MainWindow::Instance());
+    };
+}
+
 // The specification-sheet page that opening a model writes, and the comparison page.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -307,6 +315,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectCompareWindow(registry);
     connectMyModelWindow(registry);
     connectSmartCategoryEditor(registry);
+    connectImportWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
     connectSettingsWindow(registry);
