@@ -81,6 +81,11 @@ void CommandsTest::updateMenus() {
     bar.enableMenuItems();
 }
 
+bool CommandsTest::choose(const char* itemName) {
+    bar.enableMenuItems();
+    return bar.choose(itemName);
+}
+
 bool CommandsTest::enabled(const char* itemName) const {
     return bar.findItem(itemName)->isEnabled();
 }

@@ -23,6 +23,8 @@ class CommandsTest : public SidebarTest {
     void updateMenus();
     bool enabled(const char* itemName) const;
     bool checked(const char* itemName) const;
+    // Chooses the item from the menu bar after an enabling pass; false when unavailable.
+    bool choose(const char* itemName);
 
     // Rows of the model list: catalog rows (name, category, index, UUID) and My Models
     // rows (description, model name, model UUID, entry UUID).

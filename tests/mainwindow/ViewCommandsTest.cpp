@@ -25,10 +25,6 @@ class ViewCommands : public test::CommandsTest {
         bar.enableMenuItems();
         return bar.chooseMember("ColorLabelMenu", label);
     }
-    bool choose(const char* item) {
-        bar.enableMenuItems();
-        return bar.choose(item);
-    }
     int checkedLabel() const {
         for (int label = 1; label <= 8; ++label) {
             if (bar.findMember("ColorLabelMenu", label)->hasCheckMark()) {
