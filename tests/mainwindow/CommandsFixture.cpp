@@ -29,6 +29,8 @@ void CommandsTest::TearDown() {
     seamSlots.PrintMyModelWindow = nullptr;
     seamSlots.MyModelWindow = nullptr;
     seamSlots.OpenInfoWindow = nullptr;
+    seamSlots.IWBuildModel = nullptr;
+    seamSlots.ModelWindow = nullptr;
     seamSlots.NewSmartCategory = nullptr;
     seamSlots.EditSmartCategory = nullptr;
     SidebarTest::TearDown();
@@ -59,6 +61,11 @@ void CommandsTest::recordWindows() {
     seamSlots.OpenInfoWindow = [this](const QString&, const QString& category, qint64 index) {
         infoWindows.emplace_back(category, index);
     };
+    // App.OpenInfoWindow builds the page, then opens the window.
+    seamSlots.IWBuildModel = [this](const QString& category, qint64 index, const QString&) {
+        infoWindows.emplace_back(category, index);
+    };
+    seamSlots.ModelWindow = []() -> kit::Window* { return nullptr; };
     seamSlots.NewSmartCategory = [this] { smartCategoryEdits.emplace_back(); };
     seamSlots.EditSmartCategory = [this](const QString& identifier) {
         smartCategoryEdits.push_back(identifier);
