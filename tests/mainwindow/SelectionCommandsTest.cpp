@@ -202,4 +202,25 @@ TEST_F(MyModelsCommands, ACatalogRowIsPrintedByItsCategoryAndIndex) {
     EXPECT_EQ(printed, (Columns{{"iMacs", 4}}));
 }
 
+class SmartCategoryCommands : public test::CommandsTest {
+  protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        recordWindows();
+        addSmartCategory("Fast Macs", "0123456789abcdef0123456789abcdef");
+        prefs()->child("Groups")->SetBoolean("Smart Categories", true);
+        shownWindow();
+    }
+};
+
+TEST_F(SmartCategoryCommands, NewAndEditReachTheEditorEditNeedsASmartCategoryRow) {
+    window()->clist->setSelectedRow(-1);
+    EXPECT_TRUE(window()->_FileEditSmartCategory_Action());
+    EXPECT_TRUE(smartCategoryEdits.isEmpty());
+    EXPECT_TRUE(choose("FileNewSmartCategory"));
+    selectAndLoad(*window()->clist, "Fast Macs");
+    EXPECT_TRUE(choose("FileEditSmartCategory"));
+    EXPECT_EQ(smartCategoryEdits, QStringList({"", "0123456789abcdef0123456789abcdef"}));
+}
+
 }  // namespace

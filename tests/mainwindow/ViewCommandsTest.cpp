@@ -4,6 +4,7 @@
 #include "CommandsFixture.h"
 #include "app/Application.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/NSToolbarSearchField.h"
 
 namespace {
 
@@ -136,6 +137,17 @@ TEST_F(ViewCommands, HidingVintageTogglesTheSettingTheItemAndTheList) {
     waitForLoad();
     EXPECT_FALSE(prefs()->GetBoolean("HideVintageandObsolete", true));
     EXPECT_EQ(bar.findItem("ViewSupportStatus")->text(), "Hide Vintage and Obsolete models");
+    EXPECT_EQ(listedModels(), QStringList({"iMac G3", "iMac M4"}));
+}
+
+TEST_F(ViewCommands, FindPutsTheKeyboardIntoTheSearchFieldAndChangesNothing) {
+    shownWindow();
+    selectAndLoad(*window()->clist, "iMac");
+    window()->MainToolbar->SearchFieldEnabled(true);  // the search index is there
+    window()->MainToolbar->SearchField->setText("G3");
+    EXPECT_TRUE(window()->_FileFind_Action());
+    EXPECT_TRUE(window()->MainToolbar->SearchField->hasFocus());
+    EXPECT_EQ(window()->MainToolbar->SearchField->text(), "G3");
     EXPECT_EQ(listedModels(), QStringList({"iMac G3", "iMac M4"}));
 }
 
