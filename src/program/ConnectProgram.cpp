@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "app/VellotrixUpdate.h"
 #include "app/WindowKinds.h"
+#include "compare/Compare.h"
 #include "compare/ComparisonBuilder.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
@@ -134,6 +135,21 @@ void connectModelWindow(seams::Registry& registry) {
     registry.ModelWindow_ChangeViewsToLastView = [](kit::Window* window) {
         if (auto* modelWindow = qobject_cast<ModelWindow*>(window)) {
             modelWindow->ChangeViews(modelWindow->LastView);
+        }
+    };
+}
+
+// The comparison window that File > Compare fills, and its reload after an appearance
+// change.
+void connectCompareWindow(seams::Registry& registry) {
+    registry.Compare = []() -> kit::Window* {
+        Compare* window = Compare::Instance();
+        app::bringForward(window);
+        return window;
+    };
+    registry.Compare_LoadComparison = [](kit::Window* window) {
+        if (auto* compare = qobject_cast<Compare*>(window)) {
+            compare->LoadComparison();
         }
     };
 }
@@ -269,6 +285,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectMainWindow(registry);
     connectSummaryWindow(registry);
     connectModelWindow(registry);
+    connectCompareWindow(registry);
     connectMyModelWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);

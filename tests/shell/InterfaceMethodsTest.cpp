@@ -219,7 +219,7 @@ TEST_F(InterfaceMethodsTest, TheSystemPicturesAreTheProgramsOwnInResources) {
     EXPECT_FALSE(InterfaceMethods::SBIconSmartFolder.isNull()) << "the style's folder icon";
 }
 
-TEST_F(InterfaceMethodsTest, TheAccentColourReachesThePageAsItsAccentBase) {
+TEST_F(InterfaceMethodsTest, TheAccentColourReachesThePageAsItsAccentBaseAndItsParts) {
     shell::setSystemColorSourceForTesting([] { return fixedColors(std::nullopt); });
     struct Viewer {
         QStringList scripts;
@@ -230,7 +230,8 @@ TEST_F(InterfaceMethodsTest, TheAccentColourReachesThePageAsItsAccentBase) {
 
     EXPECT_EQ(viewer.scripts,
               QStringList({"document.documentElement.style.setProperty('--accent-base', "
-                           "'#12ABEF');"}));
+                           "'#12ABEF'); document.documentElement.style.setProperty("
+                           "'--accent-rgb', '18, 171, 239');"}));
 }
 
 class ModelIconTest : public InterfaceMethodsTest {
