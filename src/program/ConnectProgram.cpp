@@ -32,6 +32,7 @@
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "smartcategories/SmartCategory.h"
 #include "specsheet/PageBuilder.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
@@ -245,6 +246,15 @@ void connectMyModelWindow(seams::Registry& registry) {
     };
 }
 
+// The Smart Category editor, a sheet on the main window: of a new Smart Category from the
+// toolbar and the File menu, of a stored one from the sidebar and the File menu.
+void connectSmartCategoryEditor(seams::Registry& registry) {
+    registry.NewSmartCategory = [] { SmartCategory::OpenNew(MainWindow::Instance()); };
+    registry.EditSmartCategory = [](const QString& identifier) {
+        SmartCategory::OpenExisting(identifier, MainWindow::Instance());
+    };
+}
+
 // The specification-sheet page that opening a model writes, and the comparison page.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -287,6 +297,7 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectModelWindow(registry);
     connectCompareWindow(registry);
     connectMyModelWindow(registry);
+    connectSmartCategoryEditor(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
     connectSettingsWindow(registry);

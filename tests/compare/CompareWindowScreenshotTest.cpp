@@ -24,10 +24,16 @@ class CompareWindowScreenshotTest : public test::CompareWindowTest {
         InterfaceMethods::SetAppAppearance(false);
     }
 
-    // The window as the screen shows it, saved for a person to look at.
-    static QImage shoot(Compare* window, const QString& name) {
-        QTest::qWait(500);
-        const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
+    // The window as the screen shows it, saved for a person to look at. Grabs until the
+    // page's panel shows the appearance, so a slow first paint on a busy machine is waited for.
+    static QImage shoot(Compare* window, const QString& name, bool dark) {
+        QImage picture;
+        const auto painted = [&] {
+            picture = window->screen()->grabWindow(window->winId()).toImage();
+            const QColor shown = panel(window, picture);
+            return shown.isValid() && (shown.lightness() < 128) == dark;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(painted, 10000)) << qPrintable(name);
         QDir().mkpath(VX_SCREENSHOT_DIR);
         picture.save(QStringLiteral(VX_SCREENSHOT_DIR "/%1.png").arg(name));
         return picture;
@@ -72,10 +78,12 @@ TEST_F(CompareWindowScreenshotTest, TwoMacsInBothViewsAndBothAppearances) {
             Compare* window = compare({0, 1});
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
             ASSERT_TRUE(waitForPage(window, "iMac B"));
-            const QImage picture = shoot(
-                window, QStringLiteral("compare-%1-%2")
-                            .arg(QString::fromLatin1(style).toLower(),
-                                 all ? QStringLiteral("all") : QStringLiteral("differences")));
+            const QImage picture =
+                shoot(window,
+                      QStringLiteral("compare-%1-%2")
+                          .arg(QString::fromLatin1(style).toLower(),
+                               all ? QStringLiteral("all") : QStringLiteral("differences")),
+                      QString(style) == "Dark");
             const QColor plain = panel(window, picture);
             const QColor differing = differingCell(window, picture);
             ASSERT_TRUE(plain.isValid() && differing.isValid());

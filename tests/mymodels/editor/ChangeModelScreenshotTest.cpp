@@ -1,5 +1,7 @@
 // The change-model dialog with search results on the real display, light and dark, saved
 // for a look by eye, and the editor's header with its key specifications line.
+#include <functional>
+
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
@@ -41,9 +43,16 @@ class ChangeModelScreenshotTest : public test::EditorTest {
         InterfaceMethods::AppearanceRowColors();
     }
 
-    static QImage shoot(QWidget* window, const QString& name) {
-        QTest::qWait(300);
-        const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
+    // Grabs until the picture passes the check, so a slow paint on a busy machine is waited
+    // for.
+    static QImage shoot(QWidget* window, const QString& name,
+                        const std::function<bool(const QImage&)>& painted) {
+        QImage picture;
+        const auto grab = [&] {
+            picture = window->screen()->grabWindow(window->winId()).toImage();
+            return !picture.isNull() && painted(picture);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(grab, 5000)) << qPrintable(name);
         QDir().mkpath(VX_SCREENSHOT_DIR);
         picture.save(QStringLiteral(VX_SCREENSHOT_DIR "/%1.png").arg(name));
         return picture;
@@ -58,17 +67,23 @@ TEST_F(ChangeModelScreenshotTest, SearchResultsInTheLightAndTheDarkAppearance) {
         useAppearance(style);
         MyModelWindow* editor = open(0);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-        shoot(editor, QStringLiteral("mymodelwindow-header-%1").arg(style).toLower());
+        shoot(editor, QStringLiteral("mymodelwindow-header-%1").arg(style).toLower(),
+              [](const QImage&) { return true; });
         editor->changeButton->click();
         auto* dialog = editor->findChild<MyModelsChangeType*>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->ModelsLoaded; }, 2000));
         QTest::keyClicks(dialog->SearchField1, "imac");
         dialog->selectedList->setSelectedRow(1);
-        const QImage picture = shoot(dialog, QStringLiteral("changemodel-%1").arg(style).toLower());
+        const bool dark = QString(style) == "Dark";
+        const auto stripeIsDark = [](const QImage& picture) {
+            return picture.pixelColor(picture.width() / 2, 116 + 25).lightness() < 128;
+        };
+        const QImage picture =
+            shoot(dialog, QStringLiteral("changemodel-%1").arg(style).toLower(),
+                  [&](const QImage& shot) { return stripeIsDark(shot) == dark; });
         ASSERT_FALSE(picture.isNull());
-        const QColor stripe = picture.pixelColor(picture.width() / 2, 116 + 25);
-        EXPECT_EQ(stripe.lightness() < 128, QString(style) == "Dark") << style;
+        EXPECT_EQ(stripeIsDark(picture), dark) << style;
         dialog->reject();
         editor->close();
         settle();

@@ -90,7 +90,8 @@ TEST_F(EditorScreenshotTest, AnArchivedEntryWithALabelInTheLightAndTheDarkAppear
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         const QImage picture =
-            shoot(window, QStringLiteral("mymodelwindow-archived-%1").arg(style).toLower());
+            shoot(window, QStringLiteral("mymodelwindow-archived-%1").arg(style).toLower(),
+                  QString(style) == "Dark");
         ASSERT_FALSE(picture.isNull());
         NSToolbarMM* toolbar = window->MainToolbar;
         EXPECT_TRUE(toolbar->isVisible());
