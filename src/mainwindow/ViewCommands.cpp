@@ -3,9 +3,9 @@
 #include "app/Application.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
+#include "mainwindow/ModelListPreferences.h"
 #include "mainwindow/NSToolbarSearchField.h"
 #include "mainwindow/SidebarRow.h"
-#include "mymodels/UserDataHost.h"
 #include "seams/Seams.h"
 #include "shell/MenuBar.h"
 #include "store/Preferences.h"
@@ -51,8 +51,11 @@ bool MainWindow::_ColorLabelMenu_Action(int label) {
 // Each selected row's label goes under its cell-4 UUID: a catalog model's, or a My Models
 // entry's own. A row without a UUID has nowhere to keep one.
 void MainWindow::labelSelectedRows(int label) {
-    plistDict* modelData =
-        mymodels::userDataHost().resources->root()->child(QStringLiteral("ModelData"));
+    plist* annotations = mainwindow::Annotations();
+    if (annotations == nullptr) {
+        return;
+    }
+    plistDict* modelData = annotations->root()->child(QStringLiteral("ModelData"));
     for (int row = 0; row < mlist->rowCount(); ++row) {
         const QString uuid = mlist->cell(row, ModelList::kUUIDColumn);
         if (!mlist->isRowSelected(row) || uuid.trimmed().isEmpty()) {
