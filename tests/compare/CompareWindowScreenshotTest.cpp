@@ -2,6 +2,8 @@
 // differences, in the light and the dark appearance.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QScreen>
 #include <QtTest/QTest>
@@ -25,18 +27,31 @@ class CompareWindowScreenshotTest : public test::CompareWindowTest {
     }
 
     // The window as the screen shows it, saved for a person to look at. Grabs until the
-    // page's panel shows the appearance, so a slow first paint on a busy machine is waited for.
-    static QImage shoot(Compare* window, const QString& name, bool dark) {
+    // picture passes the check, so a slow paint on a busy machine is waited for.
+    static QImage shoot(Compare* window, const QString& name,
+                        const std::function<bool(const QImage&)>& painted) {
         QImage picture;
-        const auto painted = [&] {
+        const auto grab = [&] {
             picture = window->screen()->grabWindow(window->winId()).toImage();
-            const QColor shown = panel(window, picture);
-            return shown.isValid() && (shown.lightness() < 128) == dark;
+            return !picture.isNull() && painted(picture);
         };
-        EXPECT_TRUE(QTest::qWaitFor(painted, 10000)) << qPrintable(name);
+        EXPECT_TRUE(QTest::qWaitFor(grab, 10000)) << qPrintable(name);
         QDir().mkpath(VX_SCREENSHOT_DIR);
         picture.save(QStringLiteral(VX_SCREENSHOT_DIR "/%1.png").arg(name));
         return picture;
+    }
+
+    // How far the first differing cell's colour is from the plain panel's; -1 when either
+    // cannot be found.
+    static int tintDistance(Compare* window, const QImage& picture) {
+        const QColor plain = panel(window, picture);
+        const QColor differing = differingCell(window, picture);
+        if (!plain.isValid() || !differing.isValid()) {
+            return -1;
+        }
+        return std::abs(differing.red() - plain.red()) +
+               std::abs(differing.green() - plain.green()) +
+               std::abs(differing.blue() - plain.blue());
     }
 
     // The colour on the page at the point a script gives as [x, y].
@@ -78,18 +93,21 @@ TEST_F(CompareWindowScreenshotTest, TwoMacsInBothViewsAndBothAppearances) {
             Compare* window = compare({0, 1});
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
             ASSERT_TRUE(waitForPage(window, "iMac B"));
+            const bool dark = QString(style) == "Dark";
+            const auto finished = [&](const QImage& shot) {
+                const QColor shown = panel(window, shot);
+                const int distance = tintDistance(window, shot);
+                return shown.isValid() && (shown.lightness() < 128) == dark && distance >= 0 &&
+                       (distance > 30) == all;
+            };
             const QImage picture =
                 shoot(window,
                       QStringLiteral("compare-%1-%2")
                           .arg(QString::fromLatin1(style).toLower(),
                                all ? QStringLiteral("all") : QStringLiteral("differences")),
-                      QString(style) == "Dark");
-            const QColor plain = panel(window, picture);
-            const QColor differing = differingCell(window, picture);
-            ASSERT_TRUE(plain.isValid() && differing.isValid());
-            const int distance = std::abs(differing.red() - plain.red()) +
-                                 std::abs(differing.green() - plain.green()) +
-                                 std::abs(differing.blue() - plain.blue());
+                      finished);
+            const int distance = tintDistance(window, picture);
+            ASSERT_GE(distance, 0);
             if (all) {
                 EXPECT_GT(distance, 30) << "a differing value stands in a tinted cell";
             } else {
