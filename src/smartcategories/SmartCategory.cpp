@@ -82,6 +82,7 @@ void SmartCategory::ShowAsSheet(QWidget* window) {
     if (window != nullptr && parentWidget() != window) {
         setParent(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowModality(Qt::WindowModal);
+        setMenuBandShown(false);
         const QRect over = window->geometry();
         move(over.left() + (over.width() - width()) / 2, over.top());
     }
