@@ -112,6 +112,9 @@ class Application : public QApplication {
     qint64 CheckInfoWindowLocation(const QString& category, const QString& field);
     // Stores the window's content place as its Top and Left; nothing without preferences.
     void StoreWindowLocation(const QString& windowKey, const kit::Window& window);
+    // Moves the window beside the main window when that is open, else to 150, 150; the
+    // place remembered under the key wins when it lies on a screen.
+    void PlaceBesideMainWindow(const QString& windowKey, kit::Window& window);
     void CheckKeepWindows();
     qint64 CAUBound(const QWidget* control) const;
     void MaximizeFrontmostWindow();

@@ -162,3 +162,23 @@ void Application::StoreWindowLocation(const QString& windowKey, const kit::Windo
     place->SetInteger(kTop, qint64(window.contentTop()));
     place->SetInteger(kLeft, qint64(window.contentLeft()));
 }
+
+void Application::PlaceBesideMainWindow(const QString& windowKey, kit::Window& window) {
+    qint64 top = 150;
+    qint64 left = 150;
+    if (CheckIfMainWindowIsOpen()) {
+        if (kit::Window* main = app::mainWindowByTitle()) {
+            top = main->contentTop();
+            left = main->contentLeft() + 200;
+        }
+    }
+    // Without a remembered place each edge takes its own default: reading the top would
+    // otherwise store its default as the left edge too.
+    plistDict* place = prefs->root()->child(QStringLiteral("WindowLocations"))->child(windowKey);
+    if (!place->Exists(kLeft)) {
+        place->SetInteger(kLeft, left);
+    }
+    top = CheckWindowLocation(windowKey, kTop, top);
+    left = CheckWindowLocation(windowKey, kLeft, left);
+    window.moveContentTo(static_cast<int>(left), static_cast<int>(top));
+}

@@ -57,8 +57,6 @@ class Compare : public kit::Window {
 
   private:
     Compare();
-    void placeWindow();
-    void findStep(bool forward);
 
     MenuHandlers menuHandlers_;
 };

@@ -92,29 +92,13 @@ bool Compare::_FileFind_Action() {
 }
 
 bool Compare::_FileFindNext_Action() {
-    findStep(true);
+    ModelView->FindStep(MainToolbar->SearchField->text(), true);
     return true;
 }
 
 bool Compare::_FileFindPrevious_Action() {
-    findStep(false);
+    ModelView->FindStep(MainToolbar->SearchField->text(), false);
     return true;
-}
-
-// A page loaded since the last search has no matches yet: the field's text is searched
-// first, which selects the first match.
-void Compare::findStep(bool forward) {
-    const QString term = MainToolbar->SearchField->text();
-    if (term.isEmpty()) {
-        return;
-    }
-    if (!ModelView->hasMatches()) {
-        ModelView->SearchView(term, true);
-        if (forward) {
-            return;
-        }
-    }
-    ModelView->RotateSearchView(term, forward);
 }
 
 // The margins stay on the shared printer for later print jobs.

@@ -73,7 +73,7 @@ Compare::Compare() : menuHandlers_(this) {
 
 void Compare::Event_Open() {
     BuildToolbar();
-    placeWindow();
+    App().PlaceBesideMainWindow(kWindowKey, *this);
     App().DisableTabs(this);
     const qint64 height =
         App().CheckWindowDimensions(kWindowKey, QStringLiteral("Height"), 500, kMaximumHeight);
@@ -86,29 +86,6 @@ void Compare::BuildToolbar() {
     App().SearchReferringCompareWindow = this;
     MainToolbar = new NSToolbarCC;
     setToolbar(MainToolbar);
-}
-
-// Beside the main window when it is open, else at 150, 150; a remembered place wins when
-// it lies on a screen.
-void Compare::placeWindow() {
-    qint64 top = 150;
-    qint64 left = 150;
-    if (App().CheckIfMainWindowIsOpen()) {
-        if (kit::Window* main = app::mainWindowByTitle()) {
-            top = main->contentTop();
-            left = main->contentLeft() + 200;
-        }
-    }
-    // Without a remembered place each edge takes its own default: reading the top would
-    // otherwise store its default as the left edge too.
-    plistDict* place =
-        App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
-    if (!place->Exists(QStringLiteral("Left"))) {
-        place->SetInteger(QStringLiteral("Left"), left);
-    }
-    top = App().CheckWindowLocation(kWindowKey, QStringLiteral("Top"), top);
-    left = App().CheckWindowLocation(kWindowKey, QStringLiteral("Left"), left);
-    moveContentTo(static_cast<int>(left), static_cast<int>(top));
 }
 
 void Compare::AddMenuHandlers() {

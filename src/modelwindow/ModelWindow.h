@@ -154,7 +154,6 @@ class ModelWindow : public InfoWindow {
     void createSegmentBar();
     void connectHandlers();
 
-    void placeWindow();
     void step(int change);
     void showNotesPanel(bool notesShown);
     void placeSeparators();
@@ -163,7 +162,6 @@ class ModelWindow : public InfoWindow {
     QString recordText(const QString& key) const;
     void showLabelTooltip();
     void openLinkSheet(int editedRow);
-    void findStep(bool forward);
 
     MenuHandlers menuHandlers_;
 };

@@ -85,7 +85,7 @@ void ModelWindow::Event_Open() {
     App().SearchReferringModelWindow = this;
     MainToolbar = new NSToolbarMW;
     setToolbar(MainToolbar);
-    placeWindow();
+    App().PlaceBesideMainWindow(kWindowKey, *this);
     const qint64 height =
         App().CheckWindowDimensions(kWindowKey, QStringLiteral("Height"), 580, kMaximumHeight);
     resizeContent(kWidth, static_cast<int>(height));
@@ -93,29 +93,6 @@ void ModelWindow::Event_Open() {
     LoadModel();
     LoadNotes(QStringLiteral("Load"));
     LoadLinks();
-}
-
-// Beside the main window when it is open, else at 150, 150; a frame stored by an earlier
-// window wins when it lies on a screen.
-void ModelWindow::placeWindow() {
-    qint64 top = 150;
-    qint64 left = 150;
-    if (App().CheckIfMainWindowIsOpen()) {
-        if (kit::Window* main = app::mainWindowByTitle()) {
-            top = main->contentTop();
-            left = main->contentLeft() + 200;
-        }
-    }
-    // Without a stored frame each edge takes its own default: reading the top would
-    // otherwise store its default as the left edge too.
-    plistDict* frame =
-        App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
-    if (!frame->Exists(QStringLiteral("Left"))) {
-        frame->SetInteger(QStringLiteral("Left"), left);
-    }
-    top = App().CheckWindowLocation(kWindowKey, QStringLiteral("Top"), top);
-    left = App().CheckWindowLocation(kWindowKey, QStringLiteral("Left"), left);
-    moveContentTo(static_cast<int>(left), static_cast<int>(top));
 }
 
 void ModelWindow::handleNewWindowForTab(kit::Window* sender) {

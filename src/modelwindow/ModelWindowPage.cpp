@@ -109,26 +109,11 @@ bool ModelWindow::_FileFind_Action() {
 }
 
 bool ModelWindow::_FileFindNext_Action() {
-    findStep(true);
+    ModelView->FindStep(MainToolbar->SearchField->text(), true);
     return true;
 }
 
 bool ModelWindow::_FileFindPrevious_Action() {
-    findStep(false);
+    ModelView->FindStep(MainToolbar->SearchField->text(), false);
     return true;
-}
-
-// With nothing recorded on this page, the field's text is searched first.
-void ModelWindow::findStep(bool forward) {
-    const QString term = MainToolbar->SearchField->text();
-    if (term.isEmpty()) {
-        return;
-    }
-    if (!ModelView->hasMatches()) {
-        ModelView->SearchView(term, true);
-        if (forward) {
-            return;
-        }
-    }
-    ModelView->RotateSearchView(term, forward);
 }

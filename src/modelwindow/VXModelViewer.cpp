@@ -23,6 +23,19 @@ void VXModelViewer::SearchView(const QString& term, bool) {
     setFocus();
 }
 
+void VXModelViewer::FindStep(const QString& term, bool forward) {
+    if (term.isEmpty()) {
+        return;
+    }
+    if (!hasMatches()) {
+        SearchView(term, true);
+        if (forward) {
+            return;
+        }
+    }
+    RotateSearchView(term, forward);
+}
+
 void VXModelViewer::RotateSearchView(const QString&, bool forward) {
     if (MVSearchPosition < 0 || !hasMatches()) {
         return;

@@ -19,6 +19,9 @@ class VXModelViewer : public kit::HTMLView {
     void SearchView(const QString& term, bool flag = true);
     // Selects the next or previous recorded match, wrapping at both ends.
     void RotateSearchView(const QString& term, bool forward);
+    // Find Next or Find Previous for the term: a page with no recorded matches is searched
+    // first, which selects its first match. An empty term does nothing.
+    void FindStep(const QString& term, bool forward);
     // Forgets the recorded matches, as a newly loaded page has none.
     void ForgetMatches();
     bool hasMatches() const { return !searchCoordinatesStart.isEmpty(); }
