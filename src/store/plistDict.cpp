@@ -63,7 +63,14 @@ const plistDict::Entry* plistDict::entry(const QString& key) const {
     return at < 0 ? nullptr : &entries_[static_cast<size_t>(at)];
 }
 
+void plistDict::treeChanged() {
+    if (rootClass_) {
+        rootClass_->treeChanged();
+    }
+}
+
 plistDict::Entry& plistDict::insertEntry(const QString& key) {
+    treeChanged();
     Entry& added = entries_.emplace_back();
     added.key = key;
     added.folded = fold(key);
@@ -72,6 +79,7 @@ plistDict::Entry& plistDict::insertEntry(const QString& key) {
 }
 
 void plistDict::eraseEntry(qsizetype at) {
+    treeChanged();
     positions_.remove(entries_[static_cast<size_t>(at)].folded);
     entries_.erase(entries_.begin() + at);
     for (auto i = static_cast<size_t>(at); i < entries_.size(); ++i) {
@@ -80,6 +88,7 @@ void plistDict::eraseEntry(qsizetype at) {
 }
 
 void plistDict::renameEntry(qsizetype at, const QString& newKey) {
+    treeChanged();
     Entry& renamed = entries_[static_cast<size_t>(at)];
     positions_.remove(renamed.folded);
     renamed.key = newKey;
@@ -262,6 +271,7 @@ bool plistDict::SearchMark(const QString& key) const {
 }
 
 void plistDict::SetSearchMark(const QString& key, bool mark) {
+    treeChanged();
     searched_.insert(fold(key), mark);
 }
 
@@ -280,6 +290,7 @@ QString plistDict::AbsolutePath() {
 // The reader hands over a node's entries once the node is read: no type checks, a key
 // read twice keeps its first place and takes the later value, and no search marks.
 void plistDict::adoptReadEntries(std::vector<Entry>& read) {
+    treeChanged();
     entries_.reserve(entries_.size() + read.size());
     positions_.reserve(static_cast<qsizetype>(entries_.size() + read.size()));
     for (Entry& item : read) {

@@ -104,6 +104,8 @@ class plistDict {
     // lacks the key; a key text that reads as a whole number removes that element.
     void Remove(qint64 element);
     void Remove(const QString& keyOrElement);
+    // Every key at once; search marks stay, as with Remove.
+    void RemoveAll();
     void Move(const QString& key, plistDict* destination, bool deleteSource,
               const QString& newName);
     void Move(const QString& key, plistDict* destination);
@@ -146,6 +148,7 @@ class plistDict {
     const Entry* entry(const QString& key) const;
     Entry& insertEntry(const QString& key);
     void eraseEntry(qsizetype position);
+    void treeChanged();
     void renameEntry(qsizetype position, const QString& newKey);
     plistDict* makeChild(const QString& key, bool array);
     void attach(const QString& nodeName, bool array, plistDict* parentNode, plist* document);
