@@ -186,6 +186,7 @@ class MainWindow : public kit::Window {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     MainWindow();

@@ -49,6 +49,8 @@ class plistDict {
     void MoveNext();
     void MoveLast();
     QString CurrentKey();
+    // The key at a place of the key order, without moving the cursor.
+    const QString& keyAt(qint64 position) const { return entries_[size_t(position)].key; }
     qint64 currentIndex() const { return currentIndex_; }
     bool eof() const { return eof_; }
 
