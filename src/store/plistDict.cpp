@@ -1,5 +1,7 @@
 #include "store/plistDict.h"
 
+#include <string_view>
+
 #include "store/TypeNames.h"
 #include "store/VXError.h"
 #include "store/plist.h"
@@ -49,8 +51,19 @@ QString plistDict::fold(const QString& key) {
     return folded;
 }
 
+size_t plistDict::hashOf(const QString& folded) {
+    return std::hash<std::u16string_view>{}(std::u16string_view(
+        reinterpret_cast<const char16_t*>(folded.constData()), static_cast<size_t>(folded.size())));
+}
+
+plistDict::FoldedKey plistDict::foldedKey(const QString& key) {
+    QString folded = fold(key);
+    const size_t hash = hashOf(folded);
+    return {std::move(folded), hash};
+}
+
 qsizetype plistDict::position(const QString& key) const {
-    return positions_.value(fold(key), -1);
+    return positions_.value(foldedKey(key), -1);
 }
 
 plistDict::Entry* plistDict::entry(const QString& key) {
@@ -74,26 +87,28 @@ plistDict::Entry& plistDict::insertEntry(const QString& key) {
     Entry& added = entries_.emplace_back();
     added.key = key;
     added.folded = fold(key);
-    positions_.insert(added.folded, static_cast<qsizetype>(entries_.size()) - 1);
+    added.hash = hashOf(added.folded);
+    positions_.insert(foldedKey(added), static_cast<qsizetype>(entries_.size()) - 1);
     return added;
 }
 
 void plistDict::eraseEntry(qsizetype at) {
     treeChanged();
-    positions_.remove(entries_[static_cast<size_t>(at)].folded);
+    positions_.remove(foldedKey(entries_[static_cast<size_t>(at)]));
     entries_.erase(entries_.begin() + at);
     for (auto i = static_cast<size_t>(at); i < entries_.size(); ++i) {
-        positions_[entries_[i].folded] = static_cast<qsizetype>(i);
+        positions_[foldedKey(entries_[i])] = static_cast<qsizetype>(i);
     }
 }
 
 void plistDict::renameEntry(qsizetype at, const QString& newKey) {
     treeChanged();
     Entry& renamed = entries_[static_cast<size_t>(at)];
-    positions_.remove(renamed.folded);
+    positions_.remove(foldedKey(renamed));
     renamed.key = newKey;
     renamed.folded = fold(newKey);
-    positions_.insert(renamed.folded, at);
+    renamed.hash = hashOf(renamed.folded);
+    positions_.insert(foldedKey(renamed), at);
     if (renamed.node) {
         renamed.node->name_ = newKey;
     }
@@ -117,7 +132,7 @@ plistDict* plistDict::makeChild(const QString& key, bool array) {
 
 QString plistDict::nextElementKey() const {
     qint64 next = count();
-    while (positions_.contains(QString::number(next))) {
+    while (positions_.contains(foldedKey(QString::number(next)))) {
         ++next;
     }
     return QString::number(next);
@@ -148,7 +163,7 @@ qint64 plistDict::count() const {
 }
 
 bool plistDict::Exists(const QString& key) const {
-    return positions_.contains(fold(key));
+    return positions_.contains(foldedKey(key));
 }
 
 // One lookup when the key is there: values are read far more often than they are added.
@@ -294,9 +309,10 @@ void plistDict::adoptReadEntries(std::vector<Entry>& read) {
     entries_.reserve(entries_.size() + read.size());
     positions_.reserve(static_cast<qsizetype>(entries_.size() + read.size()));
     for (Entry& item : read) {
-        const auto known = positions_.constFind(item.folded);
+        const FoldedKey key = foldedKey(item);
+        const auto known = positions_.constFind(key);
         if (known == positions_.constEnd()) {
-            positions_.insert(item.folded, static_cast<qsizetype>(entries_.size()));
+            positions_.insert(key, static_cast<qsizetype>(entries_.size()));
             entries_.push_back(std::move(item));
             continue;
         }

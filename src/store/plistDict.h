@@ -137,7 +137,8 @@ class plistDict {
 
     struct Entry {
         QString key;
-        QString folded;  // the key case-folded, shared with the position table
+        QString folded;   // the key case-folded, shared with the position table
+        size_t hash = 0;  // of `folded`
         QString type;
         QString value;
         std::unique_ptr<plistDict> node;  // for "dict" and "array" keys only
@@ -145,6 +146,19 @@ class plistDict {
 
     // The key's case-folded form, the same text as QString::toCaseFolded gives.
     static QString fold(const QString& key);
+    static size_t hashOf(const QString& folded);
+    // A case-folded key with its hash, worked out once per key text rather than once per
+    // lookup of the position table.
+    struct FoldedKey {
+        QString text;
+        size_t hash;
+        friend bool operator==(const FoldedKey& a, const FoldedKey& b) {
+            return a.hash == b.hash && a.text == b.text;
+        }
+        friend size_t qHash(const FoldedKey& key, size_t seed) { return key.hash ^ seed; }
+    };
+    static FoldedKey foldedKey(const QString& key);
+    static FoldedKey foldedKey(const Entry& item) { return {item.folded, item.hash}; }
     qsizetype position(const QString& key) const;
     Entry* entry(const QString& key);
     const Entry* entry(const QString& key) const;
@@ -180,8 +194,8 @@ class plistDict {
     void writeBody(store::LineWriter& out, int depth, bool listing) const;
 
     std::vector<Entry> entries_;
-    QHash<QString, qsizetype> positions_;  // case-folded key -> position in entries_
-    QHash<QString, bool> searched_;        // case-folded key -> search mark
+    QHash<FoldedKey, qsizetype> positions_;  // position in entries_
+    QHash<QString, bool> searched_;          // case-folded key -> search mark
     QString name_;
     qint64 indexOf_ = -1;
     bool isArray_ = false;
