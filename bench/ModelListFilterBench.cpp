@@ -12,6 +12,7 @@
 #include "SyntheticCatalog.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "kit/Timer.h"
 #include "mainwindow/MainWindow.h"
 #include "mymodels/UserDataHost.h"
 #include "program/ConnectProgram.h"
@@ -64,13 +65,7 @@ class ListedWindow {
             std::make_unique<plist>(folder_.filePath("vellotrix.db"));
         window_ = MainWindow::Instance();
         window_->show();
-        for (const QString& key : InfoWindowMethods::VXGlobalCategoryList) {
-            window_->VXAddModels(key);
-        }
-        window_->mlist->SortModelsByDate();
-        window_->CreateSearchCopy();
-        window_->clist->addRow(QStringLiteral("All Models"));
-        window_->clist->setSelectedRow(0);
+        selectAllModels();
         paint();
     }
 
@@ -90,6 +85,18 @@ class ListedWindow {
     }
 
   private:
+    // The sidebar's All Models row, loaded at once as its timer would load it.
+    void selectAllModels() {
+        kit::ListBox& sidebar = *window_->clist;
+        for (int row = 0; row < sidebar.rowCount(); ++row) {
+            if (sidebar.cell(row, 0) == QLatin1String("All Models")) {
+                sidebar.setSelectedRow(row);
+            }
+        }
+        window_->UpdateCategories->setMode(kit::Timer::Mode::Off);
+        window_->UpdateCategories_Action();
+    }
+
     void paint() {
         QCoreApplication::sendPostedEvents();
         window_->repaint();
