@@ -1,5 +1,6 @@
 #include "store/plistDict.h"
 
+#include <string>
 #include <string_view>
 
 #include "store/TypeNames.h"
@@ -62,8 +63,33 @@ plistDict::FoldedKey plistDict::foldedKey(const QString& key) {
     return {std::move(folded), hash};
 }
 
+// The folded key for one lookup. An ASCII key with capitals is folded into a buffer of the
+// thread, so looking a key up allocates nothing.
+plistDict::FoldedKey plistDict::lookupKey(const QString& key) {
+    thread_local std::u16string buffer;
+    bool hasUpper = false;
+    for (const QChar c : key) {
+        if (c.unicode() >= 0x80) {
+            return foldedKey(key);
+        }
+        hasUpper = hasUpper || (c.unicode() >= u'A' && c.unicode() <= u'Z');
+    }
+    if (!hasUpper) {
+        return {key, hashOf(key)};
+    }
+    buffer.assign(reinterpret_cast<const char16_t*>(key.constData()), size_t(key.size()));
+    for (char16_t& unit : buffer) {
+        if (unit >= u'A' && unit <= u'Z') {
+            unit = char16_t(unit + (u'a' - u'A'));
+        }
+    }
+    const QString folded =
+        QString::fromRawData(reinterpret_cast<const QChar*>(buffer.data()), key.size());
+    return {folded, hashOf(folded)};
+}
+
 qsizetype plistDict::position(const QString& key) const {
-    return positions_.value(foldedKey(key), -1);
+    return positions_.value(lookupKey(key), -1);
 }
 
 plistDict::Entry* plistDict::entry(const QString& key) {
@@ -132,7 +158,7 @@ plistDict* plistDict::makeChild(const QString& key, bool array) {
 
 QString plistDict::nextElementKey() const {
     qint64 next = count();
-    while (positions_.contains(foldedKey(QString::number(next)))) {
+    while (positions_.contains(lookupKey(QString::number(next)))) {
         ++next;
     }
     return QString::number(next);
@@ -163,7 +189,7 @@ qint64 plistDict::count() const {
 }
 
 bool plistDict::Exists(const QString& key) const {
-    return positions_.contains(foldedKey(key));
+    return positions_.contains(lookupKey(key));
 }
 
 // One lookup when the key is there: values are read far more often than they are added.

@@ -158,6 +158,7 @@ class plistDict {
         friend size_t qHash(const FoldedKey& key, size_t seed) { return key.hash ^ seed; }
     };
     static FoldedKey foldedKey(const QString& key);
+    static FoldedKey lookupKey(const QString& key);  // valid until the next lookup
     static FoldedKey foldedKey(const Entry& item) { return {item.folded, item.hash}; }
     qsizetype position(const QString& key) const;
     Entry* entry(const QString& key);
