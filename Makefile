@@ -8,16 +8,20 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
+# The fuzz targets that `make test` runs briefly after the suite, and for how long each.
+TEST_FUZZ_TARGETS ?= ard_list ard_report system_profile
+TEST_FUZZ_SECONDS ?= 10
 
-.PHONY: run test build configure deps clean sanitize fuzz
+.PHONY: run test build configure deps clean sanitize fuzz fuzz-configure fuzz-short
 
 run: build
 	./$(BUILD_DIR)/bin/vellotrix
 
 # One ctest run under a virtual X server: tests labelled `display` draw on it, the rest
-# use Qt's offscreen platform.
+# use Qt's offscreen platform. Then a short libFuzzer run of the readers of imported files.
 test: build
 	cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-short
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -39,12 +43,19 @@ sanitize: deps
 
 # The fuzz targets built with clang and libFuzzer in a folder of their own; each runs for
 # FUZZ_SECONDS on FUZZ_WORKERS workers, starting from its seeds in tests/fuzz/corpus/.
-fuzz: deps
+fuzz: fuzz-configure
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target vx_fuzzers
+	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_WORKERS) $(FUZZ_TARGETS)
+
+# Only the targets of TEST_FUZZ_TARGETS, TEST_FUZZ_SECONDS each from their seeds.
+fuzz-short: fuzz-configure
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addsuffix _fuzzer,$(TEST_FUZZ_TARGETS))
+	./scripts/run-fuzzers $(FUZZ_DIR) $(TEST_FUZZ_SECONDS) 1 $(TEST_FUZZ_TARGETS)
+
+fuzz-configure: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_FUZZ=ON \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVX_BUILD_BENCHMARKS=OFF \
 		$(LAUNCHER)
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target vx_fuzzers
-	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_WORKERS) $(FUZZ_TARGETS)
 
 deps:
 	./scripts/install-deps

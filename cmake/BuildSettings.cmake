@@ -25,6 +25,10 @@ set(VX_PRODUCT_URL "https://vellotrix.org" CACHE STRING
     "The product's web address, named by the credit line of printed pages")
 set(VX_CC_BY_SA_LICENSE_URL "https://creativecommons.org/licenses/by-sa/4.0/" CACHE STRING
     "Creative Commons Attribution-ShareAlike 4.0 licence, credited by history texts")
+set(VX_DEFAULT_LINK_URL "https://support.apple.com" CACHE STRING
+    "Address of the \"Apple Support\" link a model gets when its catalog record has no links")
+set(VX_LINK_EXAMPLE_URL "https://www.example.com" CACHE STRING
+    "Example address the link sheet's hint shows")
 set(VX_CC_BY_LICENSE_URL "https://creativecommons.org/licenses/by/3.0/" CACHE STRING
     "Creative Commons Attribution 3.0 licence, credited by model icons")
 

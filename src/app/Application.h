@@ -172,7 +172,8 @@ class Application : public QApplication {
     int MyModelCancelCloseAction = 0;
     int ScriptType = 0;
     QString ScriptModel;
-    std::unique_ptr<plist> exportModel;
+    // Shared with the import that takes the document over.
+    std::shared_ptr<plist> exportModel;
     std::unique_ptr<plist> systemProfile;
     std::unique_ptr<plist> history;
     QString& RunningOnThisMac;

@@ -407,9 +407,80 @@ void ListBox::moveRow(int row, int before) {
     setCurrentItem(item);
 }
 
+void ListBox::onDragRow(DragRowHandler handler) {
+    dragRow_ = std::move(handler);
+    setDragEnabled(true);
+    setDefaultDropAction(Qt::CopyAction);
+    if (!rowsReorderable_) {
+        setDragDropMode(dropObject_ ? QAbstractItemView::DragDrop : QAbstractItemView::DragOnly);
+    }
+}
+
+std::unique_ptr<QMimeData> ListBox::dragData(int row) const {
+    auto data = std::make_unique<QMimeData>();
+    if (!dragRow_ || rowItem(row) == nullptr || !dragRow_(row, *data)) {
+        return nullptr;
+    }
+    return data;
+}
+
+QMimeData* ListBox::mimeData(const QList<QTreeWidgetItem*>& items) const {
+    if (!dragRow_ || rowsReorderable_) {
+        return QTreeWidget::mimeData(items);
+    }
+    return items.isEmpty() ? nullptr : dragData(rowOf(items.first())).release();
+}
+
+void ListBox::onDropObject(const QStringList& acceptedFormats, DropObjectHandler handler) {
+    acceptedDropFormats_ = acceptedFormats;
+    dropObject_ = std::move(handler);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+}
+
+bool ListBox::acceptsDrop(const QMimeData* data) const {
+    return data != nullptr &&
+           std::any_of(acceptedDropFormats_.cbegin(), acceptedDropFormats_.cend(),
+                       [data](const QString& f) { return data->hasFormat(f); });
+}
+
+// A row dragged within a re-orderable list moves, whatever else the list takes.
+bool ListBox::isOwnRowDrag(const QDropEvent& event) const {
+    return rowsReorderable_ && event.source() == this;
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (!dropObject_ || isOwnRowDrag(*event)) {
+        QTreeWidget::dragEnterEvent(event);
+    } else if (acceptsDrop(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (!dropObject_ || isOwnRowDrag(*event)) {
+        QTreeWidget::dragMoveEvent(event);
+    } else if (acceptsDrop(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
 // The list moves the dragged row itself and answers the drag as a copy, so the view does
 // not remove the row it started from.
 void ListBox::dropEvent(QDropEvent* event) {
+    if (dropObject_ && !isOwnRowDrag(*event)) {
+        if (acceptsDrop(event->mimeData()) && dropObject_(*event->mimeData())) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
     if (!rowsReorderable_ || event->source() != this) {
         QTreeWidget::dropEvent(event);
         return;
@@ -424,6 +495,7 @@ void ListBox::dropEvent(QDropEvent* event) {
     moveRow(row, before);
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    emit RowsReordered();
 }
 
 int ListBox::textOffset(const QTreeWidgetItem* item, int column) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,10 @@ class ListBox : public QTreeWidget {
     // True keeps the press or key from the list.
     using MouseDownHandler = std::function<bool(const QMouseEvent& event)>;
     using KeyDownHandler = std::function<bool(const QKeyEvent& event)>;
+    // Fills what a drag of the row carries; false refuses the drag.
+    using DragRowHandler = std::function<bool(int row, QMimeData& drag)>;
+    // Something dropped on the list; true takes it.
+    using DropObjectHandler = std::function<bool(const QMimeData& drop)>;
 
     explicit ListBox(int columnCount = 1, QWidget* parent = nullptr);
     ~ListBox() override;
@@ -111,6 +117,14 @@ class ListBox : public QTreeWidget {
     // Moves the row so that it stands before the row now at `before` (rowCount(): last).
     void moveRow(int row, int before);
 
+    // Dragging rows out of the list, to other controls or programs: the handler says what
+    // the drag carries.
+    void onDragRow(DragRowHandler handler);
+    // What a drag of the row carries; nullptr when there is no handler or it refuses.
+    std::unique_ptr<QMimeData> dragData(int row) const;
+    // Drops on the list: only drags that carry one of the formats are let in.
+    void onDropObject(const QStringList& acceptedFormats, DropObjectHandler handler);
+
     // Sorting. Columns sort ascending until told otherwise; a column whose direction is
     // None is never sorted.
     int sortedColumn() const { return sortedColumn_; }
@@ -143,6 +157,8 @@ class ListBox : public QTreeWidget {
     void ExpandRow(int row);
     void CollapseRow(int row);
     void DoubleClick();
+    // The user has dragged a row to a new place.
+    void RowsReordered();
 
   protected:
     bool viewportEvent(QEvent* event) override;
@@ -150,7 +166,10 @@ class ListBox : public QTreeWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
@@ -173,6 +192,8 @@ class ListBox : public QTreeWidget {
     int emptyRowHeight() const;
     bool paintCellBackground(QPainter& g, int row, int column, const QRect& cell) const;
     bool paintCellText(QPainter& g, int row, int column, QPoint text, const QRect& cell) const;
+    bool isOwnRowDrag(const QDropEvent& event) const;
+    bool acceptsDrop(const QMimeData* data) const;
 
     QString columnWidths_;
     std::vector<int> columnTextOffsets_;
@@ -196,6 +217,9 @@ class ListBox : public QTreeWidget {
     SortColumnHandler sortColumn_;
     MouseDownHandler mouseDown_;
     KeyDownHandler keyDown_;
+    DragRowHandler dragRow_;
+    DropObjectHandler dropObject_;
+    QStringList acceptedDropFormats_;
 };
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -36,14 +37,31 @@ struct FilePanel {
 };
 
 // An item of a pop-up menu: a separator, or a text with an optional check mark and an
-// optional submenu.
+// optional submenu. A choice answers the item's identity, its text when it has none, so
+// that items of equal text (a label named like a command) stay apart.
 struct MenuItem {
+    MenuItem() = default;
+    MenuItem(QString text, bool checked, bool separator, std::vector<MenuItem> submenu,
+             QString identity = {})
+        : text(std::move(text)),
+          checked(checked),
+          separator(separator),
+          submenu(std::move(submenu)),
+          identity(std::move(identity)) {}
+
     QString text;
     bool checked = false;
     bool separator = false;
     std::vector<MenuItem> submenu;
+    QString identity;
 
-    static MenuItem separatorItem() { return MenuItem{{}, false, true, {}}; }
+    QString chosenIdentity() const { return identity.isEmpty() ? text : identity; }
+
+    static MenuItem separatorItem() {
+        MenuItem item;
+        item.separator = true;
+        return item;
+    }
 };
 
 // The modal questions the program asks: alert boxes, file panels and pop-up menus. Each
@@ -57,7 +75,7 @@ class Prompts {
     // The chosen path, or empty when cancelled.
     virtual QString openFile(const FilePanel& panel) = 0;
     virtual QString saveFile(const FilePanel& panel) = 0;
-    // Shown at the pointer; the chosen item's text, or empty when dismissed.
+    // Shown at the pointer; the chosen item's identity, or empty when dismissed.
     virtual QString popUpMenu(const std::vector<MenuItem>& items) = 0;
     // The print panel for the printer, a sheet on the window when one is given; true when
     // the user chose to print, the printer then holding the chosen settings.

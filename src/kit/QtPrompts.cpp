@@ -46,7 +46,7 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items) {
             addItems(*submenu, item.submenu);
         } else {
             QAction* action = menu.addAction(QString(item.text).replace('&', "&&"));
-            action->setData(item.text);
+            action->setData(item.chosenIdentity());
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
         }
@@ -120,7 +120,7 @@ std::unique_ptr<QMenu> QtPrompts::makeMenu(const std::vector<MenuItem>& items) {
     return menu;
 }
 
-QString QtPrompts::itemText(const QAction* action) {
+QString QtPrompts::itemIdentity(const QAction* action) {
     return action == nullptr ? QString() : action->data().toString();
 }
 
@@ -148,7 +148,7 @@ QString QtPrompts::saveFile(const FilePanel& panel) {
 
 QString QtPrompts::popUpMenu(const std::vector<MenuItem>& items) {
     const auto menu = makeMenu(items);
-    return itemText(menu->exec(QCursor::pos()));
+    return itemIdentity(menu->exec(QCursor::pos()));
 }
 
 bool QtPrompts::printPanel(QPrinter& printer, QWidget* sheetWindow) {

@@ -28,8 +28,8 @@ class QtPrompts : public Prompts {
                                                        QFileDialog::AcceptMode mode);
 
     static std::unique_ptr<QMenu> makeMenu(const std::vector<MenuItem>& items);
-    // The item text that a menu action stands for.
-    static QString itemText(const QAction* action);
+    // The identity of the item that a menu action stands for.
+    static QString itemIdentity(const QAction* action);
 };
 
 }  // namespace kit

@@ -9,10 +9,10 @@ void failHard(const QString& message) {
     qFatal("%s", qPrintable(message));
 }
 
-bool offers(const std::vector<MenuItem>& items, const QString& text) {
+bool offers(const std::vector<MenuItem>& items, const QString& identity) {
     for (const MenuItem& item : items) {
-        if (!item.separator &&
-            (item.submenu.empty() ? item.text == text : offers(item.submenu, text))) {
+        if (!item.separator && (item.submenu.empty() ? item.chosenIdentity() == identity
+                                                     : offers(item.submenu, identity))) {
             return true;
         }
     }
@@ -49,8 +49,8 @@ void ScriptedPrompts::answerSaveFile(const QString& path) {
     answers_.emplace_back(SaveAnswer{path});
 }
 
-void ScriptedPrompts::answerMenu(const QString& itemText) {
-    answers_.emplace_back(MenuAnswer{itemText});
+void ScriptedPrompts::answerMenu(const QString& itemIdentity) {
+    answers_.emplace_back(MenuAnswer{itemIdentity});
 }
 
 void ScriptedPrompts::answerPrintPanel(const QString& pdfPath) {
@@ -89,14 +89,14 @@ QString ScriptedPrompts::saveFile(const FilePanel& panel) {
 QString ScriptedPrompts::popUpMenu(const std::vector<MenuItem>& items) {
     menus_.push_back(items);
     const auto answer = next<MenuAnswer>(QStringLiteral("pop-up menu"));
-    if (!answer || answer->itemText.isEmpty()) {
+    if (!answer || answer->itemIdentity.isEmpty()) {
         return {};
     }
-    if (!offers(items, answer->itemText)) {
-        onFailure_(QStringLiteral("the pop-up menu has no item \"%1\"").arg(answer->itemText));
+    if (!offers(items, answer->itemIdentity)) {
+        onFailure_(QStringLiteral("the pop-up menu has no item \"%1\"").arg(answer->itemIdentity));
         return {};
     }
-    return answer->itemText;
+    return answer->itemIdentity;
 }
 
 bool ScriptedPrompts::printPanel(QPrinter& printer, QWidget* sheetWindow) {

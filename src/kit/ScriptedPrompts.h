@@ -26,8 +26,9 @@ class ScriptedPrompts : public Prompts {
     void answerAlert(AlertButton button);
     void answerOpenFile(const QString& path);
     void answerSaveFile(const QString& path);
-    // The text of the item to choose; empty dismisses the menu.
-    void answerMenu(const QString& itemText);
+    // The identity of the item to choose (its text when it has none); empty dismisses
+    // the menu.
+    void answerMenu(const QString& itemIdentity);
     // Prints into a PDF file at that path; an empty path cancels the panel.
     void answerPrintPanel(const QString& pdfPath);
 
@@ -53,7 +54,7 @@ class ScriptedPrompts : public Prompts {
         QString path;
     };
     struct MenuAnswer {
-        QString itemText;
+        QString itemIdentity;
     };
     struct PrintAnswer {
         QString pdfPath;

@@ -295,13 +295,7 @@ void MainWindow::connectHandlers() {
     connect(this, &kit::Window::Activate, this, &MainWindow::Event_Activate);
     connect(this, &kit::Window::Deactivate, this, &MainWindow::Event_Deactivate);
     connect(this, &kit::Window::Moved, this, &MainWindow::Event_Moved);
-    menuHandlers_.add(QStringLiteral("EditViewOptions"),
-                      [this] { return _EditViewOptions_Action(); });
-    menuHandlers_.onEnableMenuItems([this](MenuBar& bar) { Event_EnableMenuItems(bar); });
-    menuHandlers_.add(QStringLiteral("FileNewMyModel"), [this] {
-        AddNewMyModel();
-        return true;
-    });
+    AddMenuHandlers();
 }
 
 // The controls' own open steps in creation order, then the window's.

@@ -12,6 +12,7 @@
 #include "kit/ListBox.h"
 #include "kit/PagePanel.h"
 #include "kit/ProgressWheel.h"
+#include "kit/Prompts.h"
 #include "kit/Timer.h"
 #include "kit/Window.h"
 #include "mainwindow/FSGradientListbox.h"
@@ -20,6 +21,7 @@
 #include "mainwindow/SearchMatching.h"
 #include "mainwindow/WorkerThread.h"
 #include "mainwindow/imSplitter.h"
+#include "seams/ImportRequest.h"
 #include "shell/MenuHandlers.h"
 
 // The catalog's browser window: the sidebar lists on the left, and on the right the bar
@@ -175,13 +177,34 @@ class MainWindow : public kit::Window {
     void ApplyPendingSearch();
     // End of the model list's additions.
 
+    // Menu commands: the handlers registered by item name, each answering whether it
+    // handled the command.
+    void AddMenuHandlers();
+    bool _FileClose_Action();
+    bool _ColorLabelMenu_Action(int label);
+    bool _EditViewOptions_Action();
+    bool _FileEditSmartCategory_Action();
+    bool _FileNewSmartCategory_Action();
+    bool _FileDeleteSmartCategory_Action();
+    bool _FileNewMyModel_Action();
+    bool _FileDeleteMyModel_Action();
+    bool _FileExport_Action();
+    bool _FileCompare_Action();
+    bool _FileImport_Action();
+    bool _FilePrint_Action();
+    bool _SortDescending_Action();
+    bool _SortAscending_Action();
+    bool _ViewSupportStatus_Action();
+    bool _FileFind_Action();
+    bool _FileOpen_Action();
     // View > Show View Options: the kind of view for the selected sidebar row, "Group" or
     // "SmartCategory"; empty when the row has none.
-    bool _EditViewOptions_Action();
     QString ViewOptionsType() const;
 
     // Selection commands.
+    void CompareModels();
     void RemoveMyModelEntry(bool confirmed);
+    void ExportMyModels();
     void AddNewMyModel();
 
   protected:
@@ -217,12 +240,25 @@ class MainWindow : public kit::Window {
     // The number of entries of the My Models collection.
     static qint64 myModelsCount();
 
+    // Menu commands.
+    void sortModels(int direction);
+    void reloadModelList();
+    void labelSelectedRows(int label);
+    void recognizeImport(const QString& file);
+    void handOverImport(const std::optional<seams::ImportRequest>& request);
+    std::vector<kit::MenuItem> contextMenuItems(int row) const;
+    void carryOutContextCommand(const QString& identity, int row);
+    bool importReading_ = false;
+
     MenuHandlers menuHandlers_{this};
     static QPointer<MainWindow> instance_;
 
     // Model list and search: additions of the model list's own files.
     void openSelectedCatalogModel();
     void openSelectedMyModel();
+    void openMyModelsRow(int row);
+    bool entryHasCatalogModel(int row) const;
+    void openCatalogModelOfEntry(int row);
     std::optional<QString> pendingSearch_;
     SearchMatching::IndexTexts searchIndexTexts_;
     // End of the model list's additions.

@@ -107,11 +107,6 @@ bool MainWindow::addSegmentShouldBeEnabled() const {
     return false;
 }
 
-// The editor of a new entry of no specific model.
-void MainWindow::AddNewMyModel() {
-    seams::registry().NewMyModelWindow(false, QString());
-}
-
 // Remove acts on a selected Smart Category row (not its group row) or on selected My
 // Models rows, which the model list shows with its heading.
 bool MainWindow::removeSegmentShouldBeEnabled() const {

@@ -6,6 +6,8 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
 #include "mainwindow/ModelListPreferences.h"
+#include "mainwindow/MyModelsCollection.h"
+#include "mymodels/MyModelEntry.h"
 #include "shell/Menu.h"
 #include "store/AppServices.h"
 #include "store/CatalogLookups.h"
@@ -86,7 +88,7 @@ void MainWindow::mlist_DoubleClick() {
             return;
         }
         if (optionKeyDown()) {
-            InfoWindowMethods::OpenModelByType(QStringLiteral("ModelName"), mlist->cell(row, 2));
+            openCatalogModelOfEntry(row);
         } else {
             openSelectedMyModel();
         }
@@ -122,6 +124,29 @@ void MainWindow::openSelectedCatalogModel() {
 void MainWindow::openSelectedMyModel() {
     const int row = mlist->selectedRow();
     if (row != -1) {
-        App().OpenMyModelWindow(mlist->cell(row, 4), integerValue(mlist->cell(row, 5)));
+        openMyModelsRow(row);
+    }
+}
+
+// The entry is found by its UUID as the collection holds it now: the row's index may be
+// stale, and a deleted entry opens nothing.
+void MainWindow::openMyModelsRow(int row) {
+    const QString uuid = mlist->cell(row, ModelList::kUUIDColumn);
+    const qint64 index = mainwindow::MyModelsEntryIndex(uuid);
+    if (index != -1) {
+        App().OpenMyModelWindow(uuid, index);
+    }
+}
+
+// Catalog model names need not be unique, so the model is found by its UUID.
+bool MainWindow::entryHasCatalogModel(int row) const {
+    const QString modelUUID = mlist->cell(row, 3);
+    return !modelUUID.trimmed().isEmpty() &&
+           !plistText::EqualsIgnoringCase(modelUUID, MyModelEntry::NoModelUUID);
+}
+
+void MainWindow::openCatalogModelOfEntry(int row) {
+    if (entryHasCatalogModel(row)) {
+        InfoWindowMethods::OpenModelByType(QStringLiteral("UUID"), mlist->cell(row, 3));
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "kit/Window.h"
+#include "modelwindow/UndoEngine.h"
 
 // The base of the windows that show one model: the model's category key and its index
-// in that category of the catalog.
+// in that category of the catalog, and the undo history of the window's notes.
 class InfoWindow : public kit::Window {
     Q_OBJECT
 
@@ -14,4 +16,10 @@ class InfoWindow : public kit::Window {
 
     qint64 ModelIndex = 0;
     QString ModelCategory;
+    // None in a window without notes; such a window never enables Undo or Redo.
+    std::unique_ptr<UndoEngine> CommentsFieldUndo;
+
+    bool _FileClose_Action();
+    bool _EditUndo_Action();
+    bool _EditRedo_Action();
 };

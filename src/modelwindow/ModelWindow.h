@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
@@ -15,7 +14,9 @@
 #include "kit/SegmentedControl.h"
 #include "modelwindow/ChimePlayer.h"
 #include "modelwindow/InfoWindow.h"
+#include "modelwindow/LinksList.h"
 #include "modelwindow/NSToolbarMW.h"
+#include "modelwindow/UndoEditField.h"
 #include "modelwindow/VXModelViewer.h"
 #include "shell/MenuHandlers.h"
 #include "shell/VXContentPanel2.h"
@@ -43,6 +44,8 @@ class ModelWindow : public InfoWindow {
     // exist. Nothing is added to the catalog.
     static plistDict* catalogRecord(const QString& category, qint64 index);
     plistDict* record() const { return catalogRecord(ModelCategory, ModelIndex); }
+    // Categories of software, for which the window offers no New My Model.
+    static bool isSoftwareCategory(const QString& category);
 
     // Opening, placement and closing.
     void Event_Open();
@@ -52,6 +55,27 @@ class ModelWindow : public InfoWindow {
     void handleNewWindowForTab(kit::Window* sender);
     void MWAppearanceColor();
     void AddMenuHandlers();
+
+    // The menu commands the window answers, and its enabling of them.
+    void Event_EnableMenuItems(MenuBar& bar);
+    bool _EditNextTab_Action();
+    bool _EditPreviousTab_Action();
+    bool _EditSelectAll_Action();
+    bool _FilePrint_Action();
+    bool _AppleReportBugs_Action();
+    bool _FileNewMyModel_Action();
+
+    // The colour label.
+    bool _ColorLabelMenu_Action(int position);
+    void RefreshLabels();
+    void ColorLabelCanvas_Paint(QPainter& g);
+
+    // Notes and links. LoadNotes takes "Load" or "Save".
+    void LoadNotes(const QString& action);
+    void LoadLinks();
+    void rlist_Change();
+    bool rlist_MouseDown(const QMouseEvent& event);
+    void AddRemoveButtons1_Pressed(int segment);
 
     // Loading a model, its segments and its page.
     void LoadModel();
@@ -108,9 +132,9 @@ class ModelWindow : public InfoWindow {
     VXModelViewer* ModelView = nullptr;
     QPushButton* PushButton1 = nullptr;
     VXContentPanel2* notespanel = nullptr;
-    QPlainTextEdit* notes = nullptr;
+    UndoEditField* notes = nullptr;
     QLabel* links = nullptr;
-    kit::ListBox* rlist = nullptr;
+    LinksList* rlist = nullptr;
     QFrame* notesdivider = nullptr;
     QLabel* comments = nullptr;
     kit::SegmentedControl* AddRemoveButtons1 = nullptr;
@@ -137,6 +161,8 @@ class ModelWindow : public InfoWindow {
     void setBackForwardStates();
     void setNewMyModelItem();
     QString recordText(const QString& key) const;
+    void showLabelTooltip();
+    void openLinkSheet(int editedRow);
     void findStep(bool forward);
 
     MenuHandlers menuHandlers_;

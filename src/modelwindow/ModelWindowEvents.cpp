@@ -63,6 +63,12 @@ void ModelWindow::connectHandlers() {
     connect(PushButton1, &QPushButton::clicked, this, &ModelWindow::PushButton1_Action);
     connect(ModelSelectionControl, &kit::SegmentedControl::Action, this,
             [this] { ModelSelectionControl_Pressed(ModelSelectionControl->selectedSegment()); });
+    connect(ColorLabelCanvas, &kit::Canvas::Paint, this, &ModelWindow::ColorLabelCanvas_Paint);
+    notes->Undoer = [this] { return CommentsFieldUndo.get(); };
+    connect(rlist, &kit::ListBox::Change, this, &ModelWindow::rlist_Change);
+    rlist->onMouseDown([this](const QMouseEvent& event) { return rlist_MouseDown(event); });
+    connect(AddRemoveButtons1, &kit::SegmentedControl::Action, this,
+            [this] { AddRemoveButtons1_Pressed(AddRemoveButtons1->selectedSegment()); });
     AddMenuHandlers();
 }
 
@@ -75,6 +81,7 @@ void ModelWindow::Event_Open() {
     });
     ModelIndex = InfoWindowMethods::IWLastModelIndex;
     ModelCategory = InfoWindowMethods::IWLastModelCategory;
+    CommentsFieldUndo = std::make_unique<UndoEngine>(0);
     App().SearchReferringModelWindow = this;
     MainToolbar = new NSToolbarMW;
     setToolbar(MainToolbar);
@@ -84,6 +91,8 @@ void ModelWindow::Event_Open() {
     resizeContent(kWidth, static_cast<int>(height));
     MWAppearanceColor();
     LoadModel();
+    LoadNotes(QStringLiteral("Load"));
+    LoadLinks();
 }
 
 // Beside the main window when it is open, else at 150, 150; a frame stored by an earlier
@@ -134,15 +143,11 @@ void ModelWindow::MWAppearanceColor() {
     notesdivider->setPalette(palette);
 }
 
-void ModelWindow::AddMenuHandlers() {
-    menuHandlers_.add(QStringLiteral("FileFind"), [this] { return _FileFind_Action(); });
-    menuHandlers_.add(QStringLiteral("FileFindNext"), [this] { return _FileFindNext_Action(); });
-    menuHandlers_.add(QStringLiteral("FileFindPrevious"),
-                      [this] { return _FileFindPrevious_Action(); });
-}
-
+// A label or links changed elsewhere show when the window comes to the front.
 void ModelWindow::Event_Activate() {
     MainToolbar->SearchField->setRecentSearches(InfoWindowMethods::SearchRecentStrings);
+    RefreshLabels();
+    LoadLinks();
 }
 
 void ModelWindow::Event_Deactivate() {
@@ -153,6 +158,7 @@ void ModelWindow::Event_Deactivate() {
 void ModelWindow::Event_Close() {
     InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
     MoviePlayer1->stop();
+    LoadNotes(QStringLiteral("Save"));
     plistDict* frame =
         App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
     const QRect content = contentGeometry();

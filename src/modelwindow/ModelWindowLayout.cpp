@@ -4,6 +4,7 @@
 
 #include "app/WindowKinds.h"
 #include "modelwindow/ModelWindow.h"
+#include "platform/Symbols.h"
 
 namespace {
 
@@ -114,19 +115,17 @@ void ModelWindow::createNotesPanel() {
     place(notespanel, {20, 152, 610, 224}, kLeftTopBottom);
     notespanel->hide();
 
-    notes = new QPlainTextEdit(notespanel);
+    notes = new UndoEditField(notespanel);
+    notes->setObjectName(QStringLiteral("notes"));
     notes->setFont(systemFont(11));
-    notes->setTabChangesFocus(true);
     notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(notes, {39, 195, 265, 122}, kLeftTopBottom);
 
     links = makeCaption(notespanel, QStringLiteral("Links"));
     place(links, {344, 162, 49, 20}, kLeftTop);
 
-    rlist = new kit::ListBox(3, notespanel);
-    rlist->setColumnWidths(QStringLiteral("100%,0%,0%"));
-    rlist->setHeaderHidden(true);
-    rlist->setFont(systemFont(11));
+    rlist = new LinksList(notespanel);
+    rlist->setObjectName(QStringLiteral("rlist"));
     place(rlist, {344, 195, 265, 120}, kLeftTopBottom);
 
     notesdivider = new QFrame(notespanel);
@@ -142,6 +141,10 @@ void ModelWindow::createNotesPanel() {
     AddRemoveButtons1->setSegmentCount(2);
     AddRemoveButtons1->setSegmentWidth(0, 25);
     AddRemoveButtons1->setSegmentWidth(1, 25);
+    AddRemoveButtons1->setSegmentImage(
+        0, platform::Symbols::icon(QStringLiteral("NSImageNameAddTemplate")), QSize(11, 11));
+    AddRemoveButtons1->setSegmentImage(
+        1, platform::Symbols::icon(QStringLiteral("NSImageNameRemoveTemplate")), QSize(11, 11));
     place(AddRemoveButtons1, {344, 326, 50, 24}, kLeftBottom);
 }
 

@@ -5,15 +5,12 @@
 #include "app/Application.h"
 #include "modelwindow/ModelWindow.h"
 #include "platform/SystemInfo.h"
-#include "store/AppServices.h"
 #include "shell/CatalogPictures.h"
+#include "store/AppServices.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
 
-namespace {
-
-// Categories of software, for which the window offers no New My Model.
-bool isSoftwareCategory(const QString& category) {
+bool ModelWindow::isSoftwareCategory(const QString& category) {
     static const char* const keys[] = {"MacOS",  "MacOSX",   "iOS",
                                        "tvOS",   "WatchOS",  "iPadOS",
                                        "AUX",    "VisionOS", "AppleServerSoftware",
@@ -25,6 +22,8 @@ bool isSoftwareCategory(const QString& category) {
     }
     return false;
 }
+
+namespace {
 
 bool isNotes(const QString& caption) {
     return caption.compare(QLatin1String("Notes"), Qt::CaseInsensitive) == 0;
@@ -65,6 +64,7 @@ void ModelWindow::LoadModel() {
     }
     setBackForwardStates();
     setNewMyModelItem();
+    RefreshLabels();
     App().AddToHistory(ModelCategory, ModelIndex);
     App().ShowCompositeWindow(this);
 }

@@ -19,9 +19,12 @@ void ModelWindow::step(int change) {
     }
     MVScrollPosition = static_cast<int>(ModelView->page()->scrollPosition().y());
     MoviePlayer1->stop();
+    LoadNotes(QStringLiteral("Save"));
     ModelIndex += change;
     const QString segment = App().PreferencesGetString(QStringLiteral("IWSelectedSegmentName"),
                                                        QStringLiteral("General"));
     seams::registry().IWBuildModel(ModelCategory, ModelIndex, segment);
     LoadModel();
+    LoadNotes(QStringLiteral("Load"));
+    LoadLinks();
 }

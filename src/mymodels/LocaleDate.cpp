@@ -76,4 +76,8 @@ std::optional<QDate> ParseLocaleDate(const QString& text, const QLocale& locale)
     return std::nullopt;
 }
 
+QString LocaleDateText(const QDate& date, const QLocale& locale) {
+    return locale.toString(date, withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
+}
+
 }  // namespace mymodels

@@ -13,4 +13,8 @@ namespace mymodels {
 // "1/2/98" is 1998). Empty or unreadable text gives none.
 std::optional<QDate> ParseLocaleDate(const QString& text, const QLocale& locale = QLocale());
 
+// The date as the locale's short date with a four-digit year, the form entries store and
+// ParseLocaleDate reads back.
+QString LocaleDateText(const QDate& date, const QLocale& locale = QLocale());
+
 }  // namespace mymodels

@@ -12,6 +12,11 @@ namespace {
 
 const QVersionNumber kDefaultOsVersion(15, 0);
 
+std::optional<SystemInfo::Answers>& testAnswers() {
+    static std::optional<SystemInfo::Answers> answers;
+    return answers;
+}
+
 QString readDmiField(const QString& name) {
     QFile file("/sys/class/dmi/id/" + name);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -49,20 +54,37 @@ QString SystemInfo::modelIdentifier() {
 }
 
 QString SystemInfo::serialNumber() {
+    if (const Answers* answers = answersForTesting()) {
+        return answers->serialNumber;
+    }
     return readDmiField("product_serial");
 }
 
 QString SystemInfo::hostName() {
+    if (const Answers* answers = answersForTesting()) {
+        return answers->hostName;
+    }
     return QSysInfo::machineHostName();
 }
 
 QString SystemInfo::userName() {
+    if (const Answers* answers = answersForTesting()) {
+        return answers->userName;
+    }
     const QString fromEnvironment = qEnvironmentVariable("USER");
     if (!fromEnvironment.isEmpty()) {
         return fromEnvironment;
     }
     const passwd* entry = getpwuid(getuid());
     return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+void SystemInfo::setAnswersForTesting(std::optional<Answers> answers) {
+    testAnswers() = std::move(answers);
+}
+
+const SystemInfo::Answers* SystemInfo::answersForTesting() {
+    return testAnswers() ? &*testAnswers() : nullptr;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVersionNumber>
+#include <optional>
 
 namespace platform {
 
@@ -20,6 +21,24 @@ class SystemInfo {
     static bool optionKeyDown();
 
     static bool looksLikeModelIdentifier(const QString& text);
+
+    // The network addresses, defined with the desktop services (SystemNetwork.cpp): the
+    // primary Ethernet address ("aa:bb:cc:dd:ee:ff", empty when there is none) and the
+    // current IPv4 address (none when the computer has none).
+    static QString primaryEthernetAddress();
+    static std::optional<QString> currentIPv4Address();
+
+    // What tests make the computer answer for its serial number, user, host name and
+    // addresses; none restores the system's answers.
+    struct Answers {
+        QString serialNumber;
+        QString userName;
+        QString hostName;
+        QString ethernetAddress;
+        std::optional<QString> ipv4Address;
+    };
+    static void setAnswersForTesting(std::optional<Answers> answers);
+    static const Answers* answersForTesting();
 };
 
 }  // namespace platform

@@ -7,12 +7,14 @@
 #include "app/SingleInstance.h"
 #include "app/VellotrixUpdate.h"
 #include "app/WindowKinds.h"
+#include "compare/Compare.h"
 #include "compare/ComparisonBuilder.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox2.h"
 #include "dialogs/FeedbackWindow.h"
 #include "dialogs/GoToModel.h"
 #include "dialogs/PerformanceResults4.h"
+#include "import/ImportWindow.h"
 #include "insights/MyModelsInsights.h"
 #include "kit/Prompts.h"
 #include "kit/Timer.h"
@@ -22,6 +24,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModelList.h"
 #include "modelwindow/ModelWindow.h"
+#include "modelwindow/PrintFromMainWindow.h"
 #include "mymodels/VXUserData.h"
 #include "mymodels/editor/MyModelWindow.h"
 #include "seams/Seams.h"
@@ -31,6 +34,7 @@
 #include "shell/AppearanceNotifier.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
+#include "smartcategories/SmartCategory.h"
 #include "specsheet/PageBuilder.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
@@ -128,12 +132,35 @@ void connectMainWindow(seams::Registry& registry) {
     };
 }
 
-// The model windows the application core opens and shows again.
+// The model windows the application core opens and shows again, and the print window.
 void connectModelWindow(seams::Registry& registry) {
     registry.ModelWindow = []() -> kit::Window* { return ModelWindow::Create(); };
     registry.ModelWindow_ChangeViewsToLastView = [](kit::Window* window) {
         if (auto* modelWindow = qobject_cast<ModelWindow*>(window)) {
             modelWindow->ChangeViews(modelWindow->LastView);
+        }
+    };
+    registry.PrintModelWindow = [](const QString& category, qint64 modelIndex,
+                                   kit::Window* caller) {
+        PrintFromMainWindow::Instance()->PrintModelWindow(category, modelIndex, caller);
+    };
+    registry.PrintMyModelWindow = [](const QString& modelUUID, qint64 entryIndex,
+                                     kit::Window* caller) {
+        PrintFromMainWindow::Instance()->PrintMyModelWindow(modelUUID, entryIndex, caller);
+    };
+}
+
+// The comparison window that File > Compare fills, and its reload after an appearance
+// change.
+void connectCompareWindow(seams::Registry& registry) {
+    registry.Compare = []() -> kit::Window* {
+        Compare* window = Compare::Instance();
+        app::bringForward(window);
+        return window;
+    };
+    registry.Compare_LoadComparison = [](kit::Window* window) {
+        if (auto* compare = qobject_cast<Compare*>(window)) {
+            compare->LoadComparison();
         }
     };
 }
@@ -229,6 +256,22 @@ void connectMyModelWindow(seams::Registry& registry) {
     };
 }
 
+// The Smart Category editor, a sheet on the main window: of a new Smart Category from the
+// toolbar and the File menu, of a stored one from the sidebar and the File menu.
+void connectSmartCategoryEditor(seams::Registry& registry) {
+    registry.NewSmartCategory = [] { SmartCategory::OpenNew(MainWindow::Instance()); };
+    registry.EditSmartCategory = [](const QString& identifier) {
+        SmartCategory::OpenExisting(identifier, MainWindow::Instance());
+    };
+}
+
+// File > Import: the import sheet on the main window for the recognised file.
+void connectImportWindow(seams::Registry& registry) {
+    registry.ImportWindow = [](const seams::ImportRequest& request) {
+        ImportWindow::Open(request, MainWindow::Instance());
+    };
+}
+
 // The specification-sheet page that opening a model writes, and the comparison page.
 void connectPageBuilders(seams::Registry& registry) {
     registry.IWBuildModel = [](const QString& category, qint64 index, const QString& segment) {
@@ -269,7 +312,10 @@ void ConnectProgram(app::SingleInstance& instance) {
     connectMainWindow(registry);
     connectSummaryWindow(registry);
     connectModelWindow(registry);
+    connectCompareWindow(registry);
     connectMyModelWindow(registry);
+    connectSmartCategoryEditor(registry);
+    connectImportWindow(registry);
     connectTriviaWindow(registry);
     connectSmallWindows(registry);
     connectSettingsWindow(registry);

@@ -4,15 +4,7 @@ namespace seams {
 
 // One name a line, so that removals side by side merge cleanly.
 const std::vector<std::string_view>& notBuiltYet() {
-    static const std::vector<std::string_view> names = {
-        "Compare",
-        "Compare_LoadComparison",
-        "EditSmartCategory",
-        "ImportWindow",
-        "NewSmartCategory",
-        "PrintModelWindow",
-        "PrintMyModelWindow",
-    };
+    static const std::vector<std::string_view> names = {};
     return names;
 }
 

@@ -69,12 +69,19 @@ QColor ApplyMWLabels(int label, const QString& part) {
     return QColor(0, 0, 0);
 }
 
+// The web engine knows no colour mixing: pages tint with rgba(var(--accent-rgb), alpha).
 QString AccentColorScript() {
     const QColor accent = shell::systemColors().controlAccent;
     const QString digits =
         QString::asprintf("%02X%02X%02X", accent.red(), accent.green(), accent.blue());
-    return QStringLiteral("document.documentElement.style.setProperty('--accent-base', '") +
-           QStringLiteral("#") + digits + QStringLiteral("');");
+    return QStringLiteral("document.documentElement.style.setProperty('--accent-base', '#") +
+           digits +
+           QStringLiteral("'); document.documentElement.style.setProperty('--accent-rgb', '") +
+           AccentColorParts(accent) + QStringLiteral("');");
+}
+
+QString AccentColorParts(const QColor& accent) {
+    return QStringLiteral("%1, %2, %3").arg(accent.red()).arg(accent.green()).arg(accent.blue());
 }
 
 }  // namespace InterfaceMethods

@@ -65,8 +65,11 @@ QPixmap VXGetModelPreviewIcon(const QString& iconName);
 // preference is "Large".
 QPixmap VXGetModelPreviewIconLarge(const QString& iconName);
 
-// The script that hands the system accent colour to a page as its --accent-base.
+// The script that hands the system accent colour to a page as its --accent-base ("#RRGGBB")
+// and as its --accent-rgb, the colour's parts for rgba() ("r, g, b").
 QString AccentColorScript();
+// A colour's parts as --accent-rgb holds them.
+QString AccentColorParts(const QColor& accent);
 // Runs that script in the page of an HTML view (anything with ExecuteJavaScript).
 template <typename Viewer>
 void SetWebViewAccentColor(Viewer& viewer) {

@@ -22,8 +22,13 @@ bool isBinaryStart(const QByteArray& firstLine) {
     return firstLine.left(6).compare("bplist", Qt::CaseInsensitive) == 0;
 }
 
+bool isArrayRootLine(const QByteArray& line) {
+    return line.compare("<array>", Qt::CaseInsensitive) == 0;
+}
+
+// The root is a dictionary, or an array (a System Information report).
 bool isRootLine(const QByteArray& line) {
-    return line.compare("<dict>", Qt::CaseInsensitive) == 0;
+    return line.compare("<dict>", Qt::CaseInsensitive) == 0 || isArrayRootLine(line);
 }
 
 QString cachesFolder() {
@@ -160,8 +165,9 @@ void plist::loadBinary(const QByteArray& binary, const QString& source) {
     }
 }
 
-// The header lines up to the root's "<dict>", then the root's body. A file without that
-// line, or one that ends before the root closes, keeps none of its header lines.
+// The header lines up to the root's "<dict>" or "<array>", then the root's body. A file
+// without that line, or one that ends before the root closes, keeps none of its header
+// lines.
 void plist::readDocument(store::plistReader& reader, const QByteArray& firstLine) {
     headers_.clear();
     QByteArray line = firstLine;
@@ -175,6 +181,7 @@ void plist::readDocument(store::plistReader& reader, const QByteArray& firstLine
         line = reader.nextLine().toByteArray();
         headers_.append(QString::fromUtf8(line));
     }
+    root_->attach(QStringLiteral("root"), isArrayRootLine(line), nullptr, this);
     if (!reader.readBody(*root_)) {
         headers_ = standardHeaders();
         setError(true, QStringLiteral("Not a complete plist file"));
@@ -217,7 +224,7 @@ void plist::writeDocument(store::LineWriter& writer) const {
         writer.writeLine(header);
     }
     root_->Write(writer, 1);
-    writer.writeLine(QStringLiteral("</dict>"));
+    writer.writeLine(root_->isArray() ? QStringLiteral("</array>") : QStringLiteral("</dict>"));
     writer.writeLine(QStringLiteral("</plist>"));
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <memory>
+#include <utility>
 
 #include "kit/ContextualClick.h"
 #include "kit/ListBox.h"
@@ -580,4 +584,66 @@ TEST(ListBoxReordering, AMovedRowKeepsItsHiddenCellsTagsAndCheckBox) {
     EXPECT_EQ(list.cell(2, 0), QStringLiteral("A"));
     EXPECT_FALSE(list.cellCheck(2, 0));
     EXPECT_EQ(list.rowCount(), 3);
+}
+
+namespace {
+
+const QString kKeyFormat = QStringLiteral("application/x-test-key");
+
+// Sends a drag of the data over the list's first row and drops it there; whether the list
+// let the drag in and whether it took the drop.
+std::pair<bool, bool> dragAndDrop(ListBox& list, const QMimeData& data) {
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+}  // namespace
+
+TEST(ListBoxDragAndDrop, ADraggedRowCarriesWhatItsHandlerPutsInAndMayBeRefused) {
+    ListBox list(2);
+    list.addRow(QStringList{"Processor Type", "Processor"});
+    list.addRow(QStringList{"Locked", "Nothing"});
+    EXPECT_EQ(list.dragData(0), nullptr) << "no handler, no drag";
+
+    list.onDragRow([&list](int row, QMimeData& drag) {
+        drag.setText(list.cell(row, 0));
+        drag.setData(kKeyFormat, list.cell(row, 1).toUtf8());
+        return row == 0;
+    });
+
+    const std::unique_ptr<QMimeData> data = list.dragData(0);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), "Processor Type");
+    EXPECT_EQ(data->data(kKeyFormat), "Processor");
+    EXPECT_EQ(list.dragData(1), nullptr);
+    EXPECT_EQ(list.dragData(7), nullptr);
+    EXPECT_EQ(list.dragDropMode(), QAbstractItemView::DragOnly);
+}
+
+TEST(ListBoxDragAndDrop, OnlyDragsOfAnAcceptedFormatReachTheDropHandler) {
+    const auto list = shownList(1);
+    list->addRow(QStringLiteral("field"));
+    QStringList dropped;
+    bool takes = true;
+    list->onDropObject({kKeyFormat}, [&](const QMimeData& drop) {
+        dropped << QString::fromUtf8(drop.data(kKeyFormat));
+        return takes;
+    });
+
+    QMimeData plainText;
+    plainText.setText(QStringLiteral("from another program"));
+    EXPECT_EQ(dragAndDrop(*list, plainText), std::make_pair(false, false));
+
+    QMimeData keyed;
+    keyed.setText(QStringLiteral("Processor Type"));
+    keyed.setData(kKeyFormat, "Processor");
+    EXPECT_EQ(dragAndDrop(*list, keyed), std::make_pair(true, true));
+    takes = false;
+    EXPECT_EQ(dragAndDrop(*list, keyed), std::make_pair(true, false));
+
+    EXPECT_EQ(dropped, QStringList({"Processor", "Processor"}));
 }

@@ -99,6 +99,25 @@ TEST_F(ScriptedPromptsTest, AChoiceTheMenuDoesNotOfferFails) {
     EXPECT_TRUE(failures_[0].contains("Delete"));
 }
 
+// A command and a label in its submenu of the same text stay apart by identity.
+std::vector<MenuItem> menuWithIdentities() {
+    MenuItem open{"Open", false, false, {}, "open"};
+    MenuItem label{"Label", false, false, {{"Open", true, false, {}, "label:3"}}, "label"};
+    return {open, label};
+}
+
+TEST_F(ScriptedPromptsTest, AChoiceAnswersTheItemsIdentityInSubmenusToo) {
+    kit::ScriptedPrompts prompts(collectFailures());
+    prompts.answerMenu("label:3");
+    prompts.answerMenu("open");
+    prompts.answerMenu("Open");
+
+    EXPECT_EQ(prompts.popUpMenu(menuWithIdentities()), "label:3");
+    EXPECT_EQ(prompts.popUpMenu(menuWithIdentities()), "open");
+    EXPECT_EQ(prompts.popUpMenu(menuWithIdentities()), QString()) << "a text is no identity";
+    ASSERT_EQ(failures_.size(), 1);
+}
+
 TEST_F(ScriptedPromptsTest, InstallsItselfForItsLifetimeAndReportsUnusedAnswers) {
     kit::Prompts& standard = kit::Prompts::current();
     {
@@ -205,8 +224,18 @@ TEST(QtPrompts, MenusKeepSeparatorsCheckMarksSubmenusAndExactTexts) {
     ASSERT_EQ(labels.size(), 4);
     EXPECT_TRUE(labels[0]->isChecked());
     EXPECT_FALSE(labels[2]->isChecked());
-    EXPECT_EQ(kit::QtPrompts::itemText(labels[3]), "R&D");
-    EXPECT_EQ(kit::QtPrompts::itemText(nullptr), QString());
+    EXPECT_EQ(kit::QtPrompts::itemIdentity(labels[3]), "R&D");
+    EXPECT_EQ(kit::QtPrompts::itemIdentity(nullptr), QString());
+}
+
+TEST(QtPrompts, AChosenActionAnswersItsItemsIdentity) {
+    const auto menu = kit::QtPrompts::makeMenu(menuWithIdentities());
+
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(kit::QtPrompts::itemIdentity(actions[0]), "open");
+    EXPECT_EQ(kit::QtPrompts::itemIdentity(actions[1]->menu()->actions()[0]), "label:3");
+    EXPECT_EQ(actions[1]->menu()->actions()[0]->text(), "Open");
 }
 
 }  // namespace

@@ -39,11 +39,14 @@ class OpeningTest : public test::ModelListFixture {
             entries->AppendDict();
             entries->index(i)->SetString("Description", QStringLiteral("Entry %1").arg(i));
         }
+        // The rows' index cells are stale: the entries stand elsewhere now.
+        entries->index(6)->SetString("UUID", "ENTRY-1");
+        entries->index(2)->SetString("UUID", "entry-2");
         for (const char* name : {"iMac A", "iMac B", "iMac C"}) {
-            catalog.addModel("iMacs", {{"ModelName", name}});
+            catalog.addModel("iMacs", {{"ModelName", name}, {"UUID", QString("uuid-") + name[5]}});
         }
-        catalog.addModel("eMacs", {{"ModelName", "Shared name"}});
-        catalog.addModel("iMacs", {{"ModelName", "Shared name"}});
+        catalog.addModel("eMacs", {{"ModelName", "Shared name"}, {"UUID", "uuid-e"}});
+        catalog.addModel("iMacs", {{"ModelName", "Shared name"}, {"UUID", "uuid-s"}});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         // The opening loads the remembered list; the tests list rows of their own.
@@ -71,9 +74,11 @@ class OpeningTest : public test::ModelListFixture {
     void listMyModelsRows() {
         setLastList("My Models");
         list().PrepareMyModels(true);
-        list().addRow(QStringList{"Office iMac", "C02XK1", "iMac B", "uuid-b", "entry-1", "7"});
+        list().addRow(QStringList{"Office iMac", "C02XK1", "iMac B", "uuid-B", "entry-1", "7"});
         list().addRow(QStringList{"Spare", "C02XK2", "Shared name", "uuid-s", "entry-2", "3"});
         list().addRow(QStringList{"Odd", "", "No such model", "uuid-x", "entry-3", "4"});
+        list().addRow(QStringList{"Any", "", "Shared name", "9D04FDF5-2476-46DD-9F3A-240784EF482A",
+                                  "entry-2", "2"});
     }
 
     void doubleClick(int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -163,8 +168,9 @@ TEST_F(OpeningTest, RowWhoseModelIsGoneOpensNothing) {
     EXPECT_EQ(infoWindows[0], Opened("iMacs", 1));
 }
 
-// Double-click and Return reach App.OpenMyModelWindow with the row's entry.
-TEST_F(OpeningTest, MyModelsRowOpensItsEditor) {
+// Double-click and Return reach App.OpenMyModelWindow with the entry the row's UUID names
+// now; a row whose entry is gone opens nothing.
+TEST_F(OpeningTest, MyModelsRowOpensTheEditorOfItsEntryFoundByUUID) {
     listMyModelsRows();
     doubleClick(0);
     list().setSelectedRow(1);
@@ -172,17 +178,20 @@ TEST_F(OpeningTest, MyModelsRowOpensItsEditor) {
     list().setSelectedRow(0);
     list().setFocus();
     QTest::keyClick(&list(), Qt::Key_Return);
+    doubleClick(2);
     EXPECT_EQ(editors, (std::vector<std::pair<QString, qint64>>{
-                           {"entry-1", 7}, {"entry-2", 3}, {"entry-1", 7}}));
+                           {"entry-1", 6}, {"entry-2", 2}, {"entry-1", 6}}));
     EXPECT_TRUE(infoWindows.empty());
 }
 
-TEST_F(OpeningTest, OptionDoubleClickOnAMyModelsRowOpensItsCatalogModelByName) {
+// Names need not be unique: the catalog model is the one of the entry's model UUID. The
+// placeholder model opens nothing.
+TEST_F(OpeningTest, OptionDoubleClickOnAMyModelsRowOpensItsCatalogModelByUUID) {
     listMyModelsRows();
-    doubleClick(1, Qt::AltModifier);
-    doubleClick(0, Qt::AltModifier);
-    doubleClick(2, Qt::AltModifier);
-    EXPECT_EQ(infoWindows, (std::vector<Opened>{{"eMacs", 0}, {"iMacs", 1}}));
+    for (int row : {1, 0, 2, 3}) {
+        doubleClick(row, Qt::AltModifier);
+    }
+    EXPECT_EQ(infoWindows, (std::vector<Opened>{{"iMacs", 3}, {"iMacs", 1}}));
     EXPECT_TRUE(editors.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/PagePaths.h"
 #include "kit/WindowList.h"
+#include "mymodels/UserDataHost.h"
 #include "platform/DesktopServices.h"
 #include "platform/Screens.h"
 #include "seams/Seams.h"
@@ -54,6 +55,8 @@ void ModelWindowTest::SetUp() {
     const QString folder = TestEnvironment::temporaryFolder();
     App().prefs = std::make_unique<plist>(folder + QStringLiteral("/preferences.plist"));
     App().prefs->root()->AddArray(QStringLiteral("History"));
+    mymodels::userDataHost().resources =
+        std::make_unique<plist>(folder + QStringLiteral("/vellotrix.db"));
     catalog_ = std::make_unique<plist>(folder + QStringLiteral("/catalog.plist"));
     appServices().database = catalog_.get();
     InfoWindowMethods::VXLoadAllCategories();
@@ -96,6 +99,7 @@ void ModelWindowTest::TearDown() {
     platform::Screens::setSource({});
     appServices().database = nullptr;
     App().prefs.reset();
+    mymodels::userDataHost().resources.reset();
     catalog_.reset();
     qunsetenv("VELLOTRIX_OS_VERSION");
 }

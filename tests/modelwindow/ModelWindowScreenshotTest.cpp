@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "ModelWindowFixture.h"
+#include "modelwindow/AddResource.h"
 #include "shell/InterfaceMethods.h"
 #include "store/plistDict.h"
 
@@ -62,6 +63,36 @@ TEST_F(ModelWindowScreenshotTest, AFixtureModelInTheLightAndTheDarkAppearance) {
         ASSERT_TRUE(waitForPage(window, "iMacs model 0 page"));
         const QImage picture = shoot(window, QStringLiteral("modelwindow-%1").arg(style).toLower());
         EXPECT_FALSE(picture.isNull());
+        window->close();
+    }
+}
+
+TEST_F(ModelWindowScreenshotTest, TheNotesSegmentAndTheLinkSheetInBothAppearances) {
+    for (const char* picture : {"LinkWeb2x.png", "LinkDocument2x.png"}) {
+        QFile::copy(test::TestEnvironment::buildResources() + u'/' + QLatin1String(picture),
+                    resources_ + u'/' + QLatin1String(picture));
+    }
+    prefs()->SetString("IWSelectedSegmentName", "Notes");
+    for (const char* style : {"Light", "Dark"}) {
+        useAppearance(style);
+        ModelWindow* window = open("iMacs", 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->notes->setPlainText("Bought at a flea market.\nNeeds a new PRAM battery.");
+        window->rlist->Event_DropObject({resources_});
+        window->rlist->setSelectedRow(1);
+        const QString lower = QString::fromLatin1(style).toLower();
+        EXPECT_FALSE(shoot(window, "modelwindow-notes-" + lower).isNull());
+
+        window->AddRemoveButtons1_Pressed(0);
+        auto* sheet = window->findChild<AddResource*>();
+        ASSERT_NE(sheet, nullptr);
+        sheet->desc->setText("Service manual");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        QTest::qWait(500);
+        const QImage picture = sheet->screen()->grabWindow(sheet->winId()).toImage();
+        EXPECT_FALSE(picture.isNull());
+        picture.save(QStringLiteral(VX_SCREENSHOT_DIR "/linksheet-%1.png").arg(lower));
+        sheet->reject();
         window->close();
     }
 }

@@ -37,6 +37,20 @@ TEST_F(DateTextTest, LocaleDatesWithEitherYearFormAndISODates) {
     }
 }
 
+TEST_F(DateTextTest, WrittenDatesCarryFourDigitYearsAndReadBack) {
+    for (const char* name : {"en_US", "en_GB", "de_DE", "ja_JP"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        for (const int year : {1999, 2024, 2070}) {
+            const QDate date(year, 11, 3);
+            const QString text = mymodels::LocaleDateText(date, locale);
+            EXPECT_TRUE(text.contains(QString::number(year))) << name << " " << text.toStdString();
+            EXPECT_EQ(mymodels::ParseLocaleDate(text, locale), date) << name << " " << year;
+        }
+    }
+    EXPECT_EQ(mymodels::LocaleDateText(QDate(2024, 1, 2), QLocale("en_US")), "1/2/2024");
+    EXPECT_EQ(mymodels::ParseLocaleDate("1/2/24", QLocale("en_US")), QDate(2024, 1, 2));
+}
+
 TEST_F(DateTextTest, UnreadableDatesGiveNone) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     for (const char* text : {"", "   ", "soon", "13/2/2025", "2/30/2025", "1/2", "1/2/5",

@@ -12,6 +12,7 @@
 #include "shell/InterfaceMethods.h"
 #include "shell/ModelIconPrefetch.h"
 #include "shell/SystemColors.h"
+#include "shell/VXContentPanel2.h"
 #include "store/Preferences.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
@@ -128,6 +129,28 @@ TEST_F(InterfaceMethodsTest, RowColoursFallBackWithoutAListAndKeepTheirValueForA
     EXPECT_EQ(InterfaceMethods::RowColorOdd, QColor(41, 41, 41));
 }
 
+TEST_F(InterfaceMethodsTest, ARoundedPanelTakesTheColoursOfTheAppearanceAndSystem) {
+    shell::setSystemColorSourceForTesting([] { return fixedColors(std::nullopt); });
+    const struct {
+        const char* style;
+        const char* system;
+        QColor fill;
+    } cases[] = {{"Dark", "15.0", QColor(0, 0, 0, 26)},
+                 {"Light", "15.0", QColor(255, 255, 255)},
+                 {"Light", "26.0", QColor(245, 245, 245)}};
+    for (const auto& [style, system, fill] : cases) {
+        useStyle(style);
+        qputenv("VELLOTRIX_OS_VERSION", system);
+        InterfaceMethods::SetAppAppearance(false);
+        InterfaceMethods::AppearanceRowColors();
+        VXContentPanel2 panel;
+        panel.AppearanceMode();
+        EXPECT_EQ(panel.fillColor(), fill) << style << " " << system;
+        EXPECT_EQ(panel.borderColor(), QColor(0, 0, 0, 25)) << style << " " << system;
+    }
+    qunsetenv("VELLOTRIX_OS_VERSION");
+}
+
 TEST_F(InterfaceMethodsTest, ForcedAppearancesGiveTheProgramsPalettesAndSystemFollowsTheDesktop) {
     const QPalette desktop = QApplication::palette();
     const QString desktopStyle = QApplication::style()->name();
@@ -221,7 +244,7 @@ TEST_F(InterfaceMethodsTest, TheSystemPicturesAreTheProgramsOwnInResources) {
     EXPECT_FALSE(InterfaceMethods::SBIconSmartFolder.isNull()) << "the style's folder icon";
 }
 
-TEST_F(InterfaceMethodsTest, TheAccentColourReachesThePageAsItsAccentBase) {
+TEST_F(InterfaceMethodsTest, TheAccentColourReachesThePageAsItsAccentBaseAndItsParts) {
     shell::setSystemColorSourceForTesting([] { return fixedColors(std::nullopt); });
     struct Viewer {
         QStringList scripts;
@@ -232,7 +255,8 @@ TEST_F(InterfaceMethodsTest, TheAccentColourReachesThePageAsItsAccentBase) {
 
     EXPECT_EQ(viewer.scripts,
               QStringList({"document.documentElement.style.setProperty('--accent-base', "
-                           "'#12ABEF');"}));
+                           "'#12ABEF'); document.documentElement.style.setProperty("
+                           "'--accent-rgb', '18, 171, 239');"}));
 }
 
 class ModelIconTest : public InterfaceMethodsTest {

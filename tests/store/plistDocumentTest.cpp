@@ -84,7 +84,6 @@ TEST(plistDocument, ANonPlistFileIsRecordedAndNeverWrittenBackInFrontOfABody) {
     const QByteArray cases[] = {
         "",
         "just some text\nwith lines\n",
-        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<array>\n</array>\n</plist>\n",
         "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n\t<dict>\n</dict>\n</plist>\n",
     };
     for (const QByteArray& text : cases) {

@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class MenuBar;
+class NSToolbarMM;
 class VXContentPanel2;
 class plistDict;
 
@@ -71,13 +73,24 @@ class MyModelWindow : public InfoWindow {
     bool ContentsChanged() const { return contentsChanged_; }
     void setContentsChanged(bool changed);
 
-    // Completes the entry's two date keys; the date pickers come later.
+    // Puts the entry's purchase and coverage dates into the pickers and takes up each date
+    // the entry holds; names stored texts that are no dates.
     void LoadDateEntry();
-    // Where later work hooks in: the key specifications line, the colour label and the
-    // details of this computer.
-    void LoadKeySpecsView(const QString&) {}
-    void RefreshLabels() {}
-    void AddThisMac() {}
+    // Whether the entry's text under a date key reads as a date.
+    bool CheckValidDate(const QString& key);
+    // The catalog model's year, model identifier and newest system under its name.
+    void LoadKeySpecsView(const QString& category);
+    // Fills in this computer's serial number, user, names and addresses.
+    void AddThisMac();
+
+    // The colour label, kept in the annotations under mmUUID: swatch, name and check mark.
+    void RefreshLabels();
+    // The toolbar with its Archive toggle, and what the toggle does to the form.
+    void BuildToolbar();
+    void ArchiveModel(bool archived);
+    void revertButton_Pressed();
+    // Writes the form as it stands into an export file of its own; nothing is saved.
+    void Export();
 
     QString mmUUID;
     QString ModelUUID;
@@ -88,6 +101,8 @@ class MyModelWindow : public InfoWindow {
     bool DateCoverageEndSaveOnClose = false;
     int DividerWidth = 0;
     int DividerIndent = 0;
+    int LabelIndex = 1;
+    NSToolbarMM* MainToolbar = nullptr;
 
     // The form, by the names of the controls.
     QWidget* content = nullptr;
@@ -182,8 +197,16 @@ class MyModelWindow : public InfoWindow {
     void paintDivider(QPainter& g) const;
     void icon_Paint(QPainter& g) const;
 
-    // The lifecycle.
+    // The menu commands.
     void AddMenuHandlers();
+    void Event_EnableMenuItems(MenuBar& bar);
+    bool _FileSaveMyModel_Action();
+    bool _FileExport_Action();
+    bool _FilePrint_Action();
+    bool _ColorLabelMenu_Action(int index);
+    void SmallLabelCanvas_Paint(QPainter& g) const;
+
+    // The lifecycle.
     void Event_Open();
     void placeWindow();
     void restoreTab();
@@ -201,6 +224,27 @@ class MyModelWindow : public InfoWindow {
     void ip_TextChange();
     void ScreenSharing_Action();
     void CoverageIsRecurring_ValueChanged();
+
+    // The date pickers.
+    struct StoredDate;
+    void connectDatePickers();
+    void PurchaseDatePickerNS_Open();
+    void WarrantyEndPickerNS_Open();
+    void PurchaseDatePickerNS_Action();
+    void WarrantyEndPickerNS_Action();
+    bool PurchaseDatePickerNS_MouseDown();
+    bool WarrantyEndPickerNS_MouseDown();
+    void loadDate(plistDict& entry, const StoredDate& date, const QString& text);
+    static QString pickerDateText(const kit::DatePicker& picker);
+
+    // The header.
+    void connectHeader();
+    void kind_Open();
+    void kind_MouseEnter();
+    bool kind_MouseDown();
+    void kind_MouseUp(int x, int y);
+    void setKindColor(const QColor& color);
+    void changeButton_Pressed();
 
     // Loading and saving.
     plistDict* entryAtIndex() const;

@@ -12,11 +12,12 @@
 #include "mymodels/SQLDateTime.h"
 #include "mymodels/VXUserData.h"
 #include "mymodels/editor/MyModelWindow.h"
+#include "mymodels/editor/NSToolbarMM.h"
 #include "platform/Clock.h"
 #include "shell/AlertDialogs.h"
+#include "shell/CatalogPictures.h"
 #include "shell/InterfaceMethods.h"
 #include "store/CatalogLookups.h"
-#include "shell/CatalogPictures.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
 
@@ -124,14 +125,6 @@ void MyModelWindow::RevertToSavedChanges() {
     LoadEntry();
 }
 
-void MyModelWindow::LoadDateEntry() {
-    if (plistDict* entry = entryAtIndex()) {
-        entry->GetString(MyModelEntry::PurchaseDate);
-        entry->GetString(MyModelEntry::CoverageEndDate);
-    }
-    DateLoadComplete = true;
-}
-
 void MyModelWindow::fillHeader(plistDict& entry) {
     mmUUID = entry.GetString(MyModelEntry::UUID);
     ModelUUID = entry.GetString(MyModelEntry::ModelUUID);
@@ -144,7 +137,9 @@ void MyModelWindow::fillHeader(plistDict& entry) {
                             ->GetString(QStringLiteral("ModelCategory"));
     }
     showModel(ModelUUID.compare(MyModelEntry::NoModelUUID, Qt::CaseInsensitive) != 0);
-    ModelArchivedCheckbox->setChecked(entry.GetBoolean(MyModelEntry::IsArchived, false));
+    const bool archived = entry.GetBoolean(MyModelEntry::IsArchived, false);
+    ModelArchivedCheckbox->setChecked(archived);
+    MainToolbar->BtArchivePressed(archived);
     LoadKeySpecsView(ModelCategory);
     const QString description = entry.GetString(MyModelEntry::Description);
     desc->setText(description);
@@ -195,11 +190,6 @@ void MyModelWindow::fillFields(plistDict& entry) {
     CoverageIsRecurring->setChecked(entry.GetBoolean(MyModelEntry::CoverageIsRecurring, false));
 }
 
-bool MyModelWindow::CheckModelName() const {
-    const QFontMetrics metrics(kit::pixelFont(kRegularFontSize, true));
-    return metrics.horizontalAdvance(kind->text()) > kind->width();
-}
-
 // The place of the entry in the collection: a new entry is appended once, a stored one is
 // found by its UUID (the last match counts), one deleted meanwhile is appended again.
 plistDict* MyModelWindow::entryToSave() {
@@ -226,10 +216,18 @@ plistDict* MyModelWindow::entryToSave() {
 }
 
 std::vector<MyModelWindow::FormValue> MyModelWindow::formValues() const {
-    return {
+    std::vector<FormValue> values = {
         {MyModelEntry::Description, desc->text()},
         {MyModelEntry::ContactClassic, contactmanual->text()},
         {MyModelEntry::SerialNumber, number->text()},
+    };
+    if (DatePurchaseSaveOnClose) {
+        values.push_back({MyModelEntry::PurchaseDate, pickerDateText(*PurchaseDatePickerNS)});
+    }
+    if (DateCoverageEndSaveOnClose) {
+        values.push_back({MyModelEntry::CoverageEndDate, pickerDateText(*WarrantyEndPickerNS)});
+    }
+    const std::vector<FormValue> rest = {
         {MyModelEntry::CurrentPrice, currentprice->text()},
         {MyModelEntry::InitialPrice, originalprice->text()},
         {MyModelEntry::Comments, commentsText(comments->toPlainText())},
@@ -257,6 +255,8 @@ std::vector<MyModelWindow::FormValue> MyModelWindow::formValues() const {
         {MyModelEntry::HasOriginalPackaging, {}, true, HasBox->isChecked()},
         {MyModelEntry::LastUpdated, mymodels::SQLDateTimeText(platform::Clock::now())},
     };
+    values.insert(values.end(), rest.begin(), rest.end());
+    return values;
 }
 
 bool MyModelWindow::SaveEntry() {

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "kit/Canvas.h"
 #include "kit/DatePicker.h"
 #include "kit/PopupMenu.h"
 #include "kit/SegmentedControl.h"
@@ -32,6 +33,8 @@ void limitLength(QPlainTextEdit& area, int limit) {
 
 // Every value the entry keeps marks the window changed, whoever set it.
 void MyModelWindow::connectHandlers() {
+    connectDatePickers();
+    connectHeader();
     connect(desc, &QLineEdit::textChanged, this, &MyModelWindow::desc_TextChange);
     connect(ip, &QLineEdit::textChanged, this, &MyModelWindow::ip_TextChange);
     for (QLineEdit* field : {number, originalprice, currentprice, ip6, dns, enetid, enetid2, apid,
@@ -53,8 +56,9 @@ void MyModelWindow::connectHandlers() {
     });
     connect(ScreenSharing, &QPushButton::clicked, this, &MyModelWindow::ScreenSharing_Action);
     connect(saveButton, &QPushButton::clicked, this, &MyModelWindow::saveButton_Pressed);
-    connect(revertButton, &QPushButton::clicked, this, &MyModelWindow::RevertToSavedChanges);
+    connect(revertButton, &QPushButton::clicked, this, &MyModelWindow::revertButton_Pressed);
     connect(MacControl, &kit::SegmentedControl::Action, this, &MyModelWindow::MacControl_Action);
+    connect(SmallLabelCanvas, &kit::Canvas::Paint, this, &MyModelWindow::SmallLabelCanvas_Paint);
 }
 
 void MyModelWindow::desc_TextChange() {

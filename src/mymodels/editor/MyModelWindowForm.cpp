@@ -121,7 +121,6 @@ void MyModelWindow::buildHeader() {
     kind->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWindowRect(kind, QRect(108, 75, 290, 30));
     changeButton = new QPushButton(QStringLiteral("Change"), notespanel1);
-    changeButton->setEnabled(false);  // until the change-model dialog exists
     setWindowRect(changeButton, QRect(404, 75, 70, 22));
     desc = textField(notespanel1, 50);
     kit::setPixelSize(*desc, 14);

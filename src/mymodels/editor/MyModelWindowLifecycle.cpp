@@ -86,15 +86,8 @@ MyModelWindow* MyModelWindow::New(bool hasModel, const QString& catalogUUID) {
     return editor;
 }
 
-// File > Close Window runs into the close protocol like every other close.
-void MyModelWindow::AddMenuHandlers() {
-    menuHandlers_.add(QStringLiteral("FileClose"), [this] {
-        close();
-        return true;
-    });
-}
-
 void MyModelWindow::Event_Open() {
+    BuildToolbar();
     placeWindow();
     restoreTab();
     BuildConditionMenu();

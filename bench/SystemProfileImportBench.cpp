@@ -1,0 +1,81 @@
+// The whole System Information import of a 100 MB report: the file read, taken in, pruned,
+// written to the intermediate file and loaded, then the entry mapped. Goal: 2 s or less.
+// The peak memory of the process is reported beside it.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "SyntheticSystemProfile.h"
+#include "import/SystemProfileEntry.h"
+#include "import/SystemProfileIntake.h"
+#include "import/SystemProfileLoad.h"
+#include "store/plist.h"
+
+namespace {
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_SystemProfileImport(benchmark::State& state) {
+    QTemporaryDir folder;
+    const importing::SystemProfileFiles files{folder.filePath("report.spx"), nullptr,
+                                              folder.filePath("template.plist"),
+                                              folder.filePath("systemprofile.plist")};
+    {
+        QFile report(files.report);
+        report.open(QIODevice::WriteOnly);
+        report.write(bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024));
+    }
+    const std::atomic<bool> cancelled = false;
+    for (auto _ : state) {
+        const auto document = importing::LoadSystemProfile(files, cancelled);
+        if (!document) {
+            state.SkipWithError("the report was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(importing::SystemProfileEntry(
+            document->root(), [](const QString&) { return QString("MINI"); }));
+    }
+    state.counters["report_MB"] = double(state.range(0));
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SystemProfileImport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The stages alone: the intake of the report's bytes, and the reading of its result into
+// the program's document.
+void BM_SystemProfileIntake(benchmark::State& state) {
+    const QByteArray report = bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(importing::SystemProfileIntake(report, {}));
+    }
+    state.counters["kept_MB"] =
+        double(importing::SystemProfileIntake(report, {})->size()) / (1024 * 1024);
+}
+BENCHMARK(BM_SystemProfileIntake)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SystemProfileDocument(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QByteArray xml = importing::SystemProfileIntake(
+                               bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024), {})
+                               .value();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plist::fromBytes(folder.filePath("systemprofile.plist"), xml));
+    }
+}
+BENCHMARK(BM_SystemProfileDocument)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "import/ImportedEntry.h"
+
+class plistDict;
+
+namespace importing {
+
+// The catalog model UUID of a Mac model identifier; empty when none matches.
+using ModelForIdentifier = std::function<QString(const QString& identifier)>;
+
+// The one new entry that describes the reporting Mac, from the report in the program's
+// shape (root key SystemProfile): nine initial keys, then what the hardware, network and
+// software sections give, in report order. None when a section the walk reads is not a
+// dictionary, or a hardware or software section has no first item. The report is only read.
+std::optional<ImportedEntry> SystemProfileEntry(const plistDict* profileRoot,
+                                                const ModelForIdentifier& modelForIdentifier);
+
+}  // namespace importing

@@ -1,0 +1,111 @@
+#include "import/SystemProfileLoad.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "import/ImportLimits.h"
+#include "import/SystemProfileEntry.h"
+#include "import/SystemProfileIntake.h"
+#include "store/plist.h"
+
+namespace importing {
+namespace {
+
+std::function<void()>& gate() {
+    static std::function<void()> testGate;
+    return testGate;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAtomically(const QString& path, const QByteArray& content,
+                     const std::atomic<bool>& cancelled) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        return false;
+    }
+    if (cancelled.load(std::memory_order_acquire)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+std::unique_ptr<plist> LoadSystemProfile(const SystemProfileFiles& files,
+                                         const std::atomic<bool>& cancelled) {
+    QByteArray report;
+    if (files.parsedReport) {
+        report = files.parsedReport->toBytes();
+    } else {
+        const QFileInfo file(files.report);
+        if (!file.isFile() || file.size() > MaxSystemProfileBytes) {
+            return nullptr;
+        }
+        report = readAll(files.report);
+    }
+    const auto xml = SystemProfileIntake(report, readAll(files.templateFile));
+    if (!xml || cancelled.load(std::memory_order_acquire)) {
+        return nullptr;
+    }
+    std::unique_ptr<plist> document = plist::fromBytes(files.intermediate, *xml);
+    const auto noModel = [](const QString&) { return QString(); };
+    if (document->error() || !SystemProfileEntry(document->root(), noModel)) {
+        return nullptr;
+    }
+    if (gate()) {
+        gate()();
+    }
+    return writeAtomically(files.intermediate, *xml, cancelled) ? std::move(document) : nullptr;
+}
+
+SystemProfileLoader::~SystemProfileLoader() {
+    cancel();
+}
+
+void SystemProfileLoader::start(const SystemProfileFiles& files) {
+    cancel();
+    finished_.store(false, std::memory_order_release);
+    cancelled_.store(false, std::memory_order_release);
+    result_.reset();
+    thread_ = std::thread([this, files] {
+        std::unique_ptr<plist> document;
+        try {
+            document = LoadSystemProfile(files, cancelled_);
+        } catch (const std::exception&) {
+            document.reset();
+        }
+        result_ = std::move(document);
+        finished_.store(true, std::memory_order_release);
+    });
+}
+
+bool SystemProfileLoader::running() const {
+    return thread_.joinable() && !finished();
+}
+
+std::unique_ptr<plist> SystemProfileLoader::takeResult() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    return std::move(result_);
+}
+
+void SystemProfileLoader::cancel() {
+    cancelled_.store(true, std::memory_order_release);
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    result_.reset();
+}
+
+void SystemProfileLoader::setGateForTesting(std::function<void()> testGate) {
+    gate() = std::move(testGate);
+}
+
+}  // namespace importing

@@ -1,0 +1,385 @@
+#include "import/XmlPlistTree.h"
+
+#include <plist/plist.h>
+
+#include <QDateTime>
+#include <vector>
+
+namespace importing {
+namespace {
+
+// Seconds between the Unix epoch and the property lists' reference date, 2001-01-01 UTC.
+constexpr qint64 ReferenceDateOffset = 978307200;
+
+struct Container {
+    plist_t node;
+    bool isDictionary;
+    QByteArray key;
+    bool hasKey = false;
+    bool skipping = false;  // a report section that is left out: the rest is not built
+};
+
+struct Tag {
+    QByteArrayView name;
+    bool closing = false;
+    bool empty = false;  // <name/>
+};
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == ':' || c == '.';
+}
+
+// A reader made for property lists: one pass over the bytes, text decoded only where a
+// value is built, and no allocation for the text of a section that is left out.
+class TreeReader {
+  public:
+    TreeReader(QByteArrayView xml, const std::function<bool(const QString&)>& skipSection)
+        : xml_(xml), skipSection_(skipSection) {}
+    ~TreeReader() { plist_free(root_); }
+
+    plist_t read() {
+        if (!readProlog()) {
+            return nullptr;
+        }
+        while (!failed_ && !closed_) {
+            skipMisc();
+            Tag tag;
+            if (!readTag(tag)) {
+                return nullptr;
+            }
+            tag.closing ? endElement(tag) : startElement(tag);
+        }
+        skipMisc();
+        if (failed_ || pos_ != xml_.size() || root_ == nullptr) {
+            return nullptr;
+        }
+        return std::exchange(root_, nullptr);
+    }
+
+  private:
+    bool startsWith(QByteArrayView text) const { return xml_.sliced(pos_).startsWith(text); }
+
+    // Moves past `end`; false when the text ends first.
+    bool skipPast(QByteArrayView end) {
+        const qsizetype at = xml_.indexOf(end, pos_);
+        if (at < 0) {
+            failed_ = true;
+            return false;
+        }
+        pos_ = at + end.size();
+        return true;
+    }
+
+    // Blank space and comments between elements.
+    void skipMisc() {
+        for (;;) {
+            while (pos_ < xml_.size() && isSpace(xml_[pos_])) {
+                ++pos_;
+            }
+            if (!startsWith("<!--") || !skipPast("-->")) {
+                return;
+            }
+        }
+    }
+
+    // The XML declaration, comments and the document type, then the opening plist tag.
+    bool readProlog() {
+        for (;;) {
+            skipMisc();
+            if (startsWith("<?")) {
+                if (!skipPast("?>")) {
+                    return false;
+                }
+            } else if (startsWith("<!DOCTYPE")) {
+                if (!skipDoctype()) {
+                    return false;
+                }
+            } else {
+                break;
+            }
+        }
+        Tag tag;
+        return readTag(tag) && !tag.closing && !tag.empty && tag.name == "plist";
+    }
+
+    bool skipDoctype() {
+        int depth = 0;
+        for (; pos_ < xml_.size(); ++pos_) {
+            const char c = xml_[pos_];
+            depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+            if (c == '>' && depth <= 0) {
+                ++pos_;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool readTag(Tag& tag) {
+        if (pos_ >= xml_.size() || xml_[pos_] != '<') {
+            return false;
+        }
+        ++pos_;
+        tag.closing = pos_ < xml_.size() && xml_[pos_] == '/';
+        pos_ += tag.closing ? 1 : 0;
+        const qsizetype start = pos_;
+        while (pos_ < xml_.size() && isNameChar(xml_[pos_])) {
+            ++pos_;
+        }
+        tag.name = xml_.sliced(start, pos_ - start);
+        // Attributes are passed over; a quoted value may hold '>'.
+        char quote = 0;
+        for (; pos_ < xml_.size(); ++pos_) {
+            const char c = xml_[pos_];
+            if (quote != 0) {
+                quote = c == quote ? 0 : quote;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                tag.empty = xml_[pos_ - 1] == '/';
+                ++pos_;
+                return !tag.name.isEmpty() && !(tag.closing && tag.empty);
+            }
+        }
+        return false;
+    }
+
+    // The text of an element up to its closing tag, entities and CDATA decoded (or only
+    // passed over when not wanted); false when it is not plain text.
+    bool readText(QByteArrayView name, QByteArray* text) {
+        for (;;) {
+            const qsizetype next = xml_.indexOf('<', pos_);
+            if (next < 0) {
+                return false;
+            }
+            if (text != nullptr && !decode(xml_.sliced(pos_, next - pos_), *text)) {
+                return false;
+            }
+            pos_ = next;
+            if (startsWith("<![CDATA[")) {
+                const qsizetype start = pos_ + 9;
+                if (!skipPast("]]>")) {
+                    return false;
+                }
+                if (text != nullptr) {
+                    text->append(xml_.sliced(start, pos_ - 3 - start));
+                }
+            } else if (startsWith("<!--")) {
+                if (!skipPast("-->")) {
+                    return false;
+                }
+            } else {
+                Tag tag;
+                return readTag(tag) && tag.closing && tag.name == name;
+            }
+        }
+    }
+
+    static bool decode(QByteArrayView raw, QByteArray& text) {
+        qsizetype done = 0;
+        for (qsizetype amp = raw.indexOf('&'); amp >= 0; amp = raw.indexOf('&', done)) {
+            text.append(raw.sliced(done, amp - done));
+            const qsizetype semicolon = raw.indexOf(';', amp);
+            if (semicolon < 0) {
+                return false;
+            }
+            const QByteArrayView entity = raw.sliced(amp + 1, semicolon - amp - 1);
+            if (!appendEntity(entity, text)) {
+                return false;
+            }
+            done = semicolon + 1;
+        }
+        text.append(raw.sliced(done));
+        return true;
+    }
+
+    static bool appendEntity(QByteArrayView entity, QByteArray& text) {
+        static const std::pair<QByteArrayView, char> named[] = {
+            {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+        for (const auto& [name, c] : named) {
+            if (entity == name) {
+                text.append(c);
+                return true;
+            }
+        }
+        if (!entity.startsWith('#') || entity.size() < 2) {
+            return false;
+        }
+        bool ok = false;
+        const uint code = entity.size() > 2 && (entity[1] == 'x' || entity[1] == 'X')
+                              ? entity.sliced(2).toByteArray().toUInt(&ok, 16)
+                              : entity.sliced(1).toByteArray().toUInt(&ok, 10);
+        if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        const char32_t character = code;
+        text.append(QString::fromUcs4(&character, 1).toUtf8());
+        return true;
+    }
+
+    void startElement(const Tag& tag) {
+        if (!stack_.empty() && stack_.back().skipping) {
+            skipElement(tag);
+            return;
+        }
+        if (!stack_.empty() && stack_.back().isDictionary && !stack_.back().hasKey) {
+            readKey(tag);
+            return;
+        }
+        if (tag.name == "dict" || tag.name == "array") {
+            plist_t node = tag.name == "dict" ? plist_new_dict() : plist_new_array();
+            if (attach(node) && !tag.empty) {
+                stack_.push_back({node, tag.name == "dict", {}});
+            }
+            return;
+        }
+        QByteArray text;
+        if (!tag.empty && !readText(tag.name, &text)) {
+            failed_ = true;
+            return;
+        }
+        plist_t node = scalar(tag.name, text);
+        if (node == nullptr) {
+            failed_ = true;
+            return;
+        }
+        markLeftOutSection(text);
+        attach(node);
+    }
+
+    // Passes over an element of a section that is left out, nested ones included.
+    void skipElement(const Tag& tag) {
+        if (tag.empty) {
+            return;
+        }
+        if (tag.name != "dict" && tag.name != "array") {
+            failed_ = !readText(tag.name, nullptr);
+            return;
+        }
+        int depth = 1;
+        while (depth > 0 && !failed_) {
+            skipMisc();
+            Tag inner;
+            if (!readTag(inner)) {
+                failed_ = true;
+            } else if (inner.closing) {
+                depth -= inner.name == "dict" || inner.name == "array" ? 1 : 0;
+            } else if (inner.name == "dict" || inner.name == "array") {
+                depth += inner.empty ? 0 : 1;
+            } else if (!inner.empty) {
+                failed_ = !readText(inner.name, nullptr);
+            }
+        }
+    }
+
+    void readKey(const Tag& tag) {
+        QByteArray key;
+        if (tag.name != "key" || (!tag.empty && !readText(tag.name, &key))) {
+            failed_ = true;
+            return;
+        }
+        stack_.back().key = key;
+        stack_.back().hasKey = true;
+    }
+
+    static plist_t scalar(QByteArrayView name, const QByteArray& text) {
+        bool ok = true;
+        if (name == "string") {
+            return plist_new_string(text.constData());
+        }
+        if (name == "integer") {
+            const qint64 value = text.trimmed().toLongLong(&ok);
+            return ok ? plist_new_uint(static_cast<uint64_t>(value)) : nullptr;
+        }
+        if (name == "real") {
+            const double value = text.trimmed().toDouble(&ok);
+            return ok ? plist_new_real(value) : nullptr;
+        }
+        if (name == "true" || name == "false") {
+            return text.trimmed().isEmpty() ? plist_new_bool(name == "true") : nullptr;
+        }
+        if (name == "date") {
+            const QDateTime moment =
+                QDateTime::fromString(QString::fromLatin1(text.trimmed()), Qt::ISODate);
+            const qint64 seconds = moment.toSecsSinceEpoch() - ReferenceDateOffset;
+            return moment.isValid() ? plist_new_date(int32_t(seconds), 0) : nullptr;
+        }
+        if (name == "data") {
+            const QByteArray bytes = QByteArray::fromBase64(text);
+            return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
+        }
+        return nullptr;
+    }
+
+    // A section of the report's root array whose data type the intake leaves out.
+    void markLeftOutSection(const QByteArray& text) {
+        if (stack_.size() == 2 && stack_.back().isDictionary && skipSection_ &&
+            QString::fromUtf8(stack_.back().key)
+                    .compare(QLatin1String("_dataType"), Qt::CaseInsensitive) == 0 &&
+            skipSection_(QString::fromUtf8(text))) {
+            stack_.back().skipping = true;
+        }
+    }
+
+    void endElement(const Tag& tag) {
+        if (tag.name == "plist") {
+            closed_ = stack_.empty() && root_ != nullptr;
+            failed_ = !closed_;
+            return;
+        }
+        if ((tag.name != "dict" && tag.name != "array") || stack_.empty() ||
+            (stack_.back().isDictionary != (tag.name == "dict")) ||
+            (stack_.back().hasKey && !stack_.back().skipping)) {
+            failed_ = true;
+            return;
+        }
+        const bool leftOut = stack_.back().skipping;
+        stack_.pop_back();
+        if (leftOut) {
+            plist_array_remove_item(stack_.back().node,
+                                    plist_array_get_size(stack_.back().node) - 1);
+        }
+    }
+
+    // Places the node in its container, or makes it the root; false when it has no place.
+    bool attach(plist_t node) {
+        if (stack_.empty()) {
+            if (root_ != nullptr) {
+                plist_free(node);
+                failed_ = true;
+                return false;
+            }
+            root_ = node;
+            return true;
+        }
+        Container& parent = stack_.back();
+        if (parent.isDictionary) {
+            plist_dict_set_item(parent.node, parent.key.constData(), node);
+            parent.hasKey = false;
+        } else {
+            plist_array_append_item(parent.node, node);
+        }
+        return true;
+    }
+
+    QByteArrayView xml_;
+    const std::function<bool(const QString&)>& skipSection_;
+    qsizetype pos_ = 0;
+    std::vector<Container> stack_;
+    plist_t root_ = nullptr;
+    bool closed_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+void* ReadXmlPlistTree(QByteArrayView xml, const std::function<bool(const QString&)>& skipSection) {
+    return TreeReader(xml, skipSection).read();
+}
+
+}  // namespace importing

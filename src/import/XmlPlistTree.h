@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+
+namespace importing {
+
+// Reads an XML property list into a libplist tree (returned as plist_t, to be freed with
+// plist_free), or nullptr when the text is not one whole property list: malformed or
+// truncated XML, an unknown element, or anything but blank space after the document.
+// Entities, CDATA and comments are read as XML has them, in time linear in the text.
+// A dictionary of the root array whose `_dataType` the filter picks is left out, and the
+// rest of it is not built.
+void* ReadXmlPlistTree(QByteArrayView xml,
+                       const std::function<bool(const QString&)>& skipSection = {});
+
+}  // namespace importing

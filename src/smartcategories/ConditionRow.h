@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class QWidget;
+
+class QLineEdit;
+class SCConditionsListbox;
+
+namespace kit {
+class PopupMenu;
+class SegmentedControl;
+}  // namespace kit
+
+// One condition of the Smart Category editor: the attribute field that holds the dropped
+// specification (name in cell 0, key in cell 1), the type menu, the search text and the
+// add/remove buttons. The editor owns the controls; rows are numbered from 0 in screen
+// order without gaps.
+struct ConditionRow {
+    SCConditionsListbox* attributestring = nullptr;
+    kit::PopupMenu* containsmenu = nullptr;
+    QLineEdit* searchstring = nullptr;
+    kit::SegmentedControl* AddRemoveButtons1 = nullptr;
+
+    // No specification dropped yet.
+    bool isEmpty() const;
+    // The key of the dropped specification; empty while the row is empty.
+    QString key() const;
+    bool isColorLabel() const;
+    // The four controls in their order on screen.
+    std::array<QWidget*, 4> controls() const;
+};
+
+// Where the rows, the box around them and the window stand for n rows, in points.
+namespace ConditionGeometry {
+
+inline constexpr int MostRows = 12;
+inline constexpr int RowPitch = 30;
+
+inline constexpr int FieldTop(int row) {
+    return 368 + RowPitch * row;
+}
+// The add/remove buttons stand 2 points above the other controls of their row.
+inline constexpr int ButtonsTop(int row) {
+    return FieldTop(row) - 2;
+}
+inline constexpr int GroupBoxHeight(int rows) {
+    return 64 + RowPitch * (rows - 1);
+}
+inline constexpr int WindowHeight(int rows) {
+    return 470 + RowPitch * (rows - 1);
+}
+
+}  // namespace ConditionGeometry

@@ -1,0 +1,102 @@
+// The comparison of two Macs on the real display, all specifications and only the
+// differences, in the light and the dark appearance.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QScreen>
+#include <QtTest/QTest>
+
+#include "CompareWindowFixture.h"
+#include "shell/InterfaceMethods.h"
+#include "store/plistDict.h"
+
+namespace {
+
+class CompareWindowScreenshotTest : public test::CompareWindowTest {
+  protected:
+    void TearDown() override {
+        useAppearance("Light");
+        CompareWindowTest::TearDown();
+    }
+
+    void useAppearance(const QString& style) {
+        prefs()->SetString("VellotrixUserInterfaceStyle", style);
+        InterfaceMethods::SetAppAppearance(false);
+    }
+
+    // The window as the screen shows it, saved for a person to look at. Grabs until the
+    // page's panel shows the appearance, so a slow first paint on a busy machine is waited for.
+    static QImage shoot(Compare* window, const QString& name, bool dark) {
+        QImage picture;
+        const auto painted = [&] {
+            picture = window->screen()->grabWindow(window->winId()).toImage();
+            const QColor shown = panel(window, picture);
+            return shown.isValid() && (shown.lightness() < 128) == dark;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(painted, 10000)) << qPrintable(name);
+        QDir().mkpath(VX_SCREENSHOT_DIR);
+        picture.save(QStringLiteral(VX_SCREENSHOT_DIR "/%1.png").arg(name));
+        return picture;
+    }
+
+    // The colour on the page at the point a script gives as [x, y].
+    static QColor pageColour(Compare* window, const QImage& picture, const QString& script) {
+        const QVariantList point = evaluate(window, script).toList();
+        if (point.size() != 2) {
+            return {};
+        }
+        return picture.pixelColor(
+            window->ModelView->mapTo(window, QPoint(point[0].toInt(), point[1].toInt())));
+    }
+
+    // Just inside the left edge of the first differing value cell.
+    static QColor differingCell(Compare* window, const QImage& picture) {
+        return pageColour(window, picture,
+                          "(() => { const r = document.querySelector('td.specDifference')"
+                          ".getBoundingClientRect(); return [r.left + 3, r.top + r.height / 2]; "
+                          "})()");
+    }
+
+    // The page's panel, above its first row.
+    static QColor panel(Compare* window, const QImage& picture) {
+        return pageColour(window, picture,
+                          "(() => { const r = document.querySelector('div')"
+                          ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + 6]; "
+                          "})()");
+    }
+};
+
+TEST_F(CompareWindowScreenshotTest, TwoMacsInBothViewsAndBothAppearances) {
+    for (const char* style : {"Light", "Dark"}) {
+        useAppearance(style);
+        for (const bool all : {true, false}) {
+            SCOPED_TRACE(std::string(style) + (all ? " all" : " differences"));
+            prefs()->SetBoolean("ShowIdenticalCompareEntries", all);
+            if (Compare* open = Compare::ExistingInstance()) {
+                open->ModelView->MVContent.clear();
+            }
+            Compare* window = compare({0, 1});
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            ASSERT_TRUE(waitForPage(window, "iMac B"));
+            const QImage picture =
+                shoot(window,
+                      QStringLiteral("compare-%1-%2")
+                          .arg(QString::fromLatin1(style).toLower(),
+                               all ? QStringLiteral("all") : QStringLiteral("differences")),
+                      QString(style) == "Dark");
+            const QColor plain = panel(window, picture);
+            const QColor differing = differingCell(window, picture);
+            ASSERT_TRUE(plain.isValid() && differing.isValid());
+            const int distance = std::abs(differing.red() - plain.red()) +
+                                 std::abs(differing.green() - plain.green()) +
+                                 std::abs(differing.blue() - plain.blue());
+            if (all) {
+                EXPECT_GT(distance, 30) << "a differing value stands in a tinted cell";
+            } else {
+                EXPECT_LT(distance, 30) << "only differences: plain cells";
+            }
+        }
+    }
+}
+
+}  // namespace
