@@ -1,10 +1,14 @@
-// Loading the catalog and the search index beside reading and deciphering the same
-// bytes, for a synthetic catalog of about the shipped size (1) and one ten times larger
-// (10), and the load of the catalog the build ships.
+// Loading the catalog, its history and the search index beside a lean read of the same
+// bytes with one cipher context per enciphered file, for a catalog of the shipped shape at
+// 1x and 10x. Warm: repeated in this process. Cold: once in a fresh process each time,
+// started as `catalog_load_bench --once load|lean RESOURCES`, which prints its time.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QTextStream>
 #include <map>
 #include <memory>
 
@@ -14,73 +18,151 @@
 
 namespace {
 
-constexpr int kShippedModels = 600;
+const char* const kFiles[] = {"CoreCollection.data", "mdcache.data", "CoreHistory.data"};
 
 const bench::SyntheticCatalog& catalogOfScale(int scale) {
     static std::map<int, std::unique_ptr<bench::SyntheticCatalog>> catalogs;
     auto& catalog = catalogs[scale];
     if (!catalog) {
-        catalog = std::make_unique<bench::SyntheticCatalog>(kShippedModels * scale);
+        catalog = std::make_unique<bench::SyntheticCatalog>(scale);
     }
     return *catalog;
 }
 
-QString resourceFile(int scale, const char* name) {
-    return catalogOfScale(scale).resources() + '/' + name;
-}
-
-void reportBytes(benchmark::State& state, int scale) {
-    const qint64 bytes = QFile(resourceFile(scale, "CoreCollection.data")).size() +
-                         QFile(resourceFile(scale, "mdcache.data")).size();
+void reportBytes(benchmark::State& state, const QString& resources) {
+    qint64 bytes = 0;
+    for (const char* name : kFiles) {
+        bytes += QFile(resources + '/' + name).size();
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
 }
 
-void BM_CatalogAndIndexLoad(benchmark::State& state) {
-    const int scale = static_cast<int>(state.range(0));
-    const QString resources = catalogOfScale(scale).resources();
-    for (auto _ : state) {
-        InfoWindowMethods::CatalogLoader loader(resources);
-        loader.start();
-        loader.wait();
-        benchmark::DoNotOptimize(loader.search());
-    }
-    reportBytes(state, scale);
+// The program keeps what it loads: freeing the documents is no part of a load.
+std::unique_ptr<InfoWindowMethods::CatalogLoader> loadCatalog(const QString& resources) {
+    auto loader = std::make_unique<InfoWindowMethods::CatalogLoader>(resources);
+    loader->start();
+    loader->wait();
+    benchmark::DoNotOptimize(loader->searchTexts());
+    return loader;
 }
 
-// Every line read and deciphered, nothing parsed.
-void BM_RawReadAndDecrypt(benchmark::State& state) {
-    const int scale = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        for (const char* name : {"CoreCollection.data", "mdcache.data"}) {
-            QFile file(resourceFile(scale, name));
-            file.open(QIODevice::ReadOnly);
-            while (!file.atEnd()) {
-                const QByteArray line = file.readLine().chopped(1);
-                benchmark::DoNotOptimize(InfoWindowMethods::VXProcessDB(QString::fromLatin1(line)));
-            }
+// Every file read whole and every enciphered line deciphered, nothing parsed.
+void leanReadAndDecrypt(const QString& resources) {
+    for (const char* name : kFiles) {
+        QFile file(resources + '/' + name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+        if (qstrcmp(name, "CoreHistory.data") == 0) {
+            benchmark::DoNotOptimize(bytes.data());
+            continue;
+        }
+        InfoWindowMethods::CatalogCipher::LineSession session(*InfoWindowMethods::VltxCFR);
+        for (QByteArrayView rest(bytes); !rest.isEmpty();) {
+            const qsizetype end = rest.indexOf('\n');
+            const QByteArrayView line = end < 0 ? rest : rest.first(end);
+            benchmark::DoNotOptimize(session.decipher(line).data());
+            rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
         }
     }
-    reportBytes(state, scale);
+}
+
+// The nanoseconds one run of the work takes.
+qint64 timeWork(const QString& work, const QString& resources) {
+    QElapsedTimer timer;
+    timer.start();
+    if (work == "load") {
+        const auto loaded = loadCatalog(resources);
+        return timer.nsecsElapsed();
+    }
+    leanReadAndDecrypt(resources);
+    return timer.nsecsElapsed();
+}
+
+void BM_WarmCatalogAndIndexLoad(benchmark::State& state) {
+    const QString resources = catalogOfScale(static_cast<int>(state.range(0))).resources();
+    for (auto _ : state) {
+        auto loaded = loadCatalog(resources);
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+    reportBytes(state, resources);
+}
+
+void BM_WarmLeanReadAndDecrypt(benchmark::State& state) {
+    const QString resources = catalogOfScale(static_cast<int>(state.range(0))).resources();
+    for (auto _ : state) {
+        leanReadAndDecrypt(resources);
+    }
+    reportBytes(state, resources);
+}
+
+// The time a fresh process reports for one run of the work.
+void runCold(benchmark::State& state, const char* work) {
+    const QString resources = catalogOfScale(static_cast<int>(state.range(0))).resources();
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--once", work, resources});
+        child.waitForFinished(-1);
+        const qint64 nanoseconds = child.readAllStandardOutput().trimmed().toLongLong();
+        if (child.exitCode() != 0 || nanoseconds <= 0) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(nanoseconds) * 1e-9);
+    }
+    reportBytes(state, resources);
+}
+
+void BM_ColdCatalogAndIndexLoad(benchmark::State& state) {
+    runCold(state, "load");
+}
+
+void BM_ColdLeanReadAndDecrypt(benchmark::State& state) {
+    runCold(state, "lean");
 }
 
 void BM_ShippedCatalogLoad(benchmark::State& state) {
     for (auto _ : state) {
-        InfoWindowMethods::CatalogLoader loader(QString::fromUtf8(VX_SHIPPED_RESOURCES));
-        loader.start();
-        loader.wait();
-        benchmark::DoNotOptimize(loader.search());
+        auto loaded = loadCatalog(QString::fromUtf8(VX_SHIPPED_RESOURCES));
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
     }
 }
 
 BENCHMARK(BM_ShippedCatalogLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CatalogAndIndexLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawReadAndDecrypt)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WarmCatalogAndIndexLoad)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WarmLeanReadAndDecrypt)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColdCatalogAndIndexLoad)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_ColdLeanReadAndDecrypt)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     InfoWindowMethods::CreateCatalogCipher();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == "--once") {
+        QTextStream(stdout) << timeWork(arguments[2], arguments[3]) << '\n';
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,4 +1,4 @@
-// The change-model dialog on a synthetic catalog of about the shipped size (1) and one ten
+// The change-model dialog on a catalog of the shipped shape (1) and one ten
 // times larger (10): filling its candidates from the catalog, and one keystroke of its
 // search (a narrow text and one every hardware model matches).
 #include <benchmark/benchmark.h>
@@ -22,14 +22,12 @@
 
 namespace {
 
-constexpr int kShippedModels = 600;
-const char* const kTexts[] = {"model 12", "synthetic"};
+const char* const kTexts[] = {"macbook pro", "a"};
 
 // A synthetic catalog loaded as the program loads its own.
 class LoadedCatalog {
   public:
-    explicit LoadedCatalog(int scale)
-        : catalog_(kShippedModels * scale), loader_(catalog_.resources()) {
+    explicit LoadedCatalog(int scale) : catalog_(scale), loader_(catalog_.resources()) {
         loader_.start();
         loader_.wait();
         prefs_ = std::make_unique<plist>(folder_.filePath("preferences.plist"));

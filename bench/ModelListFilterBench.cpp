@@ -1,15 +1,18 @@
-// One keystroke in the main window's search field on All Models: the list rebuilt from the
-// search snapshot, for a synthetic catalog of about the shipped size (1) and one ten times
-// larger (10). The second argument picks the text: a narrow one and one every row matches.
+// Keystrokes in the main window's search field on All Models, for a catalog of the shipped
+// shape (1) and one ten times larger (10), on a shown window: the list rebuilt from the
+// search snapshot, laid out and painted. The first keystroke after the list is filled is
+// timed on a fresh window each time; later ones on one window. The second argument picks
+// the text: a narrow one and one that every row matches.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <map>
 #include <memory>
 
 #include "SyntheticCatalog.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "kit/Timer.h"
 #include "mainwindow/MainWindow.h"
 #include "mymodels/UserDataHost.h"
 #include "program/ConnectProgram.h"
@@ -22,84 +25,139 @@
 
 namespace {
 
-constexpr int kShippedModels = 600;
-const char* const kTexts[] = {"model 12", "synthetic"};
+const char* const kTexts[] = {"macbook pro", "a"};
 
-// A main window listing All Models of a synthetic catalog, with its snapshot taken.
-class ListedCatalog {
+// The catalog of one scale, loaded as the program loads it.
+class LoadedCatalog {
   public:
-    explicit ListedCatalog(int scale)
-        : catalog_(kShippedModels * scale), loader_(catalog_.resources()) {
+    explicit LoadedCatalog(int scale)
+        : scale_(scale), catalog_(scale), loader_(catalog_.resources()) {
         loader_.start();
         loader_.wait();
-        prefs_ = std::make_unique<plist>(folder_.filePath("preferences.plist"));
         AppServices& app = appServices();
         app.database = loader_.database();
         app.search = loader_.search();
+        app.searchTexts = loader_.searchTexts();
+    }
+    ~LoadedCatalog() {
+        AppServices& app = appServices();
+        app.database = nullptr;
+        app.search = nullptr;
+        app.searchTexts = nullptr;
+    }
+
+    int scale() const { return scale_; }
+
+  private:
+    int scale_;
+    bench::SyntheticCatalog catalog_;
+    InfoWindowMethods::CatalogLoader loader_;
+};
+
+// A shown main window listing All Models, with its snapshot taken, on fresh preferences
+// and annotations.
+class ListedWindow {
+  public:
+    ListedWindow() {
+        prefs_ = std::make_unique<plist>(folder_.filePath("preferences.plist"));
         store::preferences().open(prefs_.get());
         mymodels::userDataHost().resources =
             std::make_unique<plist>(folder_.filePath("vellotrix.db"));
         window_ = MainWindow::Instance();
-        for (const QString& key : InfoWindowMethods::VXGlobalCategoryList) {
-            window_->VXAddModels(key);
-        }
-        window_->mlist->SortModelsByDate();
-        window_->CreateSearchCopy();
-        window_->clist->addRow(QStringLiteral("All Models"));
-        window_->clist->setSelectedRow(0);
-        warmUp();
+        window_->show();
+        selectAllModels();
+        paint();
     }
 
-    ~ListedCatalog() {
+    ~ListedWindow() {
         delete window_;
-        AppServices& app = appServices();
-        app.database = nullptr;
-        app.search = nullptr;
+        mymodels::userDataHost().resources.reset();
         store::preferences().open(nullptr);
     }
 
-    MainWindow& window() const { return *window_; }
     int rows() const { return window_->SearchCache->rowCount(); }
+    int listed() const { return window_->mlist->rowCount(); }
 
-  private:
-    // The first search of a session reads every listed model's index entry and leaves a
-    // notes entry behind for each; the keystrokes measured come after it.
-    void warmUp() {
-        for (int row = 0; row < rows(); ++row) {
-            window_->VXAddBySmartSearch(window_->SearchCache->cell(row, 4), QStringLiteral("x"));
-        }
+    // One keystroke as the user sees it: the search, then layout and paint.
+    void type(const QString& text) {
+        window_->SearchStart(text);
+        paint();
     }
 
-    bench::SyntheticCatalog catalog_;
-    InfoWindowMethods::CatalogLoader loader_;
+  private:
+    // The sidebar's All Models row, loaded at once as its timer would load it.
+    void selectAllModels() {
+        kit::ListBox& sidebar = *window_->clist;
+        for (int row = 0; row < sidebar.rowCount(); ++row) {
+            if (sidebar.cell(row, 0) == QLatin1String("All Models")) {
+                sidebar.setSelectedRow(row);
+            }
+        }
+        window_->UpdateCategories->setMode(kit::Timer::Mode::Off);
+        window_->UpdateCategories_Action();
+    }
+
+    void paint() {
+        QCoreApplication::sendPostedEvents();
+        window_->repaint();
+    }
+
     QTemporaryDir folder_;
     std::unique_ptr<plist> prefs_;
     MainWindow* window_ = nullptr;
 };
 
-ListedCatalog& listedCatalog(int scale) {
-    static std::map<int, std::unique_ptr<ListedCatalog>> catalogs;
-    if (catalogs.count(scale) == 0) {
-        catalogs.clear();
-        catalogs[scale] = std::make_unique<ListedCatalog>(scale);
+// One catalog and one window at a time; main() ends both while the application lives.
+std::unique_ptr<ListedWindow> listedWindow;
+std::unique_ptr<LoadedCatalog> loadedCatalog;
+
+void loadScale(int scale) {
+    if (!loadedCatalog || loadedCatalog->scale() != scale) {
+        listedWindow.reset();
+        loadedCatalog.reset();
+        loadedCatalog = std::make_unique<LoadedCatalog>(scale);
     }
-    return *catalogs[scale];
 }
 
-void BM_SearchKeystroke(benchmark::State& state) {
-    ListedCatalog& listed = listedCatalog(static_cast<int>(state.range(0)));
+void report(benchmark::State& state) {
+    state.counters["rows"] = listedWindow->rows();
+    state.counters["matches"] = listedWindow->listed();
+}
+
+void BM_FirstKeystroke(benchmark::State& state) {
+    loadScale(static_cast<int>(state.range(0)));
     const QString text = QString::fromLatin1(kTexts[state.range(1)]);
-    MainWindow& window = listed.window();
     for (auto _ : state) {
-        window.SearchStart(text);
-        benchmark::DoNotOptimize(window.mlist->rowCount());
+        listedWindow.reset();
+        listedWindow = std::make_unique<ListedWindow>();
+        QElapsedTimer timer;
+        timer.start();
+        listedWindow->type(text);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
     }
-    state.counters["rows"] = listed.rows();
-    state.counters["matches"] = window.mlist->rowCount();
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * listed.rows());
+    report(state);
 }
 
-BENCHMARK(BM_SearchKeystroke)
+void BM_LaterKeystroke(benchmark::State& state) {
+    loadScale(static_cast<int>(state.range(0)));
+    if (!listedWindow) {
+        listedWindow = std::make_unique<ListedWindow>();
+    }
+    const QString text = QString::fromLatin1(kTexts[state.range(1)]);
+    listedWindow->type(text);
+    for (auto _ : state) {
+        listedWindow->type(text);
+    }
+    report(state);
+}
+
+BENCHMARK(BM_FirstKeystroke)
+    ->ArgsProduct({{1, 10}, {0, 1}})
+    ->ArgNames({"scale", "text"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_LaterKeystroke)
     ->ArgsProduct({{1, 10}, {0, 1}})
     ->ArgNames({"scale", "text"})
     ->Unit(benchmark::kMillisecond)
@@ -119,5 +177,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    listedWindow.reset();
+    loadedCatalog.reset();
     return 0;
 }

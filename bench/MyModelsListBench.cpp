@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "SyntheticCatalog.h"
-#include "mainwindow/MainWindow.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
+#include "mainwindow/MainWindow.h"
 #include "mymodels/SQLDateTime.h"
 #include "mymodels/UserDataHost.h"
 #include "mymodels/VXUserData.h"
@@ -27,15 +27,13 @@
 
 namespace {
 
-constexpr int kShippedModels = 250;
 constexpr int kEntries = 10'000;
 const char* const kMyModelsRows[] = {"My Models", "Recents", "In Warranty", "Mac"};
 
 // A main window on a synthetic catalog, with empty preferences and annotations.
 class CatalogWindow {
   public:
-    explicit CatalogWindow(int scale)
-        : catalog_(kShippedModels * scale), loader_(catalog_.resources()) {
+    explicit CatalogWindow(int scale) : catalog_(scale), loader_(catalog_.resources()) {
         loader_.start();
         loader_.wait();
         prefs_ = std::make_unique<plist>(folder_.filePath("preferences.plist"));
@@ -161,7 +159,7 @@ void BM_SmartCategory(benchmark::State& state) {
             condition->SetString(QStringLiteral("Type"), type);
             condition->SetString(QStringLiteral("SearchString"), search);
         };
-        add("Specification12", "Contains", "model 1");
+        add("Display", "Contains", "inch");
         add("ModelName", "Does not contain", "2011");
         add("ColorLabel", "ColorLabel", "");
         conditions->index(2)->SetInteger(QStringLiteral("ColorLabelSelection"), 1);
@@ -176,7 +174,7 @@ void BM_SmartCategory(benchmark::State& state) {
         window.mlist->SortModelsByDate();
         benchmark::DoNotOptimize(window.mlist->rowCount());
     }
-    state.counters["models"] = kShippedModels * 10;
+    state.counters["models"] = static_cast<double>(catalog.modelUUIDs().size());
     state.counters["matches"] = window.mlist->rowCount();
 }
 

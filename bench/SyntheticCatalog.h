@@ -5,16 +5,18 @@
 
 namespace bench {
 
-// A catalog source of `models` generated records spread over every category, built
-// into a Resources folder that lives as long as the object.
+// The shipped catalog's sources with every model record repeated `scale` times, built into
+// a Resources folder that lives as long as the object. The copies keep the shipped records'
+// keys, types and text sizes; only their UUIDs and names differ. Scale 1 is the shipped
+// catalog itself.
 class SyntheticCatalog {
   public:
-    explicit SyntheticCatalog(int models);
+    explicit SyntheticCatalog(int scale);
 
     QString resources() const { return folder_.filePath("Resources"); }
 
   private:
-    void writeSource(int models) const;
+    void writeSource(int scale) const;
 
     QTemporaryDir folder_;
 };

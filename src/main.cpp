@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "kit/HTMLView.h"
 #include "program/ConnectProgram.h"
+#include "program/StartupProbe.h"
 
 int main(int argc, char* argv[]) {
     kit::HTMLView::registerLinkScheme("vltx");
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     app::SingleInstance instance;
     instance.listen();
     program::ConnectProgram(instance);
+    program::InstallStartupProbe();
     QMetaObject::invokeMethod(&application, &Application::Event_Open, Qt::QueuedConnection);
     if (!request.isEmpty()) {
         QMetaObject::invokeMethod(

@@ -11,6 +11,7 @@
 #include "shell/AlertDialogs.h"
 #include "store/AppServices.h"
 #include "store/Preferences.h"
+#include "store/SearchTexts.h"
 #include "store/plist.h"
 
 namespace {
@@ -19,6 +20,7 @@ void clearSharedDocuments() {
     AppServices& services = appServices();
     services.database = nullptr;
     services.search = nullptr;
+    services.searchTexts = nullptr;
     services.history = nullptr;
     services.DatabaseReady = false;
     store::preferences().open(nullptr);

@@ -26,6 +26,10 @@ class Timer;
 class Window;
 }  // namespace kit
 
+namespace store {
+class SearchTexts;
+}  // namespace store
+
 // The application object. It owns the open documents, the readiness flags and the page
 // template, runs the start-up sequence, loads the catalog on worker threads, and saves
 // the user's state when the program quits. Everything reaches it through App().
@@ -166,6 +170,7 @@ class Application : public QApplication {
     std::atomic<bool>& DatabaseReady;
     QString compareTemplate;
     std::unique_ptr<plist> search;
+    std::unique_ptr<store::SearchTexts> searchTexts;
     std::atomic<bool> IsSearchAvailable = false;
     int MyModelCancelCloseAction = 0;
     int ScriptType = 0;
@@ -197,6 +202,7 @@ class Application : public QApplication {
     void runQuitSaves();
     void disableCommandsWithoutWindow(MenuBar& bar);
 
+    int listIconSide_ = 0;  // the list icons the catalog thread decodes ahead
     std::thread databaseThread_;
     std::thread searchCacheThread_;
     bool startupCompleted_ = false;

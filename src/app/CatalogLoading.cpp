@@ -12,8 +12,11 @@
 #include "kit/WindowList.h"
 #include "platform/Folders.h"
 #include "seams/Seams.h"
+#include "shell/ModelIconPrefetch.h"
 #include "store/AppServices.h"
+#include "store/CatalogCategories.h"
 #include "store/LineDecipher.h"
+#include "store/SearchTexts.h"
 #include "store/plist.h"
 
 namespace {
@@ -41,6 +44,20 @@ bool carriesThisBuildsIdentity(plist& catalog) {
                             Qt::CaseInsensitive) == 0;
 }
 
+// The list icon names of every catalog model, read before the catalog is handed over.
+QStringList listIconNames(const plist& catalog) {
+    QStringList names;
+    for (const QString& category : InfoWindowMethods::VXGlobalCategoryList) {
+        const plistDict* records = catalog.root()->FindChild(category);
+        for (qint64 i = 0; records != nullptr && i < records->count(); ++i) {
+            if (const plistDict* record = records->FindChild(QString::number(i))) {
+                names.append(record->ReadText(QStringLiteral("AppleFileIcon")));
+            }
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 void Application::CoreController() {
@@ -59,6 +76,7 @@ void Application::CoreController() {
         appServices().history = history.get();
     }
     const bool accepted = carriesThisBuildsIdentity(*catalog);
+    const QStringList iconNames = listIconNames(*catalog);
     database = std::move(catalog);
     appServices().database = database.get();
     if (accepted) {
@@ -72,6 +90,7 @@ void Application::CoreController() {
             Event_UnhandledException(QStringLiteral("search thread: ") + *failure);
         }
     });
+    InterfaceMethods::modelIconPrefetch().decode(iconNames, listIconSide_);
 }
 
 void Application::SearchController() {
@@ -84,6 +103,8 @@ void Application::SearchController() {
     if (!index) {
         return;
     }
+    searchTexts = std::make_unique<store::SearchTexts>(*index);
+    appServices().searchTexts = searchTexts.get();
     search = std::move(index);
     appServices().search = search.get();
     IsSearchAvailable.store(true, std::memory_order_release);

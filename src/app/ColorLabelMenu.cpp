@@ -116,9 +116,7 @@ void Application::SaveLabelMenu() {
         root->AddArray(kColorLabels);
     }
     plistDict* labels = root->child(kColorLabels);
-    while (labels->count() > 0) {
-        labels->Remove(qint64(0));
-    }
+    labels->RemoveAll();
     const MenuItem* submenu = bar.findItem(kSubmenu);
     for (int position = 0; submenu != nullptr && position < submenu->count(); ++position) {
         labels->AppendDict();

@@ -37,9 +37,7 @@ void dropOldest(plistDict* root, plistDict* history) {
     for (qint64 i = 1; i < history->count(); ++i) {
         history->Copy(QString::number(i), temp);
     }
-    while (history->count() > 0) {
-        history->Remove(qint64{0});
-    }
+    history->RemoveAll();
     for (qint64 i = 0; i < temp->count(); ++i) {
         temp->Copy(QString::number(i), history);
     }

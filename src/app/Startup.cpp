@@ -17,6 +17,7 @@
 #include "shell/AlertDialogs.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
+#include "shell/ModelIconPrefetch.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
@@ -77,6 +78,7 @@ void Application::InitializePlist() {
     InfoWindowMethods::GetMachineID();
     InfoWindowMethods::ModelIconCache.clear();
     InfoWindowMethods::VXLoadAllCategories();
+    listIconSide_ = InterfaceMethods::ModelIconSide();
     databaseThread_ = std::thread([this] {
         if (const auto failure = app::runGuarded([this] { CoreController(); })) {
             Event_UnhandledException(QStringLiteral("catalog thread: ") + *failure);

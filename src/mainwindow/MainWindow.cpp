@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include <QShowEvent>
+
 #include "kit/ElidingLabel.h"
 #include "kit/Fonts.h"
 
@@ -307,6 +309,17 @@ void MainWindow::runOpenSteps() {
     TopDivider_Open();
     imSplitter1->Event_Open();
     Event_Open();
+}
+
+// A window about to show an empty list while its fill is armed runs the fill at once, so
+// the first paint shows the filled list.
+void MainWindow::showEvent(QShowEvent* event) {
+    kit::Window::showEvent(event);
+    if (!event->spontaneous() && mlist->rowCount() == 0 &&
+        UpdateCategories->mode() != kit::Timer::Mode::Off) {
+        UpdateCategories->setMode(kit::Timer::Mode::Off);
+        UpdateCategories_Action();
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

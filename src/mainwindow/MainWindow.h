@@ -209,6 +209,7 @@ class MainWindow : public kit::Window {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     MainWindow();

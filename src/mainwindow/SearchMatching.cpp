@@ -1,5 +1,6 @@
 #include "mainwindow/SearchMatching.h"
 
+#include "store/AppServices.h"
 #include "store/plist.h"
 #include "store/plistText.h"
 
@@ -19,6 +20,12 @@ const IndexTexts::Texts& IndexTexts::of(plist* searchIndex, const QString& model
     if (searchIndex != document_) {
         texts_.clear();
         document_ = searchIndex;
+    }
+    const store::SearchTexts* made = appServices().searchTexts;
+    if (made != nullptr && made->index() == searchIndex) {
+        if (const Texts* texts = made->find(modelUUID)) {
+            return *texts;
+        }
     }
     auto found = texts_.constFind(modelUUID);
     if (found != texts_.constEnd()) {

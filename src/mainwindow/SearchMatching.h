@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "store/SearchTexts.h"
+
 class plist;
 class plistDict;
 
@@ -16,14 +18,12 @@ namespace SearchMatching {
 std::optional<QString> SerialEnding(const QString& text);
 
 // What the search index holds for a model: its searchable text and its model codes,
-// case-folded. The index is read-only, so each model's texts are read once, through the
-// getters (which leave a missing entry behind in memory), and kept.
+// case-folded. The texts made with the index on the loader thread are used as they are;
+// any other model's texts are read once, through the getters (which leave a missing entry
+// behind in memory), and kept.
 class IndexTexts {
   public:
-    struct Texts {
-        QString search;
-        QString modelCode;
-    };
+    using Texts = store::SearchTexts::Texts;
 
     const Texts& of(plist* searchIndex, const QString& modelUUID);
 

@@ -202,9 +202,7 @@ void ViewOptions::ReOrderSmartCategories() {
             source->Copy(QString::number(i), scratch);
         }
     }
-    while (source->count() > 0) {
-        source->Remove(qint64(0));
-    }
+    source->RemoveAll();
     for (qint64 i = 0; i < scratch->count(); ++i) {
         scratch->Copy(QString::number(i), source);
     }

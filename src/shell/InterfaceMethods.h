@@ -57,9 +57,9 @@ QColor ApplyMWLabels(int label, const QString& part);
 // nothing. With post, announces an appearance change (Notifications()) whatever the style.
 void SetAppAppearance(bool post);
 
-// The list icon of a model at the size that ModelIconPreviewSize chooses (40 points from
-// Models128 for "Large", else 16 points from Models32), cached by icon name. A missing
-// picture gives VellotrixIconLarge, uncached.
+// The list icon of a model at the size that ModelIconPreviewSize chooses (40 points for
+// "Large", else 16 points), made from the ready-made picture size nearest it and cached by
+// icon name. A missing picture gives VellotrixIconLarge; the cache remembers the miss.
 QPixmap VXGetModelPreviewIcon(const QString& iconName);
 // The large list icon whatever the preference says; it uses the cache only while the
 // preference is "Large".

@@ -2,11 +2,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <optional>
 
 #include "platform/Folders.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
+#include "shell/ModelIconPrefetch.h"
 #include "shell/ResourcePictures.h"
 #include "store/Preferences.h"
 #include "store/plistText.h"
@@ -14,13 +16,16 @@
 namespace InterfaceMethods {
 namespace {
 
-struct IconSize {
-    int side;  // in points; the picture has twice as many pixels
+constexpr int kLargeSide = 40;  // in points; the picture has twice as many pixels
+constexpr int kSmallSide = 16;
+
+struct ReadyMadeSize {
+    int pixels;
     const char* folder;
 };
 
-constexpr IconSize largeIcon{40, "Models128"};
-constexpr IconSize smallIcon{16, "Models32"};
+constexpr std::array<ReadyMadeSize, 3> kReadyMadeSizes{
+    {{32, "Models32"}, {64, "Models64"}, {128, "Models128"}}};
 
 bool largeIconsChosen() {
     return plistText::EqualsIgnoringCase(
@@ -35,65 +40,91 @@ bool isPlainFileName(const QString& name) {
            !name.contains(QLatin1Char('\\')) && !name.contains(QStringLiteral(".."));
 }
 
-// The icon file drawn, smoothly, into a transparent square of 2 × side pixels shown at side
-// points; nothing when the file is missing or no picture.
-std::optional<QPixmap> drawnIcon(const QString& iconName, const IconSize& size) {
-    if (!isPlainFileName(iconName)) {
-        return std::nullopt;
+// The icon's file in the ready-made size nearest the picture's pixels; a larger one wins a
+// tie. Empty when no size has the file.
+QString nearestIconFile(const QString& iconName, int pixels) {
+    std::array<ReadyMadeSize, 3> sizes = kReadyMadeSizes;
+    std::stable_sort(sizes.begin(), sizes.end(), [pixels](const auto& a, const auto& b) {
+        const int da = std::abs(a.pixels - pixels);
+        const int db = std::abs(b.pixels - pixels);
+        return da != db ? da < db : a.pixels > b.pixels;
+    });
+    const QDir images(QDir(platform::Folders::resources()).filePath(QStringLiteral("Images")));
+    for (const ReadyMadeSize& size : sizes) {
+        const QString file = images.filePath(QLatin1String(size.folder) + u'/' + iconName);
+        if (QFileInfo(file).isFile()) {
+            return file;
+        }
     }
-    const QString file = QDir(platform::Folders::resources())
-                             .filePath(QStringLiteral("Images/") + QLatin1String(size.folder) +
-                                       QLatin1Char('/') + iconName);
-    if (!QFileInfo(file).isFile()) {
-        return std::nullopt;
-    }
-    const QImage source(file);
-    if (source.isNull()) {
-        return std::nullopt;
-    }
-    QImage square(2 * size.side, 2 * size.side, QImage::Format_ARGB32_Premultiplied);
-    square.fill(Qt::transparent);
-    QPainter painter(&square);
-    painter.scale(2, 2);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, size.side, size.side), source);
-    painter.end();
-    QPixmap picture = QPixmap::fromImage(square);
+    return {};
+}
+
+QPixmap pictureOf(const QImage& image) {
+    QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(2);
     return picture;
 }
 
 }  // namespace
 
+int ModelIconSide() {
+    return largeIconsChosen() ? kLargeSide : kSmallSide;
+}
+
+// The icon file drawn, smoothly, into a transparent square of 2 × side pixels; a file of
+// that size already is taken as it is. A null image when the file is missing or no picture.
+QImage DecodeModelIcon(const QString& iconName, int side) {
+    if (!isPlainFileName(iconName)) {
+        return {};
+    }
+    const int pixels = 2 * side;
+    const QString file = nearestIconFile(iconName, pixels);
+    if (file.isEmpty()) {
+        return {};
+    }
+    QImage source(file);
+    if (source.isNull()) {
+        return {};
+    }
+    if (source.width() == pixels && source.height() == pixels) {
+        return source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QImage square(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, pixels, pixels), source);
+    painter.end();
+    return square;
+}
+
 QPixmap VXGetModelPreviewIcon(const QString& iconName) {
-    if (const std::optional<QPixmap> cached = InfoWindowMethods::ModelIconCache.find(iconName)) {
+    PictureCache& cache = InfoWindowMethods::ModelIconCache;
+    if (const std::optional<QPixmap> cached = cache.find(iconName)) {
         return *cached;
     }
-    const std::optional<QPixmap> picture =
-        drawnIcon(iconName, largeIconsChosen() ? largeIcon : smallIcon);
-    if (!picture) {
+    if (cache.isMissing(iconName)) {
         return VellotrixIconLarge();
     }
-    InfoWindowMethods::ModelIconCache.insert(iconName, *picture);
-    return *picture;
+    const int side = ModelIconSide();
+    std::optional<QImage> decoded = modelIconPrefetch().take(iconName, side);
+    const QImage image = decoded ? *decoded : DecodeModelIcon(iconName, side);
+    if (image.isNull()) {
+        cache.insertMissing(iconName);
+        return VellotrixIconLarge();
+    }
+    const QPixmap picture = pictureOf(image);
+    cache.insert(iconName, picture);
+    return picture;
 }
 
 QPixmap VXGetModelPreviewIconLarge(const QString& iconName) {
     if (largeIconsChosen()) {
-        if (const std::optional<QPixmap> cached =
-                InfoWindowMethods::ModelIconCache.find(iconName)) {
-            return *cached;
-        }
+        return VXGetModelPreviewIcon(iconName);
     }
-    const std::optional<QPixmap> picture = drawnIcon(iconName, largeIcon);
-    if (!picture) {
-        return VellotrixIconLarge();
-    }
-    if (largeIconsChosen()) {
-        InfoWindowMethods::ModelIconCache.insert(iconName, *picture);
-    }
-    return *picture;
+    const QImage image = DecodeModelIcon(iconName, kLargeSide);
+    return image.isNull() ? VellotrixIconLarge() : pictureOf(image);
 }
 
 }  // namespace InterfaceMethods

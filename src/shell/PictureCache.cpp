@@ -15,3 +15,11 @@ void PictureCache::insert(const QString& name, const QPixmap& picture) {
 bool PictureCache::contains(const QString& name) const {
     return pictures_.contains(name.toCaseFolded());
 }
+
+void PictureCache::insertMissing(const QString& name) {
+    missing_.insert(name.toCaseFolded());
+}
+
+bool PictureCache::isMissing(const QString& name) const {
+    return missing_.contains(name.toCaseFolded());
+}

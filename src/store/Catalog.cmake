@@ -11,6 +11,7 @@ vx_add_library(vx_catalog
   PlainFileName.cpp
   PriceCurrency.cpp
   RememberedState.cpp
+  SearchTexts.cpp
   TriviaTable.cpp
 )
 target_link_libraries(vx_catalog PUBLIC vx_store vx_seams vx_platform_core vx_build_settings Qt6::Core

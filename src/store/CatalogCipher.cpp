@@ -36,9 +36,34 @@ constexpr std::array<signed char, 128> kHexDigits = [] {
     return digits;
 }();
 
-int hexDigitValue(QChar character) {
-    const char16_t c = character.unicode();
+char16_t codeUnit(QChar c) {
+    return c.unicode();
+}
+
+char16_t codeUnit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+int hexDigitValue(char16_t c) {
     return c < kHexDigits.size() ? kHexDigits[c] : -1;
+}
+
+template <typename Text>
+bool decodeHex(Text text, QByteArray& bytes) {
+    if (text.size() % 2 != 0) {
+        return false;
+    }
+    bytes.resize(text.size() / 2);
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int high = hexDigitValue(codeUnit(text[2 * i]));
+        const int low = hexDigitValue(codeUnit(text[2 * i + 1]));
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        out[i] = static_cast<char>(high * 16 + low);
+    }
+    return true;
 }
 
 }  // namespace
@@ -79,6 +104,45 @@ QByteArray CatalogCipher::decipher(const QByteArray& cipherText) const {
     return plain;
 }
 
+CatalogCipher::LineSession::LineSession(const CatalogCipher& cipher)
+    : context_(EVP_CIPHER_CTX_new()) {
+    if (!context_ ||
+        EVP_DecryptInit_ex2(context_, cipher.algorithm_,
+                            reinterpret_cast<const unsigned char*>(cipher.key_.constData()),
+                            kZeroBlock.data(), nullptr) != 1) {
+        EVP_CIPHER_CTX_free(context_);
+        throw VXError("The catalog cipher could not be initialised");
+    }
+}
+
+CatalogCipher::LineSession::~LineSession() {
+    EVP_CIPHER_CTX_free(context_);
+}
+
+// The key stays set up in the context; each line starts again from the zero block.
+QByteArrayView CatalogCipher::LineSession::decipher(QByteArrayView line) {
+    if (line.isEmpty()) {
+        return {};
+    }
+    if (!decodeHex(line, cipherText_)) {
+        throw VXError("A catalog line is not hexadecimal text");
+    }
+    if (plain_.size() < cipherText_.size() + kBlockSize) {
+        plain_.resize(cipherText_.size() + kBlockSize);
+    }
+    auto* output = reinterpret_cast<unsigned char*>(plain_.data());
+    int written = 0;
+    int last = 0;
+    if (EVP_DecryptInit_ex2(context_, nullptr, nullptr, kZeroBlock.data(), nullptr) != 1 ||
+        EVP_DecryptUpdate(context_, output, &written,
+                          reinterpret_cast<const unsigned char*>(cipherText_.constData()),
+                          static_cast<int>(cipherText_.size())) != 1 ||
+        EVP_DecryptFinal_ex(context_, output + written, &last) != 1) {
+        throw VXError("A catalog line could not be deciphered");
+    }
+    return QByteArrayView(plain_).first(written + last);
+}
+
 QByteArray CatalogKey() {
     return QByteArray(build_settings::kCatalogKeyText) +
            QByteArray::number(build_settings::kCatalogKeyNumber);
@@ -86,24 +150,14 @@ QByteArray CatalogKey() {
 
 void CreateCatalogCipher() {
     VltxCFR = std::make_shared<const CatalogCipher>(CatalogKey());
-    store::setLineDecipher(VXProcessDB);
+    store::setLineDecipherSessions([cipher = VltxCFR]() -> store::LineDecipherSession {
+        auto session = std::make_shared<CatalogCipher::LineSession>(*cipher);
+        return [session](QByteArrayView line) { return session->decipher(line); };
+    });
 }
 
 bool DecodeHexText(QStringView text, QByteArray& bytes) {
-    if (text.size() % 2 != 0) {
-        return false;
-    }
-    bytes.resize(text.size() / 2);
-    char* out = bytes.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const int high = hexDigitValue(text[2 * i]);
-        const int low = hexDigitValue(text[2 * i + 1]);
-        if (high < 0 || low < 0) {
-            return false;
-        }
-        out[i] = static_cast<char>(high * 16 + low);
-    }
-    return true;
+    return decodeHex(text, bytes);
 }
 
 QString VXProcessDB(const QString& line) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 using evp_cipher_st = struct evp_cipher_st;
+using evp_cipher_ctx_st = struct evp_cipher_ctx_st;
 
 namespace InfoWindowMethods {
 
@@ -20,6 +21,25 @@ class CatalogCipher {
 
     // Raises VXError when the text is not a whole number of blocks or its padding is bad.
     QByteArray decipher(const QByteArray& cipherText) const;
+
+    // Deciphers stored lines one after another with a single cipher context; one per load,
+    // never shared between threads.
+    class LineSession {
+      public:
+        explicit LineSession(const CatalogCipher& cipher);
+        ~LineSession();
+        LineSession(const LineSession&) = delete;
+        LineSession& operator=(const LineSession&) = delete;
+
+        // The plain bytes of a stored line of hexadecimal text, valid until the next call;
+        // an empty line stays empty. Raises VXError as VXProcessDB does.
+        QByteArrayView decipher(QByteArrayView line);
+
+      private:
+        evp_cipher_ctx_st* context_;
+        QByteArray cipherText_;
+        QByteArray plain_;
+    };
 
   private:
     QByteArray key_;

@@ -7,6 +7,7 @@
 
 #include "BuildSettings.h"
 #include "store/LineDecipher.h"
+#include "store/SearchTexts.h"
 #include "store/VXError.h"
 #include "store/plist.h"
 
@@ -81,6 +82,7 @@ void CatalogLoader::SearchController() {
         return;
     }
     search_ = std::make_unique<plist>(searchPath);
+    searchTexts_ = std::make_unique<store::SearchTexts>(*search_);
     searchAvailable_.store(true, std::memory_order_release);
 }
 

@@ -6,6 +6,9 @@
 #include <thread>
 
 class plist;
+namespace store {
+class SearchTexts;
+}
 
 namespace InfoWindowMethods {
 
@@ -34,6 +37,7 @@ class CatalogLoader {
     plist* database() const { return database_.get(); }
     plist* history() const { return history_.get(); }
     plist* search() const { return search_.get(); }
+    const store::SearchTexts* searchTexts() const { return searchTexts_.get(); }
 
   private:
     void CoreController();
@@ -45,6 +49,7 @@ class CatalogLoader {
     std::unique_ptr<plist> database_;
     std::unique_ptr<plist> history_;
     std::unique_ptr<plist> search_;
+    std::unique_ptr<store::SearchTexts> searchTexts_;
     std::atomic<bool> databaseReady_ = false;
     std::atomic<bool> searchAvailable_ = false;
     std::thread catalogThread_;

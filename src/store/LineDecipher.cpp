@@ -8,23 +8,36 @@
 namespace store {
 namespace {
 
-LineDecipher& registeredDecipher() {
-    static LineDecipher decipher;
-    return decipher;
+LineDecipherSessions& registeredSessions() {
+    static LineDecipherSessions sessions;
+    return sessions;
 }
 
 }  // namespace
 
 void setLineDecipher(LineDecipher decipher) {
-    registeredDecipher() = std::move(decipher);
+    if (!decipher) {
+        registeredSessions() = nullptr;
+        return;
+    }
+    registeredSessions() = [decipher] {
+        return [decipher, plain = QByteArray()](QByteArrayView line) mutable {
+            plain = decipher(QString::fromLatin1(line)).toUtf8();
+            return QByteArrayView(plain);
+        };
+    };
 }
 
-QString decipherLine(const QString& line) {
-    const LineDecipher& decipher = registeredDecipher();
-    if (!decipher) {
+void setLineDecipherSessions(LineDecipherSessions sessions) {
+    registeredSessions() = std::move(sessions);
+}
+
+LineDecipherSession newLineDecipherSession() {
+    const LineDecipherSessions& sessions = registeredSessions();
+    if (!sessions) {
         throw VXError(QStringLiteral("No decipher routine for the catalog files"));
     }
-    return decipher(line);
+    return sessions();
 }
 
 bool isEncipheredFile(const QString& path) {

@@ -17,12 +17,6 @@ plistDict* preferenceArray(const QString& key) {
     return store::preferences().child(key);
 }
 
-void removeAllElements(plistDict* array) {
-    while (array->count() > 0) {
-        array->Remove(qint64{0});
-    }
-}
-
 void loadRecentSearches() {
     plistDict* recents = preferenceArray(QStringLiteral("RecentSearches"));
     if (recents == nullptr) {
@@ -38,7 +32,7 @@ void saveRecentSearches() {
     if (recents == nullptr) {
         return;
     }
-    removeAllElements(recents);
+    recents->RemoveAll();
     for (const QString& text : SearchRecentStrings) {
         recents->AppendString(text);
     }
@@ -63,7 +57,7 @@ void IWSaveState() {
     if (openWindows == nullptr) {
         return;
     }
-    removeAllElements(openWindows);
+    openWindows->RemoveAll();
     for (const seams::OpenWindowState& window : seams::registry().OpenWindows()) {
         if (window.markerRgb != kModelWindowMarker) {
             continue;

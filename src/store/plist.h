@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "store/plistDict.h"
 
@@ -73,6 +74,11 @@ class plist {
     void writeDocument(store::LineWriter& writer) const;
     bool saveBinary();
     bool ReadStructure(plistDict* node, const QString& text, const QString& mode);
+    bool searchNode(plistDict* node, const QString& text, const QString& mode, size_t depth,
+                    bool resuming);
+    // A change to the tree: the next FindNext walks from the root again.
+    void treeChanged() { resumable_ = false; }
+    friend class plistDict;
 
     std::unique_ptr<plistDict> root_;
     bool error_ = false;
@@ -87,4 +93,7 @@ class plist {
     QString foundValue_;
     QString foundType_;
     QString lastSearch_;
+    std::vector<size_t> hitPath_;   // the last hit's entry position on each level
+    std::vector<size_t> walkPath_;  // the walk's place, level by level
+    bool resumable_ = false;
 };

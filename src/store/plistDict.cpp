@@ -1,5 +1,8 @@
 #include "store/plistDict.h"
 
+#include <string>
+#include <string_view>
+
 #include "store/TypeNames.h"
 #include "store/VXError.h"
 #include "store/plist.h"
@@ -49,8 +52,44 @@ QString plistDict::fold(const QString& key) {
     return folded;
 }
 
+size_t plistDict::hashOf(const QString& folded) {
+    return std::hash<std::u16string_view>{}(std::u16string_view(
+        reinterpret_cast<const char16_t*>(folded.constData()), static_cast<size_t>(folded.size())));
+}
+
+plistDict::FoldedKey plistDict::foldedKey(const QString& key) {
+    QString folded = fold(key);
+    const size_t hash = hashOf(folded);
+    return {std::move(folded), hash};
+}
+
+// The folded key for one lookup. An ASCII key with capitals is folded into a buffer of the
+// thread, so looking a key up allocates nothing.
+plistDict::FoldedKey plistDict::lookupKey(const QString& key) {
+    thread_local std::u16string buffer;
+    bool hasUpper = false;
+    for (const QChar c : key) {
+        if (c.unicode() >= 0x80) {
+            return foldedKey(key);
+        }
+        hasUpper = hasUpper || (c.unicode() >= u'A' && c.unicode() <= u'Z');
+    }
+    if (!hasUpper) {
+        return {key, hashOf(key)};
+    }
+    buffer.assign(reinterpret_cast<const char16_t*>(key.constData()), size_t(key.size()));
+    for (char16_t& unit : buffer) {
+        if (unit >= u'A' && unit <= u'Z') {
+            unit = char16_t(unit + (u'a' - u'A'));
+        }
+    }
+    const QString folded =
+        QString::fromRawData(reinterpret_cast<const QChar*>(buffer.data()), key.size());
+    return {folded, hashOf(folded)};
+}
+
 qsizetype plistDict::position(const QString& key) const {
-    return positions_.value(fold(key), -1);
+    return positions_.value(lookupKey(key), -1);
 }
 
 plistDict::Entry* plistDict::entry(const QString& key) {
@@ -63,28 +102,39 @@ const plistDict::Entry* plistDict::entry(const QString& key) const {
     return at < 0 ? nullptr : &entries_[static_cast<size_t>(at)];
 }
 
+void plistDict::treeChanged() {
+    if (rootClass_) {
+        rootClass_->treeChanged();
+    }
+}
+
 plistDict::Entry& plistDict::insertEntry(const QString& key) {
+    treeChanged();
     Entry& added = entries_.emplace_back();
     added.key = key;
     added.folded = fold(key);
-    positions_.insert(added.folded, static_cast<qsizetype>(entries_.size()) - 1);
+    added.hash = hashOf(added.folded);
+    positions_.insert(foldedKey(added), static_cast<qsizetype>(entries_.size()) - 1);
     return added;
 }
 
 void plistDict::eraseEntry(qsizetype at) {
-    positions_.remove(entries_[static_cast<size_t>(at)].folded);
+    treeChanged();
+    positions_.remove(foldedKey(entries_[static_cast<size_t>(at)]));
     entries_.erase(entries_.begin() + at);
     for (auto i = static_cast<size_t>(at); i < entries_.size(); ++i) {
-        positions_[entries_[i].folded] = static_cast<qsizetype>(i);
+        positions_[foldedKey(entries_[i])] = static_cast<qsizetype>(i);
     }
 }
 
 void plistDict::renameEntry(qsizetype at, const QString& newKey) {
+    treeChanged();
     Entry& renamed = entries_[static_cast<size_t>(at)];
-    positions_.remove(renamed.folded);
+    positions_.remove(foldedKey(renamed));
     renamed.key = newKey;
     renamed.folded = fold(newKey);
-    positions_.insert(renamed.folded, at);
+    renamed.hash = hashOf(renamed.folded);
+    positions_.insert(foldedKey(renamed), at);
     if (renamed.node) {
         renamed.node->name_ = newKey;
     }
@@ -108,7 +158,7 @@ plistDict* plistDict::makeChild(const QString& key, bool array) {
 
 QString plistDict::nextElementKey() const {
     qint64 next = count();
-    while (positions_.contains(QString::number(next))) {
+    while (positions_.contains(lookupKey(QString::number(next)))) {
         ++next;
     }
     return QString::number(next);
@@ -139,7 +189,7 @@ qint64 plistDict::count() const {
 }
 
 bool plistDict::Exists(const QString& key) const {
-    return positions_.contains(fold(key));
+    return positions_.contains(lookupKey(key));
 }
 
 // One lookup when the key is there: values are read far more often than they are added.
@@ -262,6 +312,7 @@ bool plistDict::SearchMark(const QString& key) const {
 }
 
 void plistDict::SetSearchMark(const QString& key, bool mark) {
+    treeChanged();
     searched_.insert(fold(key), mark);
 }
 
@@ -280,12 +331,14 @@ QString plistDict::AbsolutePath() {
 // The reader hands over a node's entries once the node is read: no type checks, a key
 // read twice keeps its first place and takes the later value, and no search marks.
 void plistDict::adoptReadEntries(std::vector<Entry>& read) {
+    treeChanged();
     entries_.reserve(entries_.size() + read.size());
     positions_.reserve(static_cast<qsizetype>(entries_.size() + read.size()));
     for (Entry& item : read) {
-        const auto known = positions_.constFind(item.folded);
+        const FoldedKey key = foldedKey(item);
+        const auto known = positions_.constFind(key);
         if (known == positions_.constEnd()) {
-            positions_.insert(item.folded, static_cast<qsizetype>(entries_.size()));
+            positions_.insert(key, static_cast<qsizetype>(entries_.size()));
             entries_.push_back(std::move(item));
             continue;
         }

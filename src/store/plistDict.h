@@ -49,6 +49,8 @@ class plistDict {
     void MoveNext();
     void MoveLast();
     QString CurrentKey();
+    // The key at a place of the key order, without moving the cursor.
+    const QString& keyAt(qint64 position) const { return entries_[size_t(position)].key; }
     qint64 currentIndex() const { return currentIndex_; }
     bool eof() const { return eof_; }
 
@@ -104,6 +106,8 @@ class plistDict {
     // lacks the key; a key text that reads as a whole number removes that element.
     void Remove(qint64 element);
     void Remove(const QString& keyOrElement);
+    // Every key at once; search marks stay, as with Remove.
+    void RemoveAll();
     void Move(const QString& key, plistDict* destination, bool deleteSource,
               const QString& newName);
     void Move(const QString& key, plistDict* destination);
@@ -133,7 +137,8 @@ class plistDict {
 
     struct Entry {
         QString key;
-        QString folded;  // the key case-folded, shared with the position table
+        QString folded;   // the key case-folded, shared with the position table
+        size_t hash = 0;  // of `folded`
         QString type;
         QString value;
         std::unique_ptr<plistDict> node;  // for "dict" and "array" keys only
@@ -141,11 +146,26 @@ class plistDict {
 
     // The key's case-folded form, the same text as QString::toCaseFolded gives.
     static QString fold(const QString& key);
+    static size_t hashOf(const QString& folded);
+    // A case-folded key with its hash, worked out once per key text rather than once per
+    // lookup of the position table.
+    struct FoldedKey {
+        QString text;
+        size_t hash;
+        friend bool operator==(const FoldedKey& a, const FoldedKey& b) {
+            return a.hash == b.hash && a.text == b.text;
+        }
+        friend size_t qHash(const FoldedKey& key, size_t seed) { return key.hash ^ seed; }
+    };
+    static FoldedKey foldedKey(const QString& key);
+    static FoldedKey lookupKey(const QString& key);  // valid until the next lookup
+    static FoldedKey foldedKey(const Entry& item) { return {item.folded, item.hash}; }
     qsizetype position(const QString& key) const;
     Entry* entry(const QString& key);
     const Entry* entry(const QString& key) const;
     Entry& insertEntry(const QString& key);
     void eraseEntry(qsizetype position);
+    void treeChanged();
     void renameEntry(qsizetype position, const QString& newKey);
     plistDict* makeChild(const QString& key, bool array);
     void attach(const QString& nodeName, bool array, plistDict* parentNode, plist* document);
@@ -175,8 +195,8 @@ class plistDict {
     void writeBody(store::LineWriter& out, int depth, bool listing) const;
 
     std::vector<Entry> entries_;
-    QHash<QString, qsizetype> positions_;  // case-folded key -> position in entries_
-    QHash<QString, bool> searched_;        // case-folded key -> search mark
+    QHash<FoldedKey, qsizetype> positions_;  // position in entries_
+    QHash<QString, bool> searched_;          // case-folded key -> search mark
     QString name_;
     qint64 indexOf_ = -1;
     bool isArray_ = false;

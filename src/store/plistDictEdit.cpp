@@ -32,6 +32,12 @@ void plistDict::Remove(const QString& keyOrElement) {
     }
 }
 
+void plistDict::RemoveAll() {
+    treeChanged();
+    entries_.clear();
+    positions_.clear();
+}
+
 void plistDict::removeElement(qint64 element) {
     if (!CheckArray()) {
         return;

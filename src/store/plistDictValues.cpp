@@ -54,6 +54,7 @@ void plistDict::storeScalar(const QString& key, const QString& type, const QStri
     if (!target) {
         target = &insertEntry(key);
     }
+    treeChanged();
     target->type = type;
     target->value = text;
     target->node.reset();

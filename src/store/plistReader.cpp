@@ -1,6 +1,5 @@
 #include "store/plistReader.h"
 
-#include "store/LineDecipher.h"
 #include "store/LineReader.h"
 #include "store/TypeNames.h"
 #include "store/plistText.h"
@@ -47,8 +46,8 @@ qsizetype closingTagLength(QByteArrayView text, const QString& type) {
     if (text.size() < length || !text.startsWith("</") || text[length - 1] != '>') {
         return 0;
     }
-    const bool matches =
-        QLatin1StringView(text.sliced(2, length - 3)).compare(type, Qt::CaseInsensitive) == 0;
+    const QLatin1StringView name(text.sliced(2, length - 3));
+    const bool matches = name == type || name.compare(type, Qt::CaseInsensitive) == 0;
     return matches ? length : 0;
 }
 
@@ -98,12 +97,18 @@ bool isElementName(QByteArrayView name) {
     return true;
 }
 
+// Type names read from the file share the text of the known names, so a known name is
+// recognised by its text's address before its letters are compared.
+bool isType(const QString& type, const QString& known) {
+    return type.constData() == known.constData() || plistText::EqualsIgnoringCase(type, known);
+}
+
 bool isData(const QString& type) {
-    return plistText::EqualsIgnoringCase(type, TypeNames::data());
+    return isType(type, TypeNames::data());
 }
 
 bool isBoolean(const QString& type) {
-    return plistText::EqualsIgnoringCase(type, TypeNames::boolean());
+    return isType(type, TypeNames::boolean());
 }
 
 // Elements the writer writes in a form of their own keep the name it writes.
@@ -131,7 +136,8 @@ QString valueText(const QString& type, QString text) {
 
 }  // namespace
 
-plistReader::plistReader(LineReader& lines, bool decipher) : lines_(lines), decipher_(decipher) {}
+plistReader::plistReader(LineReader& lines, bool decipher)
+    : lines_(lines), decipher_(decipher), emptyKeyHash_(plistDict::hashOf(QString())) {}
 
 bool plistReader::atEnd() {
     return lines_.atEnd();
@@ -142,8 +148,10 @@ QByteArrayView plistReader::nextLine() {
     if (!decipher_) {
         return line;
     }
-    decipheredLine_ = decipherLine(QString::fromLatin1(line)).toUtf8();
-    return decipheredLine_;
+    if (!decipherSession_) {
+        decipherSession_ = newLineDecipherSession();
+    }
+    return decipherSession_(line);
 }
 
 bool plistReader::readBody(plistDict& root) {
@@ -167,6 +175,7 @@ void plistReader::push(plistDict* node) {
     frame.node = node;
     frame.key.clear();
     frame.folded.clear();
+    frame.hash = emptyKeyHash_;
     frame.type.clear();
     frame.value.clear();
     frame.valueOpen = false;
@@ -254,22 +263,26 @@ void plistReader::setKey(Frame& frame, QByteArrayView escapedKey) {
     if (escapedKey.size() > kCachedKeyLength) {
         frame.key = decodedText(escapedKey);
         frame.folded = frame.key.toCaseFolded();
+        frame.hash = plistDict::hashOf(frame.folded);
         return;
     }
     const std::string_view bytes(escapedKey.data(), static_cast<size_t>(escapedKey.size()));
     auto known = keys_.find(bytes);
     if (known == keys_.end()) {
         const QString key = decodedText(escapedKey);
-        const KeyText text{key, key.toCaseFolded()};
+        const QString folded = key.toCaseFolded();
+        const KeyText text{key, folded, plistDict::hashOf(folded)};
         if (keys_.size() >= kKeyCacheLimit) {
             frame.key = text.key;
             frame.folded = text.folded;
+            frame.hash = text.hash;
             return;
         }
         known = keys_.emplace(std::string(bytes), text).first;
     }
     frame.key = known->second.key;
     frame.folded = known->second.folded;
+    frame.hash = known->second.hash;
 }
 
 // Array elements are numbered by the elements read so far.
@@ -279,16 +292,19 @@ void plistReader::startElement(Frame& frame) {
     }
     const size_t index = frame.entries.size();
     while (indexKeys_.size() <= index) {
-        indexKeys_.push_back(QString::number(indexKeys_.size()));
+        const QString key = QString::number(indexKeys_.size());
+        indexKeys_.push_back({key, key, plistDict::hashOf(key)});
     }
-    frame.key = indexKeys_[index];
+    frame.key = indexKeys_[index].key;
     frame.folded = frame.key;
+    frame.hash = indexKeys_[index].hash;
 }
 
 plistDict::Entry& plistReader::addEntry(Frame& frame, const QString& type) {
     plistDict::Entry& added = frame.entries.emplace_back();
     added.key = frame.key;
     added.folded = frame.folded;
+    added.hash = frame.hash;
     added.type = type;
     return added;
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/LineDecipher.h"
 #include "store/plistDict.h"
 
 namespace store {
@@ -35,6 +36,7 @@ class plistReader {
         std::vector<plistDict::Entry> entries;
         QString key;
         QString folded;
+        size_t hash = 0;
         QString type;
         QString value;
         bool valueOpen = false;
@@ -42,6 +44,7 @@ class plistReader {
     struct KeyText {
         QString key;
         QString folded;
+        size_t hash;
     };
     struct BytesHash {
         using is_transparent = void;
@@ -66,11 +69,12 @@ class plistReader {
 
     LineReader& lines_;
     bool decipher_;
-    QByteArray decipheredLine_;
-    std::vector<Frame> frames_;  // kept between nodes so their storage is reused
+    LineDecipherSession decipherSession_;  // made at the first line
+    std::vector<Frame> frames_;            // kept between nodes so their storage is reused
     size_t depth_ = 0;
     std::unordered_map<std::string, KeyText, BytesHash, std::equal_to<>> keys_;
-    std::vector<QString> indexKeys_;
+    std::vector<KeyText> indexKeys_;
+    size_t emptyKeyHash_;
 };
 
 }  // namespace store

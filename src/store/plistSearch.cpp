@@ -13,14 +13,17 @@ bool plist::Find(const QString& text) {
     return ReadStructure(root_.get(), text, QStringLiteral("valueSearch"));
 }
 
+// While the tree is unchanged since the last hit, every key before it is passed over or
+// reported already: the walk resumes at the hit instead of the root.
 bool plist::FindNext(const QString& text) {
     if (!plistText::EqualsIgnoringCase(text, lastSearch_)) {
         return Find(text);
     }
-    return ReadStructure(root_.get(), text, QStringLiteral("valueSearch"));
+    return searchNode(root_.get(), text, QStringLiteral("valueSearch"), 0, resumable_);
 }
 
 void plist::ClearSearch(plistDict* node) {
+    resumable_ = false;
     if (!node) {
         return;
     }
@@ -36,12 +39,21 @@ void plist::ClearSearch(plistDict* node) {
 // Depth first in key order; a key already reported since the marks were cleared is
 // passed over, so each call reports the next hit.
 bool plist::ReadStructure(plistDict* node, const QString& text, const QString& mode) {
+    return searchNode(node, text, mode, 0, false);
+}
+
+// `resuming` starts this node's walk at the last hit's place on its level.
+bool plist::searchNode(plistDict* node, const QString& text, const QString& mode, size_t depth,
+                       bool resuming) {
     const bool valueSearch = plistText::EqualsIgnoringCase(mode, QStringLiteral("valueSearch"));
     const bool keySearch = plistText::EqualsIgnoringCase(mode, QStringLiteral("keySearch"));
-    for (size_t i = 0; i < node->entries_.size(); ++i) {
+    const size_t first = resuming && depth < hitPath_.size() ? hitPath_[depth] : 0;
+    walkPath_.resize(depth + 1);
+    for (size_t i = first; i < node->entries_.size(); ++i) {
+        walkPath_[depth] = i;
         const plistDict::Entry& item = node->entries_[i];
         if (item.node) {
-            if (ReadStructure(item.node.get(), text, mode)) {
+            if (searchNode(item.node.get(), text, mode, depth + 1, resuming && i == first)) {
                 return true;
             }
             continue;
@@ -60,6 +72,8 @@ bool plist::ReadStructure(plistDict* node, const QString& text, const QString& m
             foundKey_ = key;
             foundValue_ = value;
             foundType_ = node->entries_[i].type;
+            hitPath_.assign(walkPath_.begin(), walkPath_.begin() + qsizetype(depth) + 1);
+            resumable_ = true;
             return true;
         }
     }

@@ -320,8 +320,12 @@ QDate ParseMonthDayYear(const QString& month, const QString& day, const QString&
     return QDate(y, m, d);
 }
 
+// Letter case folds one UTF-16 unit to one, so texts of different lengths never match.
 bool EqualsIgnoringCase(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size()) {
+        return false;
+    }
+    return a.constData() == b.constData() || QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
 bool ContainsIgnoringCase(const QString& text, const QString& part) {

@@ -80,6 +80,26 @@ TEST_F(CatalogCipherTest, LinesThatCannotBeDecipheredRaise) {
     }
 }
 
+// One session deciphers a whole load: every line as VXProcessDB does, and a line that
+// fails leaves the next one unharmed.
+TEST_F(CatalogCipherTest, ASessionDeciphersLineAfterLineAndRecoversFromABadOne) {
+    CatalogCipher::LineSession session(*VltxCFR);
+    const QByteArray validLine = encipherer_.encipher("<dict>");
+    const QByteArray otherKeyLine =
+        catalogtool::LineEncipherer("fedcba9876543210").encipher("<key>UUID</key>");
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& line : kPlainLines) {
+            const QByteArray stored = encipherer_.encipher(line);
+            EXPECT_EQ(QString::fromUtf8(session.decipher(stored)), line);
+        }
+        for (const QByteArray& bad :
+             {QByteArray("ABC"), "ZZ" + validLine.mid(2), validLine.left(30), otherKeyLine}) {
+            EXPECT_THROW(session.decipher(bad), VXError) << bad.toStdString();
+            EXPECT_EQ(session.decipher(validLine.toLower()), "<dict>");
+        }
+    }
+}
+
 TEST_F(CatalogCipherTest, DecipheringWithoutTheCipherRaises) {
     VltxCFR.reset();
     EXPECT_THROW(VXProcessDB("00"), VXError);

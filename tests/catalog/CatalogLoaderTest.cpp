@@ -7,6 +7,7 @@
 #include "catalogtool/CatalogOutput.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
+#include "store/SearchTexts.h"
 #include "store/plist.h"
 #include "support/FixtureCatalog.h"
 #include "support/TestEnvironment.h"
@@ -43,6 +44,8 @@ TEST_F(CatalogLoaderTest, LoadsTheThreeDocumentsAndSetsBothFlags) {
     EXPECT_TRUE(loader.DatabaseReady());
     EXPECT_TRUE(loader.IsSearchAvailable());
     ASSERT_NE(loader.history(), nullptr);
+    ASSERT_NE(loader.searchTexts(), nullptr);
+    EXPECT_EQ(loader.searchTexts()->index(), loader.search());
     EXPECT_EQ(loader.search()->root()->child("Index")->count(), 6);
 }
 

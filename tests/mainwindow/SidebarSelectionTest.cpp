@@ -94,6 +94,20 @@ TEST_F(SidebarTest, ChangesBeforeTheTimerFiresLoadTheLastSelectionOnce) {
     EXPECT_EQ(mainWindowLocation()->GetString("LastList"), "Categories");
 }
 
+// The load armed while the window opens runs when the window is shown, before its first
+// paint, and only once.
+TEST_F(SidebarTest, AShownWindowListsItsRememberedSelectionAtOnce) {
+    catalog.addModel("iMacs", {{"ModelName", "iMac G3"}, {"SortDate", 19980815}});
+    MainWindow* w = window();
+    ASSERT_EQ(w->UpdateCategories->mode(), kit::Timer::Mode::Single);
+    w->show();
+    EXPECT_EQ(w->UpdateCategories->mode(), kit::Timer::Mode::Off);
+    EXPECT_EQ(listedModels(), QStringList{"iMac G3"});
+    w->hide();
+    w->show();
+    EXPECT_EQ(listedModels(), QStringList{"iMac G3"});
+}
+
 TEST_F(SidebarTest, AFailedLoadStillHidesTheWheel) {
     FSGradientListbox& clist = *window()->clist;
     waitForLoad();

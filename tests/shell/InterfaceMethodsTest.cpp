@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStyle>
 
@@ -9,6 +10,7 @@
 #include "shell/AppearancePalettes.h"
 #include "shell/InfoWindowAppearance.h"
 #include "shell/InterfaceMethods.h"
+#include "shell/ModelIconPrefetch.h"
 #include "shell/SystemColors.h"
 #include "shell/VXContentPanel2.h"
 #include "store/Preferences.h"
@@ -309,7 +311,7 @@ TEST_F(ModelIconTest, SmallIconsComeFromModels32AndTheLargeVariantLeavesTheCache
     EXPECT_EQ(InfoWindowMethods::ModelIconCache.find("imac.png")->cacheKey(), small.cacheKey());
 }
 
-TEST_F(ModelIconTest, AMissingOrOutsidePictureGivesTheApplicationIconUncached) {
+TEST_F(ModelIconTest, AMissingOrOutsidePictureGivesTheApplicationIconAndTheMissIsRemembered) {
     writePicture("Images/secret.png", 128, Qt::blue);
     for (const char* name : {"missing.png", "../secret.png", "../Models128/imac.png", ""}) {
         SCOPED_TRACE(name);
@@ -319,7 +321,32 @@ TEST_F(ModelIconTest, AMissingOrOutsidePictureGivesTheApplicationIconUncached) {
     EXPECT_EQ(InfoWindowMethods::ModelIconCache.count(), 0);
 
     writePicture("Images/Models128/missing.png", 128, Qt::blue);
+    EXPECT_EQ(centre(InterfaceMethods::VXGetModelPreviewIcon("missing.png")), QColor(Qt::red));
+    InfoWindowMethods::ModelIconCache.clear();
     EXPECT_EQ(centre(InterfaceMethods::VXGetModelPreviewIcon("missing.png")), QColor(Qt::blue));
+}
+
+TEST_F(ModelIconTest, IconsComeFromTheReadyMadeSizeNearestTheirPixels) {
+    writePicture("Images/Models64/imac.png", 64, Qt::yellow);
+    const QPixmap large = InterfaceMethods::VXGetModelPreviewIcon("imac.png");
+    EXPECT_EQ(large.size(), QSize(80, 80));
+    EXPECT_EQ(centre(large), QColor(Qt::yellow));
+    prefs_->root()->SetString("ModelIconPreviewSize", "Small");
+    InfoWindowMethods::ModelIconCache.clear();
+    EXPECT_EQ(centre(InterfaceMethods::VXGetModelPreviewIcon("imac.png")), QColor(Qt::green));
+}
+
+TEST_F(ModelIconTest, IconsDecodedAheadAreTakenOnceAndOnlyAtTheirSide) {
+    InterfaceMethods::modelIconPrefetch().decode({"imac.png", "imac.png", "gone.png"}, 16);
+    InterfaceMethods::modelIconPrefetch().decode({"imac.png", "gone.png"}, 40);
+    ASSERT_TRUE(QFile::remove(resources_.filePath("Images/Models128/imac.png")));
+
+    const QPixmap large = InterfaceMethods::VXGetModelPreviewIcon("imac.png");
+    EXPECT_EQ(large.size(), QSize(80, 80));
+    EXPECT_EQ(centre(large), QColor(Qt::blue));
+    EXPECT_EQ(centre(InterfaceMethods::VXGetModelPreviewIcon("gone.png")), QColor(Qt::red));
+    EXPECT_FALSE(InterfaceMethods::modelIconPrefetch().take("imac.png", 40));
+    EXPECT_FALSE(InterfaceMethods::modelIconPrefetch().take("imac.png", 16));
 }
 
 }  // namespace

@@ -63,6 +63,19 @@ TEST(plistRemove, EmptyingAnArrayByElementZero) {
     EXPECT_NE(array->index(0), nullptr);
 }
 
+TEST(plistRemove, RemoveAllEmptiesInOneStepAndKeepsTheMarks) {
+    auto doc = emptyDocument();
+    plistDict* array = arrayOfDicts(doc->root(), "a", {"A", "B", "C"});
+    array->AppendString("text");
+    array->SetSearchMark("3", true);
+    array->RemoveAll();
+    EXPECT_EQ(array->count(), 0);
+    EXPECT_TRUE(array->SearchMark("3"));
+    array->AppendString("again");
+    EXPECT_EQ(array->GetString("0"), "again");
+    EXPECT_FALSE(doc->root()->child("a")->Exists("1"));
+}
+
 TEST(plistRemove, RefusedElementNumbers) {
     auto doc = emptyDocument();
     plistDict* array = arrayOfDicts(doc->root(), "a", {"A", "B", "C"});

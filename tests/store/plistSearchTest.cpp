@@ -75,3 +75,46 @@ TEST(plistSearch, FindNextWithANewTextStartsOver) {
     EXPECT_TRUE(doc->FindNext("ap"));
     EXPECT_EQ(doc->foundKey(), "c");
 }
+
+// FindNext resumes at the last hit; a change anywhere in the tree makes it walk from the
+// root again, so earlier keys that became findable are not skipped.
+TEST(plistSearch, FindNextSeesChangesBeforeTheLastHit) {
+    auto doc = emptyDocument();
+    plistDict* root = doc->root();
+    root->child("early");
+    root->SetString("b", "match");
+    root->SetString("c", "match");
+    ASSERT_TRUE(doc->Find("match"));
+    EXPECT_EQ(doc->foundKey(), "b");
+    root->child("early")->SetString("x", "match");
+    EXPECT_TRUE(doc->FindNext("match"));
+    EXPECT_EQ(doc->foundKey(), "x");
+    root->SetSearchMark("b", false);
+    EXPECT_TRUE(doc->FindNext("match"));
+    EXPECT_EQ(doc->foundKey(), "b");
+    EXPECT_TRUE(doc->FindNext("match"));
+    EXPECT_EQ(doc->foundKey(), "c");
+    EXPECT_FALSE(doc->FindNext("match"));
+    EXPECT_FALSE(doc->FindNext("match"));
+    EXPECT_EQ(doc->foundKey(), "c");
+}
+
+TEST(plistSearch, FindNextStepsThroughNestedHitsInWalkOrder) {
+    auto doc = emptyDocument();
+    plistDict* list = doc->root()->child("list");
+    QStringList expected;
+    for (int i = 0; i < 3; ++i) {
+        plistDict* group = list->child(QString("g%1").arg(i));
+        group->AddArray("items");
+        for (int j = 0; j < 3; ++j) {
+            group->child("items")->AppendString(QString("hit %1.%2").arg(i).arg(j));
+            expected << QString("hit %1.%2").arg(i).arg(j);
+        }
+        group->SetString("other", "miss");
+    }
+    QStringList found;
+    for (bool hit = doc->Find("HIT"); hit; hit = doc->FindNext("hit")) {
+        found << doc->foundValue();
+    }
+    EXPECT_EQ(found, expected);
+}
