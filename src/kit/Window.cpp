@@ -83,8 +83,13 @@ void Window::setToolbar(QWidget* toolbar) {
     toolbar->show();
 }
 
+void Window::setMenuBandShown(bool shown) {
+    menuBandShown_ = shown;
+    fitMenuBand();
+}
+
 void Window::fitMenuBand() {
-    const bool shown = menuBar_ && !menuBar_->isNativeMenuBar();
+    const bool shown = menuBar_ && !menuBar_->isNativeMenuBar() && menuBandShown_;
     const int menuHeight = shown ? menuBar_->sizeHint().height() : 0;
     const int toolbarHeight = toolbar_
                                   ? std::clamp(toolbar_->sizeHint().height(),
@@ -105,7 +110,7 @@ void Window::fitMenuBand() {
         resize(content.width(), content.height() + band);
         layout_.apply();
     }
-    if (shown) {
+    if (menuBar_ && !menuBar_->isNativeMenuBar()) {
         menuBar_->setGeometry(0, 0, width(), menuHeight);
         menuBar_->raise();
     }

@@ -43,6 +43,9 @@ class Window : public QWidget {
 
     // The window's menu bar; nullptr when it shows none.
     QMenuBar* menuBar() const { return menuBar_; }
+    // A window shown as a sheet belongs to the window below it and shows no menu band; its
+    // menu bar stays, without height, so that its shortcuts still reach the sheet.
+    void setMenuBandShown(bool shown);
 
     // Shows the toolbar across the window in the band, below the menu bar: the content
     // area starts below it and keeps its size. The window takes ownership.
@@ -92,6 +95,7 @@ class Window : public QWidget {
     LockLayout layout_;
     QColor markerColor_;
     QPointer<QMenuBar> menuBar_;
+    bool menuBandShown_ = true;
     QPointer<QWidget> toolbar_;
     std::function<bool()> cancelClose_;
     QPointer<QAbstractButton> defaultButton_;

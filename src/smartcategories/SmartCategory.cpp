@@ -82,8 +82,11 @@ void SmartCategory::ShowAsSheet(QWidget* window) {
     if (window != nullptr && parentWidget() != window) {
         setParent(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowModality(Qt::WindowModal);
-        const QRect over = window->geometry();
-        move(over.left() + (over.width() - width()) / 2, over.top());
+        setMenuBandShown(false);
+        // A sheet drops from below the window's menu and toolbar band.
+        const auto* below = qobject_cast<kit::Window*>(window);
+        const QRect over = below != nullptr ? below->contentGeometry() : window->geometry();
+        moveContentTo(over.left() + (over.width() - width()) / 2, over.top());
     }
     show();
     raise();

@@ -173,6 +173,26 @@ TEST_F(MenuBandTest, AToolbarInTheBandLiesBelowTheMenuBarAndAboveTheContent) {
     EXPECT_EQ(window->geometry().top(), 200 - band(*window) - 38);
 }
 
+TEST_F(MenuBandTest, ASheetShowsNoBandYetItsMenuShortcutsWork) {
+    const auto window = newWindow();
+    auto* control = new QLabel(window.get());
+    window->place(control, QRect(10, 0, 100, 40), kit::Lock::Left);
+    QAction* item = window->menuBar()->actions().first()->menu()->addAction(QStringLiteral("Item"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    QSignalSpy chosen(item, &QAction::triggered);
+
+    window->setMenuBandShown(false);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    EXPECT_EQ(window->size(), QSize(400, 300));
+    EXPECT_EQ(control->geometry(), QRect(10, 0, 100, 40));
+    EXPECT_EQ(window->menuBar()->height(), 0);
+    QTest::keyClick(window.get(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(chosen.count(), 1);
+}
+
 TEST_F(MenuBandTest, WindowsMadeWithoutAFactoryShowNoBand) {
     kit::Window::setMenuBarFactory({});
     const auto window = newWindow();

@@ -42,6 +42,8 @@ TEST_F(SmartCategoryOpeners, NewAndEditShowTheEditorAsASheetOnTheMainWindow) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->parentWidget(), window());
     EXPECT_EQ(editor->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(editor->geometry().top(), window()->contentTop()) << "below the main window's band";
+    EXPECT_EQ(editor->contentTop(), editor->geometry().top()) << "no menu band of its own";
     editor->close();
 
     seams::registry().EditSmartCategory(kBlue);
