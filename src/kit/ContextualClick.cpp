@@ -2,16 +2,17 @@
 
 namespace kit {
 
+// Ctrl stands for Cmd here, so a Ctrl-click extends a selection as Cmd-click does on the Mac.
 bool isContextualClick(const QMouseEvent& event) {
     if (event.button() == Qt::RightButton) {
         return true;
     }
 #ifdef Q_OS_MACOS
-    constexpr Qt::KeyboardModifier control = Qt::MetaModifier;  // Qt's name for Control there
+    // Qt's name for Control there
+    return event.button() == Qt::LeftButton && event.modifiers().testFlag(Qt::MetaModifier);
 #else
-    constexpr Qt::KeyboardModifier control = Qt::ControlModifier;
+    return false;
 #endif
-    return event.button() == Qt::LeftButton && event.modifiers().testFlag(control);
 }
 
 }  // namespace kit

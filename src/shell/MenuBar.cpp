@@ -51,6 +51,22 @@ bool isNamed(const MenuItem* item, const QString& name) {
     return plistText::EqualsIgnoringCase(item->name(), name);
 }
 
+// Keys a text field keeps even when a menu item has them: typing, plain or Shift
+// navigation and the standard editing keys.
+bool isFieldEditingKey(const QKeyEvent& key) {
+    constexpr Qt::KeyboardModifiers commandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(key.modifiers() & commandModifiers)) {
+        return true;
+    }
+    constexpr QKeySequence::StandardKey editing[] = {QKeySequence::Undo,  QKeySequence::Redo,
+                                                     QKeySequence::Cut,   QKeySequence::Copy,
+                                                     QKeySequence::Paste, QKeySequence::SelectAll};
+    return std::any_of(
+        std::begin(editing), std::end(editing),
+        [&key](QKeySequence::StandardKey standard) { return key.matches(standard); });
+}
+
 }  // namespace
 
 MenuBar::MenuBar() {
@@ -314,11 +330,24 @@ QMenuBar* MenuBar::createMenuBar(QWidget* window) {
     return bar;
 }
 
+bool MenuBar::isItemShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    bool found = false;
+    forEachItem([&](MenuItem* item) { found = found || item->action()->shortcut() == pressed; });
+    return found;
+}
+
+// A menu item's shortcut goes to the menu bar before the focused field's own binding of it.
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers().testFlag(Qt::ControlModifier)) {
             enableMenuItems();
+        }
+        if (!isFieldEditingKey(*key) && isItemShortcut(*key)) {
+            event->ignore();
+            return true;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -11,6 +11,7 @@
 #include "shell/MenuHandlers.h"
 #include "shell/MenuItem.h"
 
+class QKeyEvent;
 class QMenuBar;
 class QWidget;
 
@@ -23,6 +24,9 @@ class QWidget;
 // handler for their name is registered where the command would go (the quit item always);
 // then the enabling events of the application, the frontmost window and the focused control
 // run, in that order; last, a submenu is usable when one of its items is enabled.
+//
+// Shortcuts: an item's shortcut wins over the focused field's own binding of the same keys,
+// except the standard editing keys (undo, redo, cut, copy, paste, select all).
 //
 // Dispatch: the focused control (its own handlers, then the standard editing commands of
 // text fields and HTML views), the frontmost window, the application.
@@ -87,6 +91,7 @@ class MenuBar : public QObject {
     };
 
     Route route();
+    bool isItemShortcut(const QKeyEvent& key) const;
     void wire(MenuItem* item);
     void triggered(MenuItem* item);
     bool carryOut(MenuItem* item);

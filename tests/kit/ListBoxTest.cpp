@@ -522,8 +522,7 @@ TEST(ListBox, AHandledPressOrKeyDoesNotReachTheList) {
     });
 
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, rowCenter(*list, 1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCenter(*list, 1));
-    EXPECT_EQ(contextual, 2);
+    EXPECT_EQ(contextual, 1);
     EXPECT_EQ(list->selectedRow(), 0);
 
     list->setFocus();

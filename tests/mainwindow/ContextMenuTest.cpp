@@ -166,4 +166,20 @@ TEST_F(ContextMenu, ARealRightClickKeepsTheSelection) {
     EXPECT_EQ(list.selectedRows(), QList<int>({1, 2}));
 }
 
+TEST_F(ContextMenu, ACtrlClickAddsOrRemovesARowAndShowsNoMenu) {
+    listMixedCatalogRows();
+    selectListRows({1});
+    kit::ScriptedPrompts prompts;
+    ModelList& list = *window()->mlist;
+    const auto ctrlClick = [&list](int row) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list.visualItemRect(list.rowItem(row)).center());
+    };
+    ctrlClick(2);
+    EXPECT_EQ(list.selectedRows(), QList<int>({1, 2}));
+    ctrlClick(1);
+    EXPECT_EQ(list.selectedRows(), QList<int>({2}));
+    EXPECT_TRUE(prompts.menus().empty());
+}
+
 }  // namespace

@@ -159,12 +159,9 @@ TEST_F(SmartCategoriesGroup, ContextMenuEditsTheSelectedSavedSearch) {
     seams::registry().EditSmartCategory = [&](const QString& uuid) { edited << uuid; };
     kit::ScriptedPrompts prompts;
     prompts.answerMenu("Edit Smart Category");
-    prompts.answerMenu("");
     select("Fast");
-    QWidget* viewport = window()->clist->viewport();
-    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(50, 5));
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, QPoint(50, 5));
-    ASSERT_EQ(prompts.menus().size(), 2u);
+    QTest::mouseClick(window()->clist->viewport(), Qt::RightButton, {}, QPoint(50, 5));
+    ASSERT_EQ(prompts.menus().size(), 1u);
     EXPECT_EQ(prompts.menus().front().front().text, "Edit Smart Category");
     EXPECT_EQ(edited, QStringList({kFirst}));
     EXPECT_EQ(window()->clist->cell(window()->clist->selectedRow(), 0), "Fast");

@@ -121,11 +121,12 @@ TEST_F(ModelWindowHeaderTest, AContextualClickOnTheNameCopiesItsNameOrItsLink) {
     QTest::mouseClick(window->modelName, Qt::RightButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "vellotrix://" + uuid);
     prompts_.answerMenu("Copy Name");
-    QTest::mouseClick(window->modelName, Qt::LeftButton, Qt::ControlModifier);
+    QTest::mouseClick(window->modelName, Qt::RightButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "iMac Z");
 
     QTest::mouseClick(window->modelName, Qt::LeftButton);
-    EXPECT_EQ(prompts_.menus().size(), 2u) << "a plain click shows no menu";
+    QTest::mouseClick(window->modelName, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(prompts_.menus().size(), 2u) << "a plain or Ctrl-click shows no menu";
     ASSERT_EQ(prompts_.menus()[0].size(), 2u);
     EXPECT_EQ(prompts_.menus()[0][0].text, "Copy Name");
 }

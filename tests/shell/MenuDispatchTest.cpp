@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QtTest/QTest>
 
@@ -269,6 +270,62 @@ TEST_F(MenuDispatchTest, AShortcutRunsTheEnablingPassBeforeItIsMatched) {
     QTest::keyClick(fieldOf(window), Qt::Key_T, Qt::ControlModifier);
 
     EXPECT_EQ(calls_, QStringList({"find next", "trivia"}));
+}
+
+// A field that claims every key it is offered, as Qt's fields do with the bindings of the
+// desktop's key scheme (Ctrl+E, Ctrl+K...), whatever platform the test runs on.
+template <class Field>
+class FieldBindingEveryKey : public Field {
+  public:
+    using Field::Field;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        return Field::event(event);
+    }
+};
+
+TEST_F(MenuDispatchTest, AMenuShortcutWinsOverAFocusedFieldsOwnBindingButNotItsEditingKeys) {
+    kit::Window* window = openWindow();
+    QMenuBar* menuBar = bar_.createMenuBar(window);
+    window->place(menuBar, QRect(0, 0, 400, 24), kit::Lock::Left);
+    menuBar->show();
+    auto* lineEdit = new FieldBindingEveryKey<QLineEdit>(window);
+    auto* textEdit = new FieldBindingEveryKey<QPlainTextEdit>(window);
+    window->place(lineEdit, QRect(20, 100, 200, 22), kit::Lock::Left);
+    window->place(textEdit, QRect(20, 130, 200, 80), kit::Lock::Left);
+    MenuHandlers handlers(window);
+    handlers.add("FileExport", note("export"));
+    handlers.add("FileCompare", note("compare"));
+    handlers.add("EditCopy", note("window copy"));
+    bar_.applicationHandlers().onEnableMenuItems([](MenuBar& bar) {
+        bar.findItem("FileExport")->setEnabled(true);
+        bar.findItem("FileCompare")->setEnabled(true);
+    });
+
+    for (QWidget* field : {static_cast<QWidget*>(lineEdit), static_cast<QWidget*>(textEdit)}) {
+        SCOPED_TRACE(field->metaObject()->className());
+        field->show();
+        field->setFocus();
+        ASSERT_TRUE(test::waitUntil([field] { return field->hasFocus(); }));
+        calls_.clear();
+        QTest::keyClicks(field, "Power Mac");
+        QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+        EXPECT_EQ(calls_, QStringList({"export", "compare"}));
+
+        QApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "Power Mac");
+        EXPECT_EQ(calls_.size(), 2) << "the field copies by itself";
+    }
+    EXPECT_EQ(lineEdit->text(), "Power Mac");
+    EXPECT_EQ(textEdit->toPlainText(), "Power Mac");
 }
 
 TEST_F(MenuDispatchTest, AnErrorInAHandlerStaysInsideTheMenuCommand) {
