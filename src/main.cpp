@@ -8,6 +8,7 @@
 #include "program/StartupProbe.h"
 
 int main(int argc, char* argv[]) {
+    kit::HTMLView::allowRunningAsRoot();
     kit::HTMLView::registerLinkScheme("vltx");
     Application application(argc, argv);
     const QStringList request = Application::arguments().mid(1);

@@ -1,5 +1,6 @@
 #include "kit/HTMLView.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QPointer>
 #include <QRegularExpression>
@@ -90,6 +91,12 @@ void HTMLView::registerLinkScheme(const QByteArray& scheme) {
     linkScheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     QWebEngineUrlScheme::registerScheme(linkScheme);
     linkSchemes().append(scheme);
+}
+
+void HTMLView::allowRunningAsRoot() {
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
 }
 
 void HTMLView::LoadHTML(const QString& html, const QString& baseFolder) {

@@ -33,6 +33,10 @@ class HTMLView : public QWebEngineView {
     // desktop. Call before the application object is created. The web engine reports the
     // host part of such links in small letters.
     static void registerLinkScheme(const QByteArray& scheme);
+    // The web engine refuses to start its sandbox for the root user and ends the program;
+    // run by root, the pages are shown without it. Call before the application object is
+    // created.
+    static void allowRunningAsRoot();
 
     // Relative addresses in the page resolve inside baseFolder.
     void LoadHTML(const QString& html, const QString& baseFolder);

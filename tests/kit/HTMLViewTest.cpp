@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -178,4 +179,18 @@ TEST_F(HTMLViewTest, PrintSendsThePageToThePrinter) {
     EXPECT_TRUE(done.first().first().toBool());
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {printer.outputFileName()})
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+}
+
+TEST(HTMLViewSandbox, OnlyTheRootUserRunsWithoutTheSandbox) {
+    const QByteArray before = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+
+    kit::HTMLView::allowRunningAsRoot();
+    EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), geteuid() == 0);
+
+    if (before.isNull()) {
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    } else {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", before);
+    }
 }
