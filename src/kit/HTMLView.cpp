@@ -1,15 +1,16 @@
 #include "kit/HTMLView.h"
 
 #include <unistd.h>
+#include <QColor>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#include <QWebEngineProfile>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
+#include <QTimer>
+#include <QVBoxLayout>
 
+#include "kit/HTMLEngineModule.h"
 #include "platform/Folders.h"
 
 namespace kit {
@@ -20,24 +21,6 @@ const QString kHtmlMimeType = QStringLiteral("text/html;charset=UTF-8");
 QList<QByteArray>& linkSchemes() {
     static QList<QByteArray> schemes;
     return schemes;
-}
-
-// Links of the program's schemes only go to the navigation handler; the web engine asks
-// it only for schemes that have a handler, and this one loads nothing.
-class LinkSchemeRefusal : public QWebEngineUrlSchemeHandler {
-  public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void requestStarted(QWebEngineUrlRequestJob* request) override {
-        request->fail(QWebEngineUrlRequestJob::RequestDenied);
-    }
-};
-
-void installLinkSchemeHandlers(QWebEngineProfile* profile) {
-    for (const QByteArray& scheme : linkSchemes()) {
-        if (!profile->urlSchemeHandler(scheme)) {
-            profile->installUrlSchemeHandler(scheme, new LinkSchemeRefusal(profile));
-        }
-    }
 }
 
 QUrl folderUrl(const QString& folder) {
@@ -74,22 +57,49 @@ QString withBaseElement(const QString& html, const QUrl& baseUrl) {
 
 }  // namespace
 
-HTMLView::HTMLView(QWidget* parent) : QWebEngineView(parent), page_(new HTMLPage(this)) {
-    setPage(page_);
-    installLinkSchemeHandlers(page_->profile());
-    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (ok) {
-            emit DocumentComplete(url());
-        }
-    });
+HTMLView::HTMLView(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const HTMLEngineModule& module = htmlEngineModule(linkSchemes());
+    if (module.create == nullptr) {
+        showEngineMissing(module.error);
+        return;
+    }
+    engine_.reset(module.create(this, linkSchemes(), engineEvents()));
+    layout->addWidget(engine_->widget());
+    setFocusProxy(engine_->widget());
 }
 
 HTMLView::~HTMLView() = default;
 
+HTMLEngine::Events HTMLView::engineEvents() {
+    HTMLEngine::Events events;
+    events.loadStarted = [this] { emit loadStarted(); };
+    events.loadFinished = [this](bool ok) {
+        emit loadFinished(ok);
+        if (ok) {
+            emit DocumentComplete(url());
+        }
+    };
+    events.printFinished = [this](bool success) { emit printFinished(success); };
+    events.pdfPrintingFinished = [this](const QString& filePath, bool success) {
+        emit pdfPrintingFinished(filePath, success);
+    };
+    events.cancelLoad = [this](const QUrl& url) { return cancelLoad_ && cancelLoad_(url); };
+    return events;
+}
+
+void HTMLView::showEngineMissing(const QString& reason) {
+    auto* message = new QLabel(tr("Pages cannot be shown: the web engine could not be "
+                                  "loaded (%1).")
+                                   .arg(reason),
+                               this);
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignCenter);
+    layout()->addWidget(message);
+}
+
 void HTMLView::registerLinkScheme(const QByteArray& scheme) {
-    QWebEngineUrlScheme linkScheme(scheme);
-    linkScheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    QWebEngineUrlScheme::registerScheme(linkScheme);
     linkSchemes().append(scheme);
 }
 
@@ -100,6 +110,10 @@ void HTMLView::allowRunningAsRoot() {
 }
 
 void HTMLView::LoadHTML(const QString& html, const QString& baseFolder) {
+    if (!engine_) {
+        QTimer::singleShot(0, this, [this] { emit loadFinished(false); });
+        return;
+    }
     const QUrl baseUrl = folderUrl(baseFolder);
     const QByteArray utf8 = html.toUtf8();
     if (dataAddressLength(utf8) > MaximumInlinePageSize) {
@@ -107,16 +121,21 @@ void HTMLView::LoadHTML(const QString& html, const QString& baseFolder) {
         return;
     }
     largePage_.reset();
-    page_->setContent(utf8, kHtmlMimeType, baseUrl);
+    engine_->setContent(utf8, kHtmlMimeType, baseUrl);
 }
 
 void HTMLView::ExecuteJavaScript(const QString& script) {
-    page_->runJavaScript(script);
+    if (engine_) {
+        engine_->runJavaScript(script, nullptr);
+    }
 }
 
 void HTMLView::EvaluateJavaScript(const QString& script, ResultHandler handler) {
+    if (!engine_) {
+        return;
+    }
     QPointer<HTMLView> self(this);
-    page_->runJavaScript(script, [self, handler = std::move(handler)](const QVariant& result) {
+    engine_->runJavaScript(script, [self, handler = std::move(handler)](const QVariant& result) {
         if (self && handler) {
             handler(result);
         }
@@ -124,19 +143,50 @@ void HTMLView::EvaluateJavaScript(const QString& script, ResultHandler handler) 
 }
 
 void HTMLView::onCancelLoad(CancelLoadHandler handler) {
-    page_->onCancelLoad(std::move(handler));
+    cancelLoad_ = std::move(handler);
 }
 
 void HTMLView::setDrawsBackground(bool draws) {
-    page_->setBackgroundColor(draws ? QColor(Qt::white) : QColor(Qt::transparent));
+    if (engine_) {
+        engine_->setBackgroundColor(draws ? QColor(Qt::white) : QColor(Qt::transparent));
+    }
+}
+
+void HTMLView::setJavaScriptEnabled(bool enabled) {
+    if (engine_) {
+        engine_->setJavaScriptEnabled(enabled);
+    }
+}
+
+QUrl HTMLView::url() const {
+    return engine_ ? engine_->url() : QUrl();
+}
+
+QPointF HTMLView::scrollPosition() const {
+    return engine_ ? engine_->scrollPosition() : QPointF();
+}
+
+void HTMLView::toHtml(std::function<void(const QString& html)> handler) {
+    if (engine_) {
+        engine_->toHtml(std::move(handler));
+    }
 }
 
 void HTMLView::Print(QPrinter* printer) {
-    print(printer);
+    if (!engine_) {
+        QTimer::singleShot(0, this, [this] { emit printFinished(false); });
+        return;
+    }
+    engine_->print(printer);
 }
 
 void HTMLView::PrintToPDF(const QString& filePath, const QPageLayout& layout) {
-    printToPdf(filePath, layout);
+    if (!engine_) {
+        QTimer::singleShot(0, this,
+                           [this, filePath] { emit pdfPrintingFinished(filePath, false); });
+        return;
+    }
+    engine_->printToPdf(filePath, layout);
 }
 
 // The web engine refuses data addresses over its limit; the content is percent-encoded
@@ -156,7 +206,7 @@ void HTMLView::loadThroughFile(const QString& html, const QUrl& baseUrl) {
     }
     file->close();
     largePage_ = std::move(file);
-    load(QUrl::fromLocalFile(largePage_->fileName()));
+    engine_->load(QUrl::fromLocalFile(largePage_->fileName()));
 }
 
 }  // namespace kit

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QPointF>
 #include <QUrl>
 #include <QVariant>
-#include <QWebEngineView>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
-#include "kit/HTMLPage.h"
+#include "kit/HTMLEngine.h"
 
 class QPrinter;
 class QTemporaryFile;
@@ -16,11 +17,14 @@ namespace kit {
 
 // An embedded HTML view: loads HTML text against a base folder, runs page scripts, lets
 // its owner cancel navigations, reports finished loads, prints and writes PDF files.
-class HTMLView : public QWebEngineView {
+// The web engine behind it is loaded with the first view; where it cannot be, the view
+// says so, and its loads and prints finish unsuccessfully.
+class HTMLView : public QWidget {
     Q_OBJECT
 
   public:
-    using CancelLoadHandler = HTMLPage::CancelLoadHandler;
+    // Returns true to cancel the navigation to the address.
+    using CancelLoadHandler = std::function<bool(const QUrl& url)>;
     using ResultHandler = std::function<void(const QVariant& result)>;
 
     // Pages whose data address would be longer than this go through a file in Caches.
@@ -30,8 +34,8 @@ class HTMLView : public QWebEngineView {
     ~HTMLView() override;
 
     // Makes links of the program's own scheme reach the navigation handler instead of the
-    // desktop. Call before the application object is created. The web engine reports the
-    // host part of such links in small letters.
+    // desktop. Call before the first view is made. The web engine reports the host part of
+    // such links in small letters.
     static void registerLinkScheme(const QByteArray& scheme);
     // The web engine refuses to start its sandbox for the root user and ends the program;
     // run by root, the pages are shown without it. Call before the application object is
@@ -51,6 +55,13 @@ class HTMLView : public QWebEngineView {
 
     // Off: the view paints no background of its own, the window shows through.
     void setDrawsBackground(bool draws);
+    void setJavaScriptEnabled(bool enabled);
+
+    // The address of the page shown, and how far it is scrolled.
+    QUrl url() const;
+    QPointF scrollPosition() const;
+    // The handler receives the page's markup as the engine holds it now.
+    void toHtml(std::function<void(const QString& html)> handler);
 
     // Both finish later: printFinished(bool) and pdfPrintingFinished(path, bool).
     void Print(QPrinter* printer);
@@ -61,12 +72,19 @@ class HTMLView : public QWebEngineView {
   signals:
     // A page has finished loading successfully.
     void DocumentComplete(const QUrl& url);
+    void loadStarted();
+    void loadFinished(bool ok);
+    void printFinished(bool success);
+    void pdfPrintingFinished(const QString& filePath, bool success);
 
   private:
     static qsizetype dataAddressLength(const QByteArray& utf8Html);
     void loadThroughFile(const QString& html, const QUrl& baseUrl);
+    HTMLEngine::Events engineEvents();
+    void showEngineMissing(const QString& reason);
 
-    HTMLPage* page_;
+    CancelLoadHandler cancelLoad_;
+    std::unique_ptr<HTMLEngine> engine_;
     std::unique_ptr<QTemporaryFile> largePage_;
 };
 

@@ -17,7 +17,7 @@ void ModelWindow::step(int change) {
     if (catalogRecord(ModelCategory, ModelIndex + change) == nullptr) {
         return;
     }
-    MVScrollPosition = static_cast<int>(ModelView->page()->scrollPosition().y());
+    MVScrollPosition = static_cast<int>(ModelView->scrollPosition().y());
     MoviePlayer1->stop();
     LoadNotes(QStringLiteral("Save"));
     ModelIndex += change;

@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QUrl>
-#include <QWebEngineSettings>
 
 #include "app/Application.h"
 #include "app/PagePaths.h"
@@ -72,7 +71,7 @@ PrintFromMainWindow::PrintFromMainWindow() {
     setContentSizeLimits(QSize(314, 66), QSize(314, 66));
 
     PrintView = new VXModelViewer(this);
-    PrintView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    PrintView->setJavaScriptEnabled(false);
     place(PrintView, QRect(475, -7, 83, 75), kit::Lock::Left | kit::Lock::Top);
     ProgressWheel1 = new kit::ProgressWheel(this);
     place(ProgressWheel1, QRect(20, 14, 32, 32), kit::Lock::Left | kit::Lock::Top);
@@ -85,12 +84,12 @@ PrintFromMainWindow::PrintFromMainWindow() {
 
     connect(PrintView, &kit::HTMLView::DocumentComplete, this,
             &PrintFromMainWindow::PrintView_DocumentComplete);
-    connect(PrintView, &QWebEngineView::loadFinished, this, [this](bool loaded) {
+    connect(PrintView, &kit::HTMLView::loadFinished, this, [this](bool loaded) {
         if (!loaded && printing_) {
             printEnded();
         }
     });
-    connect(PrintView, &QWebEngineView::printFinished, this, [this] { printEnded(); });
+    connect(PrintView, &kit::HTMLView::printFinished, this, [this] { printEnded(); });
 }
 
 void PrintFromMainWindow::PrintModelWindow(const QString& category, qint64 modelIndex,

@@ -278,7 +278,7 @@ TEST_F(ComparePageTest, PrintingSetsTheMarginsOnTheSharedPrinterAndPrintsThePage
 
     const QString pdf = test::TestEnvironment::temporaryFolder() + "/compare.pdf";
     prompts_.answerPrintPanel(pdf);
-    QSignalSpy finished(window->ModelView, &QWebEngineView::printFinished);
+    QSignalSpy finished(window->ModelView, &kit::HTMLView::printFinished);
     window->PrintCompare();
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(finished.front().front().toBool());

@@ -98,7 +98,7 @@ TEST_F(ModelWindowPageTest, ADisplayTakesTheHandoverFileAndASecondOneChangesNoth
     window->LoadDetails();
     EXPECT_FALSE(QFile::exists(specsheet::PageHandoverFile()));
     ASSERT_TRUE(waitForPage(window, "Second page"));
-    QSignalSpy loads(window->ModelView, &QWebEngineView::loadStarted);
+    QSignalSpy loads(window->ModelView, &kit::HTMLView::loadStarted);
     window->LoadDetails();
     EXPECT_FALSE(loads.wait(500));
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QWebEnginePage>
 
 #include "ModelWindowFixture.h"
 #include "app/Application.h"
@@ -63,7 +62,7 @@ class PrintWindowTest : public test::ModelWindowTest {
     static QString printedHtml() {
         QString html;
         bool done = false;
-        PrintFromMainWindow::Instance()->PrintView->page()->toHtml([&](const QString& text) {
+        PrintFromMainWindow::Instance()->PrintView->toHtml([&](const QString& text) {
             html = text;
             done = true;
         });
