@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -53,9 +55,10 @@ class Application : public QApplication {
     // The start-up sequence, run by Event_Open.
     void InitializePlist();
 
-    // Catalog loading and readiness. The two controllers run on their own threads.
+    // Catalog loading and readiness. The two controllers run on their own threads at the
+    // same time; the search index is taken only once the catalog has been read.
     void CoreController();
-    void SearchController();
+    void SearchController(const std::shared_future<bool>& catalogRead);
     void MainWindowTimer_Action();
     // Waits until the catalog and search threads have ended.
     void JoinLoaderThreads();
@@ -205,6 +208,10 @@ class Application : public QApplication {
     int listIconSide_ = 0;  // the list icons the catalog thread decodes ahead
     std::thread databaseThread_;
     std::thread searchCacheThread_;
+    // Whether the catalog thread read the catalog; told once, whatever happens on it.
+    void tellCatalogRead(bool read);
+    std::promise<bool> catalogRead_;
+    std::once_flag catalogReadTold_;
     bool startupCompleted_ = false;
 
     // ---- Apple events ... appearance block ----

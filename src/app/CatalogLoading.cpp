@@ -1,5 +1,5 @@
-// Loading the catalog, history and search index on two threads, one after the other,
-// and showing the main window once the catalog is accepted and the index is loaded.
+// Loading the catalog and history on one thread and the search index on another, and
+// showing the main window once the catalog is accepted and the index is loaded.
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,15 +25,22 @@ QString resource(const char* name) {
     return QDir(platform::Folders::resources()).filePath(QString::fromLatin1(name));
 }
 
-// The document of an enciphered catalog file; nothing, with the reason on stderr, when
-// it cannot be read.
-std::unique_ptr<plist> openCatalogFile(const QString& path) {
+struct CatalogFile {
     std::unique_ptr<plist> document;
-    const auto failure = app::runGuarded([&] { document = std::make_unique<plist>(path); });
-    if (failure) {
-        app::logError(QStringLiteral("%1 could not be read: %2").arg(path, *failure));
+    // Why there is no document.
+    QString failure;
+};
+
+CatalogFile readCatalogFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return {nullptr, path + QStringLiteral(" is missing; the catalog cannot be shown")};
     }
-    return document;
+    CatalogFile file;
+    const auto failure = app::runGuarded([&] { file.document = std::make_unique<plist>(path); });
+    if (failure) {
+        file.failure = QStringLiteral("%1 could not be read: %2").arg(path, *failure);
+    }
+    return file;
 }
 
 bool carriesThisBuildsIdentity(plist& catalog) {
@@ -62,14 +69,12 @@ QStringList listIconNames(const plist& catalog) {
 
 void Application::CoreController() {
     const QString catalogPath = resource(InfoWindowMethods::ProductionDBXML);
-    if (!QFileInfo::exists(catalogPath)) {
-        app::logError(catalogPath + QStringLiteral(" is missing; the catalog cannot be shown"));
+    CatalogFile file = readCatalogFile(catalogPath);
+    if (!file.document) {
+        app::logError(file.failure);
         return;
     }
-    std::unique_ptr<plist> catalog = openCatalogFile(catalogPath);
-    if (!catalog) {
-        return;
-    }
+    std::unique_ptr<plist> catalog = std::move(file.document);
     const QString historyPath = resource("CoreHistory.data");
     if (QFileInfo::exists(historyPath)) {
         history = std::make_unique<plist>(historyPath);
@@ -85,27 +90,28 @@ void Application::CoreController() {
         app::logError(catalogPath + QStringLiteral(" is not the catalog of this build: its "
                                                    "DatabaseCheck does not match"));
     }
-    searchCacheThread_ = std::thread([this] {
-        if (const auto failure = app::runGuarded([this] { SearchController(); })) {
-            Event_UnhandledException(QStringLiteral("search thread: ") + *failure);
-        }
-    });
+    tellCatalogRead(true);
     InterfaceMethods::modelIconPrefetch().decode(iconNames, listIconSide_);
 }
 
-void Application::SearchController() {
-    const QString searchPath = resource(InfoWindowMethods::ProductionSCXML);
-    if (!QFileInfo::exists(searchPath)) {
-        app::logError(searchPath + QStringLiteral(" is missing; the catalog cannot be shown"));
+void Application::tellCatalogRead(bool read) {
+    std::call_once(catalogReadTold_, [this, read] { catalogRead_.set_value(read); });
+}
+
+void Application::SearchController(const std::shared_future<bool>& catalogRead) {
+    CatalogFile file = readCatalogFile(resource(InfoWindowMethods::ProductionSCXML));
+    std::unique_ptr<store::SearchTexts> texts =
+        file.document ? std::make_unique<store::SearchTexts>(*file.document) : nullptr;
+    if (!catalogRead.get()) {
         return;
     }
-    std::unique_ptr<plist> index = openCatalogFile(searchPath);
-    if (!index) {
+    if (!file.document) {
+        app::logError(file.failure);
         return;
     }
-    searchTexts = std::make_unique<store::SearchTexts>(*index);
+    searchTexts = std::move(texts);
     appServices().searchTexts = searchTexts.get();
-    search = std::move(index);
+    search = std::move(file.document);
     appServices().search = search.get();
     IsSearchAvailable.store(true, std::memory_order_release);
 }

@@ -83,6 +83,12 @@ void Application::InitializePlist() {
         if (const auto failure = app::runGuarded([this] { CoreController(); })) {
             Event_UnhandledException(QStringLiteral("catalog thread: ") + *failure);
         }
+        tellCatalogRead(false);
+    });
+    searchCacheThread_ = std::thread([this, catalogRead = catalogRead_.get_future().share()] {
+        if (const auto failure = app::runGuarded([&] { SearchController(catalogRead); })) {
+            Event_UnhandledException(QStringLiteral("search thread: ") + *failure);
+        }
     });
     if (!QFileInfo::exists(Folders::preferencesFile()) &&
         !platform::Defaults::writeBoolean(Folders::applicationId(),
