@@ -19,10 +19,14 @@ QImage DecodeModelIcon(const QString& iconName, int side);
 // image. Icons of another side than the one asked for are never handed out.
 class ModelIconPrefetch {
   public:
+    // Shares the work with a few more threads and returns when every icon is decoded.
     void decode(const QStringList& iconNames, int side);
     std::optional<QImage> take(const QString& iconName, int side);
 
   private:
+    // Every step-th icon from the first, so that each thread starts at the top of the list.
+    void decodeEvery(const QStringList& iconNames, qsizetype first, qsizetype step, int side);
+
     QMutex mutex_;
     int side_ = 0;
     QHash<QString, QImage> images_;
