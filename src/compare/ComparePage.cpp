@@ -58,22 +58,7 @@ void Compare::ModelView_DocumentComplete() {
                 .arg(i)
                 .arg(width));
     }
-    ModelView->ExecuteJavaScript(
-        QStringLiteral("document.documentElement.scrollTop = document.body.scrollTop = %1;")
-            .arg(MVScrollPosition));
-    ModelView->ExecuteJavaScript(QStringLiteral(
-        "document.addEventListener(\"contextmenu\", function(e){ e.preventDefault(); }, false);"));
-    ModelView->ExecuteJavaScript(
-        QStringLiteral("document.addEventListener('dragstart', "
-                       "function(event){event.preventDefault();}, false);"));
-    ModelView->ForgetMatches();
-    QPointer<VXModelViewer> view(ModelView);
-    ModelView->EvaluateJavaScript(QStringLiteral("document.body.textContent"),
-                                  [view](const QVariant& result) {
-                                      if (view) {
-                                          view->MVContent = result.toString();
-                                      }
-                                  });
+    ModelView->PreparePage(MVScrollPosition);
     InterfaceMethods::SetWebViewAccentColor(*ModelView);
 }
 

@@ -70,22 +70,7 @@ bool ModelWindow::ModelView_CancelLoad(const QUrl& url) {
 
 // A new page has none of the matches recorded on the last one.
 void ModelWindow::ModelView_DocumentComplete() {
-    ModelView->ExecuteJavaScript(
-        QStringLiteral("document.documentElement.scrollTop = document.body.scrollTop = %1;")
-            .arg(MVScrollPosition));
-    ModelView->ExecuteJavaScript(QStringLiteral(
-        "document.addEventListener(\"contextmenu\", function(e){ e.preventDefault(); }, false);"));
-    ModelView->ExecuteJavaScript(
-        QStringLiteral("document.addEventListener('dragstart', "
-                       "function(event){event.preventDefault();}, false);"));
-    ModelView->ForgetMatches();
-    QPointer<VXModelViewer> view(ModelView);
-    ModelView->EvaluateJavaScript(QStringLiteral("document.body.textContent"),
-                                  [view](const QVariant& result) {
-                                      if (view) {
-                                          view->MVContent = result.toString();
-                                      }
-                                  });
+    ModelView->PreparePage(MVScrollPosition);
 }
 
 void ModelWindow::SearchStart(const QString& term) {

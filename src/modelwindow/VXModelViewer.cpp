@@ -1,7 +1,27 @@
 #include "modelwindow/VXModelViewer.h"
 
+#include <QPointer>
+
 VXModelViewer::VXModelViewer(QWidget* parent) : kit::HTMLView(parent) {
     setDrawsBackground(false);
+}
+
+void VXModelViewer::PreparePage(int scrollPosition) {
+    ExecuteJavaScript(
+        QStringLiteral("document.documentElement.scrollTop = document.body.scrollTop = %1;")
+            .arg(scrollPosition));
+    ExecuteJavaScript(QStringLiteral(
+        "document.addEventListener(\"contextmenu\", function(e){ e.preventDefault(); }, false);"));
+    ExecuteJavaScript(
+        QStringLiteral("document.addEventListener('dragstart', "
+                       "function(event){event.preventDefault();}, false);"));
+    ForgetMatches();
+    QPointer<VXModelViewer> self(this);
+    EvaluateJavaScript(QStringLiteral("document.body.textContent"), [self](const QVariant& result) {
+        if (self) {
+            self->MVContent = result.toString();
+        }
+    });
 }
 
 void VXModelViewer::SearchView(const QString& term, bool) {

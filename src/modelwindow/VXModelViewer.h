@@ -24,6 +24,9 @@ class VXModelViewer : public kit::HTMLView {
     void FindStep(const QString& term, bool forward);
     // Forgets the recorded matches, as a newly loaded page has none.
     void ForgetMatches();
+    // After a page has loaded: scrolls it to the position, turns off its context menu and
+    // dragging, forgets the matches of the last page and records this one's text for find.
+    void PreparePage(int scrollPosition);
     bool hasMatches() const { return !searchCoordinatesStart.isEmpty(); }
 
     // The page script that selects a match at `start` of MVContent ending at `end`.
