@@ -46,7 +46,7 @@ class plist {
     void ClearSearch(plistDict* node);
 
     plistDict* root() const { return root_.get(); }
-    // Changes with every change to the tree; no two documents ever share a value.
+    // Changes whenever a key or a value changes; no two documents ever share a value.
     quint64 revision() const { return revision_; }
     bool error() const { return error_; }
     const QString& errorMessage() const { return errorMessage_; }

@@ -278,7 +278,7 @@ TEST(plistDocument, ADocumentReadFromMemorySavesToItsFile) {
     EXPECT_TRUE(plist(pathFor("memory.plist")).root()->GetBoolean("k", false));
 }
 
-TEST(plistDocument, RevisionChangesWithEveryChangeOfTheTreeOnly) {
+TEST(plistDocument, RevisionChangesWithEveryChangeOfKeysOrValuesOnly) {
     plist doc(pathFor("revision.plist"));
     plistDict* root = doc.root();
     root->child("Models")->SetString("Name", "iMac");
