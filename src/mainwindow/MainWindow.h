@@ -18,7 +18,7 @@
 #include "mainwindow/FSGradientListbox.h"
 #include "mainwindow/ModelList.h"
 #include "mainwindow/NSToolbarMain.h"
-#include "mainwindow/SearchMatching.h"
+#include "mainwindow/SearchRows.h"
 #include "mainwindow/WorkerThread.h"
 #include "mainwindow/imSplitter.h"
 #include "seams/ImportRequest.h"
@@ -259,7 +259,10 @@ class MainWindow : public kit::Window {
     void openMyModelsRow(int row);
     bool entryHasCatalogModel(int row) const;
     void openCatalogModelOfEntry(int row);
+    std::vector<int> myModelsMatches(const QString& searchText);
+    std::vector<int> catalogMatches(const QString& searchText);
     std::optional<QString> pendingSearch_;
     SearchMatching::IndexTexts searchIndexTexts_;
+    SearchMatching::SearchRows searchRows_;
     // End of the model list's additions.
 };

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModelListPreferences.h"
 #include "mainwindow/SearchMatching.h"
+#include "mainwindow/SearchRows.h"
 #include "store/AppServices.h"
 #include "store/plist.h"
 #include "store/plistText.h"
@@ -15,24 +16,41 @@ void MainWindow::CreateSearchCopy() {
     std::iota(rows.begin(), rows.end(), 0);
     SearchCache->removeAllRows();
     SearchCache->addRowCopies(*mlist, rows);
+    searchRows_.clear();
 }
 
 // The matching rows are appended in one step, in snapshot order.
 void MainWindow::PerformSearch(const QString& searchText, const QString& mode) {
     mlist->removeAllRows();
     const bool myModels = plistText::EqualsIgnoringCase(mode, QStringLiteral("My Models"));
+    const std::vector<int> matches =
+        myModels ? myModelsMatches(searchText) : catalogMatches(searchText);
+    mlist->addRowCopies(*SearchCache, matches);
+    mlist->setScrollPosition(mlist->scrollPosition());
+}
+
+std::vector<int> MainWindow::myModelsMatches(const QString& searchText) {
     std::vector<int> matches;
     for (int j = 0; j <= SearchCache->rowCount() - 1; ++j) {
-        const bool matched =
-            myModels ? MMAddBySmartSearch(SearchCache->cell(j, 0), SearchCache->cell(j, 1),
-                                          SearchCache->cell(j, 2), searchText)
-                     : VXAddBySmartSearch(SearchCache->cell(j, 4), searchText);
-        if (matched) {
+        if (MMAddBySmartSearch(SearchCache->cell(j, 0), SearchCache->cell(j, 1),
+                               SearchCache->cell(j, 2), searchText)) {
             matches.push_back(j);
         }
     }
-    mlist->addRowCopies(*SearchCache, matches);
-    mlist->setScrollPosition(mlist->scrollPosition());
+    return matches;
+}
+
+std::vector<int> MainWindow::catalogMatches(const QString& searchText) {
+    const auto& rows = searchRows_.rows(*SearchCache, searchIndexTexts_, appServices().search);
+    const std::vector<QString>& notes = searchRows_.notes(mainwindow::Annotations());
+    const SearchMatching::Query query(searchText);
+    std::vector<int> matches;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (SearchMatching::CatalogModelMatches(rows[j].index, notes[j], query)) {
+            matches.push_back(int(j));
+        }
+    }
+    return matches;
 }
 
 bool MainWindow::VXAddBySmartSearch(const QString& modelUUID, const QString& searchText) {

@@ -40,19 +40,24 @@ const IndexTexts::Texts& IndexTexts::of(plist* searchIndex, const QString& model
     return *texts_.insert(modelUUID, texts);
 }
 
+Query::Query(const QString& typed)
+    : text(typed), folded(typed.toCaseFolded()), serialEnding(SerialEnding(folded)) {}
+
+QString ModelNotes(plistDict* modelData, const QString& modelUUID) {
+    return modelData == nullptr
+               ? QString()
+               : modelData->child(modelUUID)->GetString(QStringLiteral("Comments"));
+}
+
+bool CatalogModelMatches(const IndexTexts::Texts& index, const QString& notes, const Query& query) {
+    return index.search.contains(query.folded) ||
+           plistText::ContainsIgnoringCase(notes, query.text) ||
+           (query.serialEnding && index.modelCode.contains(*query.serialEnding));
+}
+
 bool CatalogModelMatches(const IndexTexts::Texts& index, plistDict* modelData,
                          const QString& modelUUID, const QString& text) {
-    const QString folded = text.toCaseFolded();
-    const bool inSearchText = index.search.contains(folded);
-    const QString notes = modelData == nullptr
-                              ? QString()
-                              : modelData->child(modelUUID)->GetString(QStringLiteral("Comments"));
-    const bool inNotes = plistText::ContainsIgnoringCase(notes, text);
-    bool inModelCodes = false;
-    if (const std::optional<QString> ending = SerialEnding(folded)) {
-        inModelCodes = index.modelCode.contains(*ending);
-    }
-    return inSearchText || inNotes || inModelCodes;
+    return CatalogModelMatches(index, ModelNotes(modelData, modelUUID), Query(text));
 }
 
 bool MyModelMatches(const QString& description, const QString& serialNumber,

@@ -32,9 +32,23 @@ class IndexTexts {
     QHash<QString, Texts> texts_;
 };
 
-// A catalog model matches by its searchable text or its model codes in the search index,
-// or by the user's notes on it, read afresh from the annotations' ModelData on every call
+// A typed text with what the catalog rules need of it, worked out once for many rows.
+struct Query {
+    explicit Query(const QString& typed);
+
+    QString text;
+    QString folded;
+    std::optional<QString> serialEnding;  // of the folded text
+};
+
+// The user's notes on a model, read through the getters of the annotations' ModelData
 // (a missing entry is left behind empty); no ModelData reads as no notes.
+QString ModelNotes(plistDict* modelData, const QString& modelUUID);
+
+// A catalog model matches by its searchable text or its model codes in the search index,
+// or by the user's notes on it.
+bool CatalogModelMatches(const IndexTexts::Texts& index, const QString& notes, const Query& query);
+// The same, with the notes read afresh on every call.
 bool CatalogModelMatches(const IndexTexts::Texts& index, plistDict* modelData,
                          const QString& modelUUID, const QString& text);
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <atomic>
 
 #include "platform/Folders.h"
 #include "platform/PlistTool.h"
@@ -64,6 +65,16 @@ bool writeWholeFile(const QString& path, const QByteArray& content) {
 }
 
 }  // namespace
+
+quint64 plist::nextRevision() {
+    static std::atomic<quint64> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void plist::treeChanged() {
+    resumable_ = false;
+    revision_ = nextRevision();
+}
 
 plist::plist() {
     startEmpty();

@@ -46,6 +46,8 @@ class plist {
     void ClearSearch(plistDict* node);
 
     plistDict* root() const { return root_.get(); }
+    // Changes whenever a key or a value changes; no two documents ever share a value.
+    quint64 revision() const { return revision_; }
     bool error() const { return error_; }
     const QString& errorMessage() const { return errorMessage_; }
     void setError(bool flag, const QString& message);
@@ -77,7 +79,8 @@ class plist {
     bool searchNode(plistDict* node, const QString& text, const QString& mode, size_t depth,
                     bool resuming);
     // A change to the tree: the next FindNext walks from the root again.
-    void treeChanged() { resumable_ = false; }
+    void treeChanged();
+    static quint64 nextRevision();
     friend class plistDict;
 
     std::unique_ptr<plistDict> root_;
@@ -96,4 +99,5 @@ class plist {
     std::vector<size_t> hitPath_;   // the last hit's entry position on each level
     std::vector<size_t> walkPath_;  // the walk's place, level by level
     bool resumable_ = false;
+    quint64 revision_ = nextRevision();
 };

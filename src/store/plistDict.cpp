@@ -123,7 +123,7 @@ void plistDict::eraseEntry(qsizetype at) {
     positions_.remove(foldedKey(entries_[static_cast<size_t>(at)]));
     entries_.erase(entries_.begin() + at);
     for (auto i = static_cast<size_t>(at); i < entries_.size(); ++i) {
-        positions_[foldedKey(entries_[i])] = static_cast<qsizetype>(i);
+        positions_.insert(foldedKey(entries_[i]), static_cast<qsizetype>(i));
     }
 }
 
@@ -165,14 +165,17 @@ QString plistDict::nextElementKey() const {
 }
 
 plistDict* plistDict::child(const QString& key) {
-    if (const Entry* found = entry(key); found && found->node) {
+    const Entry* found = entry(key);
+    if (found && found->node) {
         return found->node.get();
     }
+    if (!found) {
+        SetError(false, QString());
+        return addChildNode(key);
+    }
+    // The key holds a scalar: the refusal is recorded and the caller gets a node outside
+    // the tree.
     AddChild(key);
-    if (const Entry* found = entry(key); found && found->node) {
-        return found->node.get();
-    }
-    // The key holds a scalar: the caller gets a node outside the tree.
     if (!detached_) {
         detached_ = std::make_unique<plistDict>();
     }
@@ -196,8 +199,7 @@ bool plistDict::Exists(const QString& key) const {
 QString plistDict::GetValue(const QString& key, const QString& defaultValue) {
     const Entry* found = entry(key);
     if (!found) {
-        SetString(key, defaultValue);
-        found = entry(key);
+        found = &addScalar(key, TypeNames::string(), defaultValue);
     }
     SetError(false, QString());
     if (found && !found->node) {
@@ -304,16 +306,16 @@ QString plistDict::CodeToBrackets(const QString& text) {
 }
 
 bool plistDict::HasSearchMark(const QString& key) const {
-    return searched_.contains(fold(key));
+    return searched_.contains(lookupKey(key));
 }
 
 bool plistDict::SearchMark(const QString& key) const {
-    return searched_.value(fold(key), false);
+    return searched_.value(lookupKey(key), false);
 }
 
 void plistDict::SetSearchMark(const QString& key, bool mark) {
     treeChanged();
-    searched_.insert(fold(key), mark);
+    searched_.insert(foldedKey(key), mark);
 }
 
 QString plistDict::AbsolutePath() {
@@ -333,11 +335,11 @@ QString plistDict::AbsolutePath() {
 void plistDict::adoptReadEntries(std::vector<Entry>& read) {
     treeChanged();
     entries_.reserve(entries_.size() + read.size());
-    positions_.reserve(static_cast<qsizetype>(entries_.size() + read.size()));
+    positions_.reserve(entries_.size() + read.size());
     for (Entry& item : read) {
         const FoldedKey key = foldedKey(item);
-        const auto known = positions_.constFind(key);
-        if (known == positions_.constEnd()) {
+        const qsizetype* known = positions_.find(key);
+        if (known == nullptr) {
             positions_.insert(key, static_cast<qsizetype>(entries_.size()));
             entries_.push_back(std::move(item));
             continue;

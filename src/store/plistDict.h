@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/RGBColor.h"
+#include "store/SmallMap.h"
 #include "store/WindowGeometry.h"
 
 class plist;
@@ -174,6 +175,9 @@ class plistDict {
     bool TypeOK(const QString& key);
     qint64 CheckType(const QString& key, const QString& typeName);
     void storeScalar(const QString& key, const QString& type, const QString& text);
+    Entry& addScalar(const QString& key, const QString& type, const QString& text);
+    void setScalar(Entry& target, const QString& type, const QString& text);
+    plistDict* addChildNode(const QString& key);
     void adoptReadEntries(std::vector<Entry>& read);
     bool setChecked(const QString& key, const QString& type, const QString& text);
     void appendScalar(const QString& type, const QString& text);
@@ -195,8 +199,8 @@ class plistDict {
     void writeBody(store::LineWriter& out, int depth, bool listing) const;
 
     std::vector<Entry> entries_;
-    QHash<FoldedKey, qsizetype> positions_;  // position in entries_
-    QHash<QString, bool> searched_;          // case-folded key -> search mark
+    store::SmallMap<FoldedKey, qsizetype> positions_;  // position in entries_
+    store::SmallMap<FoldedKey, bool> searched_;        // search mark
     QString name_;
     qint64 indexOf_ = -1;
     bool isArray_ = false;

@@ -10,8 +10,14 @@ void plistDict::AddChild(const QString& key) {
         SetError(true, QStringLiteral("Child exists: ") + key + QStringLiteral(" already exists"));
         return;
     }
-    makeChild(key, false);
-    searched_.insert(fold(key), false);
+    addChildNode(key);
+}
+
+// A child under a key the node lacks.
+plistDict* plistDict::addChildNode(const QString& key) {
+    plistDict* added = makeChild(key, false);
+    searched_.insert(foldedKey(entries_.back()), false);
+    return added;
 }
 
 bool plistDict::AddArray(const QString& key) {
@@ -21,7 +27,7 @@ bool plistDict::AddArray(const QString& key) {
         return false;
     }
     makeChild(key, true);
-    searched_.insert(fold(key), false);
+    searched_.insert(foldedKey(entries_.back()), false);
     return true;
 }
 

@@ -50,15 +50,27 @@ QDateTime readDateText(const QString& text, bool* parsed) {
 }  // namespace
 
 void plistDict::storeScalar(const QString& key, const QString& type, const QString& text) {
-    Entry* target = entry(key);
-    if (!target) {
-        target = &insertEntry(key);
+    if (Entry* target = entry(key)) {
+        setScalar(*target, type, text);
+    } else {
+        addScalar(key, type, text);
     }
+}
+
+// A value under a key the node lacks.
+plistDict::Entry& plistDict::addScalar(const QString& key, const QString& type,
+                                       const QString& text) {
+    Entry& added = insertEntry(key);
+    setScalar(added, type, text);
+    return added;
+}
+
+void plistDict::setScalar(Entry& target, const QString& type, const QString& text) {
     treeChanged();
-    target->type = type;
-    target->value = text;
-    target->node.reset();
-    searched_.insert(target->folded, false);
+    target.type = type;
+    target.value = text;
+    target.node.reset();
+    searched_.insert(foldedKey(target), false);
 }
 
 bool plistDict::setChecked(const QString& key, const QString& type, const QString& text) {

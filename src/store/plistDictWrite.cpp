@@ -23,7 +23,7 @@ void plistDict::writeBody(store::LineWriter& out, int depth, bool listing) const
             out.writeLine(indent + QStringLiteral("<key>") + plistText::EscapeKey(item.key) +
                           QStringLiteral("</key>"));
             if (listing) {
-                out.writeLine(indent + (searched_.contains(item.folded)
+                out.writeLine(indent + (searched_.contains(foldedKey(item))
                                             ? QStringLiteral("<search/>")
                                             : QStringLiteral("<nosearch/>")));
             }

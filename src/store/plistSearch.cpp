@@ -31,7 +31,7 @@ void plist::ClearSearch(plistDict* node) {
         if (item.node) {
             ClearSearch(item.node.get());
         } else {
-            node->searched_.insert(item.folded, false);
+            node->searched_.insert(plistDict::foldedKey(item), false);
         }
     }
 }
@@ -65,7 +65,7 @@ bool plist::searchNode(plistDict* node, const QString& text, const QString& mode
         if (!hit) {
             continue;
         }
-        const QString folded = node->entries_[i].folded;
+        const plistDict::FoldedKey folded = plistDict::foldedKey(node->entries_[i]);
         if (!node->searched_.value(folded, false)) {
             node->searched_.insert(folded, true);
             foundDict_ = node;

@@ -4,9 +4,12 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <functional>
+#include <utility>
 
 #include "ModelListFixture.h"
 #include "mainwindow/SearchMatching.h"
+#include "mymodels/UserDataHost.h"
 #include "store/plistDict.h"
 #include "support/TestEnvironment.h"
 
@@ -166,6 +169,34 @@ TEST_F(SearchTest, CatalogSearchLeavesNotesEntriesForEveryListedModel) {
     for (const char* uuid : {"uuid-1", "uuid-2", "uuid-3", "uuid-4"}) {
         EXPECT_TRUE(annotations()->child("ModelData")->child(uuid)->Exists("Comments")) << uuid;
     }
+}
+
+// Notes are kept between keystrokes, so every kind of change to the annotations must show
+// in the next search.
+TEST_F(SearchTest, NotesFollowEveryChangeOfTheAnnotations) {
+    const auto notesOf = [](const char* uuid) {
+        return mymodels::userDataHost().resources->root()->child("ModelData")->child(uuid);
+    };
+    const auto replaceAnnotations = [] {
+        mymodels::userDataHost().resources =
+            std::make_unique<plist>(test::TestEnvironment::temporaryFolder() + "/other.db");
+    };
+    const std::pair<std::function<void()>, QStringList> steps[] = {
+        {[] {}, {}},
+        {[&] { notesOf("uuid-3")->SetString("Comments", "Kitchen phone"); }, {"iPhone"}},
+        {[&] { notesOf("uuid-1")->SetString("Comments", "kitchen"); }, {"iMac G5", "iPhone"}},
+        {[&] { annotations()->child("ModelData")->Remove("uuid-3"); }, {"iMac G5"}},
+        {replaceAnnotations, {}},
+        {[&] { notesOf("uuid-4")->SetString("Comments", "KITCHEN"); }, {"Power Mac G5"}},
+        {[] { mymodels::userDataHost().resources.reset(); }, {}},
+        {replaceAnnotations, {}},
+    };
+    for (const auto& [change, listed] : steps) {
+        change();
+        window->PerformSearch("kitchen", "Standard");
+        EXPECT_EQ(column(0), listed);
+    }
+    EXPECT_TRUE(notesOf("uuid-3")->Exists("Comments"));
 }
 
 TEST_F(SearchTest, MyModelsModeMatchesTheVisibleTexts) {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <functional>
+#include <utility>
 
 #include "StoreTestSupport.h"
 #include "platform/Folders.h"
@@ -274,4 +276,29 @@ TEST(plistDocument, ADocumentReadFromMemorySavesToItsFile) {
     EXPECT_EQ(doc->savePath(), pathFor("memory.plist"));
     EXPECT_EQ(saveAndRead(*doc), doc->toBytes());
     EXPECT_TRUE(plist(pathFor("memory.plist")).root()->GetBoolean("k", false));
+}
+
+TEST(plistDocument, RevisionChangesWithEveryChangeOfKeysOrValuesOnly) {
+    plist doc(pathFor("revision.plist"));
+    plistDict* root = doc.root();
+    root->child("Models")->SetString("Name", "iMac");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"set", [&] { root->child("Models")->SetString("Name", "eMac"); }},
+        {"add", [&] { root->child("Models")->AddChild("Deep"); }},
+        {"default left behind", [&] { root->child("Models")->GetInteger("Count", 1); }},
+        {"rename", [&] { root->child("Models")->Rename("Deep", "Deeper"); }},
+        {"remove", [&] { root->child("Models")->Remove("Deeper"); }},
+        {"search mark", [&] { root->child("Models")->SetSearchMark("Name", true); }},
+        {"remove all", [&] { root->child("Models")->RemoveAll(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const quint64 before = doc.revision();
+        root->child("Models")->GetString("Name");
+        root->ReadText("Models");
+        EXPECT_EQ(doc.revision(), before) << name << ": reads";
+        change();
+        EXPECT_NE(doc.revision(), before) << name;
+    }
+    plist other(pathFor("revision.plist"));
+    EXPECT_NE(other.revision(), doc.revision());
 }
