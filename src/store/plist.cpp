@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/PlistTool.h"
 #include "seams/Seams.h"
+#include "store/DecipherLines.h"
 #include "store/LineDecipher.h"
 #include "store/LineReader.h"
 #include "store/LineWriter.h"
@@ -90,7 +91,7 @@ std::unique_ptr<plist> plist::fromBytes(const QString& file, QByteArrayView cont
     std::unique_ptr<plist> doc(new plist);
     doc->savePath_ = file;
     store::LineReader lines(content);
-    if (!doc->readXml(lines, file)) {
+    if (!doc->readXml(lines, store::isEncipheredFile(file))) {
         doc->loadBinary(content.toByteArray(), file);
     }
     return doc;
@@ -142,17 +143,35 @@ void plist::Load(const QString& file, const QString& fallback) {
         throw VXError(QStringLiteral("Could not open ") + source + QStringLiteral(": ") +
                       input.errorString());
     }
+    if (store::isEncipheredFile(source)) {
+        loadEnciphered(input, source);
+        return;
+    }
     store::LineReader lines(input);
-    if (!readXml(lines, source)) {
+    if (!readXml(lines, false)) {
         input.close();
         loadBinary(readWholeFile(source), source);
     }
 }
 
+// The catalog files are deciphered on a few threads first; a file that this cannot take
+// is read line by line as any other.
+void plist::loadEnciphered(QFile& input, const QString& source) {
+    const QByteArray stored = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        throw VXError(QStringLiteral("Could not read ") + input.errorString());
+    }
+    const std::optional<QByteArray> plain = store::decipherLines(stored);
+    store::LineReader lines(plain ? QByteArrayView(*plain) : QByteArrayView(stored));
+    if (!readXml(lines, !plain)) {
+        loadBinary(stored, source);
+    }
+}
+
 // Reads an XML document; false, with nothing read, when the first line marks a binary
-// property list. The lines of the catalog files are deciphered.
-bool plist::readXml(store::LineReader& lines, const QString& source) {
-    store::plistReader reader(lines, store::isEncipheredFile(source));
+// property list. Deciphered, every line is deciphered first.
+bool plist::readXml(store::LineReader& lines, bool decipher) {
+    store::plistReader reader(lines, decipher);
     const QByteArray firstLine = reader.atEnd() ? QByteArray() : reader.nextLine().toByteArray();
     if (isBinaryStart(firstLine)) {
         return false;
@@ -171,7 +190,7 @@ void plist::loadBinary(const QByteArray& binary, const QString& source) {
         return;
     }
     store::LineReader lines(*xml);
-    if (!readXml(lines, QString())) {
+    if (!readXml(lines, false)) {
         setError(true, QStringLiteral("Not a plist file"));
     }
 }

@@ -7,6 +7,8 @@
 
 #include "store/plistDict.h"
 
+class QFile;
+
 namespace store {
 class LineReader;
 class LineWriter;
@@ -70,7 +72,8 @@ class plist {
     plist();
     void Load(const QString& file, const QString& fallback);
     void startEmpty();
-    bool readXml(store::LineReader& lines, const QString& source);
+    bool readXml(store::LineReader& lines, bool decipher);
+    void loadEnciphered(QFile& input, const QString& source);
     void loadBinary(const QByteArray& binary, const QString& source);
     void readDocument(store::plistReader& reader, const QByteArray& firstLine);
     void writeDocument(store::LineWriter& writer) const;

@@ -5,6 +5,7 @@
 
 #include "catalogtool/LineEncipherer.h"
 #include "store/CatalogCipher.h"
+#include "store/DecipherLines.h"
 #include "store/VXError.h"
 #include "store/plist.h"
 #include "support/TestEnvironment.h"
@@ -97,6 +98,49 @@ TEST_F(CatalogCipherTest, ASessionDeciphersLineAfterLineAndRecoversFromABadOne) 
             EXPECT_THROW(session.decipher(bad), VXError) << bad.toStdString();
             EXPECT_EQ(session.decipher(validLine.toLower()), "<dict>");
         }
+    }
+}
+
+// Enough lines for every thread to get a piece, with all three line ends and empty lines.
+struct ManyLines {
+    QByteArray stored;
+    QByteArray plain;
+};
+
+ManyLines manyLines(const catalogtool::LineEncipherer& encipherer, int count) {
+    static const QByteArray lineEnds[] = {"\n", "\r\n", "\r"};
+    ManyLines lines;
+    const auto isEmptyLine = [](int i) { return i % 97 == 0; };
+    for (int i = 0; i < count; ++i) {
+        const QByteArray plain =
+            isEmptyLine(i) ? QByteArray() : "\t<string>line " + QByteArray::number(i) + "</string>";
+        // A CR before an empty line that ends in LF would read as one CRLF.
+        const QByteArray& lineEnd = isEmptyLine(i + 1) ? lineEnds[0] : lineEnds[i % 3];
+        lines.stored += (plain.isEmpty() ? QByteArray() : encipherer.encipher(plain)) + lineEnd;
+        lines.plain += plain + '\n';
+    }
+    return lines;
+}
+
+TEST_F(CatalogCipherTest, ManyLinesDecipherTogetherAsOneByOne) {
+    const ManyLines lines = manyLines(encipherer_, 40'000);
+    ASSERT_GT(lines.stored.size(), 2 * 1024 * 1024);
+
+    EXPECT_EQ(store::decipherLines(lines.stored), lines.plain);
+    EXPECT_EQ(store::decipherLines(lines.stored.chopped(1)), lines.plain);
+    EXPECT_EQ(store::decipherLines(QByteArray()), QByteArray());
+}
+
+TEST_F(CatalogCipherTest, LinesThatCannotBeJoinedGiveNothing) {
+    const ManyLines lines = manyLines(encipherer_, 40'000);
+    const QByteArray cases[] = {
+        lines.stored + "ZZ\n",                              // a bad line at the very end
+        "ABC\n" + lines.stored,                             // a bad line at the start
+        lines.stored + encipherer_.encipher("two\nlines"),  // a line break inside a line
+        lines.stored + encipherer_.encipher("two\rlines"),
+    };
+    for (const QByteArray& stored : cases) {
+        EXPECT_EQ(store::decipherLines(stored), std::nullopt) << stored.right(40).toStdString();
     }
 }
 
