@@ -59,10 +59,9 @@ QString nearestIconFile(const QString& iconName, int pixels) {
     return {};
 }
 
-QPixmap pictureOf(const QImage& image) {
-    QPixmap picture = QPixmap::fromImage(image);
-    picture.setDevicePixelRatio(2);
-    return picture;
+// The decoded image already has its ratio: the picture shares its pixels, no copy made.
+QPixmap pictureOf(QImage image) {
+    return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace
@@ -71,8 +70,9 @@ int ModelIconSide() {
     return largeIconsChosen() ? kLargeSide : kSmallSide;
 }
 
-// The icon file drawn, smoothly, into a transparent square of 2 × side pixels; a file of
-// that size already is taken as it is. A null image when the file is missing or no picture.
+// The icon file drawn, smoothly, into a transparent square of 2 × side pixels at a device
+// pixel ratio of 2; a file of that size already is taken as it is. A null image when the
+// file is missing or no picture.
 QImage DecodeModelIcon(const QString& iconName, int side) {
     if (!isPlainFileName(iconName)) {
         return {};
@@ -87,14 +87,17 @@ QImage DecodeModelIcon(const QString& iconName, int side) {
         return {};
     }
     if (source.width() == pixels && source.height() == pixels) {
-        return source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage converted = std::move(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        converted.setDevicePixelRatio(2);
+        return converted;
     }
     QImage square(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    square.setDevicePixelRatio(2);
     square.fill(Qt::transparent);
     QPainter painter(&square);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, pixels, pixels), source);
+    painter.drawImage(QRectF(0, 0, side, side), source);
     painter.end();
     return square;
 }
@@ -109,12 +112,12 @@ QPixmap VXGetModelPreviewIcon(const QString& iconName) {
     }
     const int side = ModelIconSide();
     std::optional<QImage> decoded = modelIconPrefetch().take(iconName, side);
-    const QImage image = decoded ? *decoded : DecodeModelIcon(iconName, side);
+    QImage image = decoded ? *std::move(decoded) : DecodeModelIcon(iconName, side);
     if (image.isNull()) {
         cache.insertMissing(iconName);
         return VellotrixIconLarge();
     }
-    const QPixmap picture = pictureOf(image);
+    const QPixmap picture = pictureOf(std::move(image));
     cache.insert(iconName, picture);
     return picture;
 }
@@ -123,8 +126,8 @@ QPixmap VXGetModelPreviewIconLarge(const QString& iconName) {
     if (largeIconsChosen()) {
         return VXGetModelPreviewIcon(iconName);
     }
-    const QImage image = DecodeModelIcon(iconName, kLargeSide);
-    return image.isNull() ? VellotrixIconLarge() : pictureOf(image);
+    QImage image = DecodeModelIcon(iconName, kLargeSide);
+    return image.isNull() ? VellotrixIconLarge() : pictureOf(std::move(image));
 }
 
 }  // namespace InterfaceMethods
