@@ -1,8 +1,10 @@
 # The two commands: `make run` and `make test`. Both install missing packages first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-# Rebuilds of unchanged sources come from the compiler cache when there is one.
-LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Rebuilds of unchanged sources come from the compiler cache when there is one; it caches
+# files built with a precompiled header only when told to pass over their time stamps.
+CCACHE := env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER='$(CCACHE)' -DCMAKE_C_COMPILER_LAUNCHER='$(CCACHE)')
 
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
