@@ -7,15 +7,11 @@
 #include <map>
 #include <memory>
 
+#include "ProgramBench.h"
 #include "SyntheticCatalog.h"
-#include "app/Application.h"
-#include "app/SingleInstance.h"
 #include "mymodels/editor/MyModelListbox.h"
 #include "mymodels/editor/MyModelsChangeType.h"
-#include "program/ConnectProgram.h"
 #include "store/AppServices.h"
-#include "store/CatalogCategories.h"
-#include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
 #include "store/Preferences.h"
 #include "store/plist.h"
@@ -99,16 +95,5 @@ BENCHMARK(BM_SearchKeystroke)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    Application application(argc, argv);
-    app::SingleInstance instance;
-    program::ConnectProgram(instance);
-    InfoWindowMethods::CreateCatalogCipher();
-    InfoWindowMethods::VXLoadAllCategories();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunProgramBenchmarks(argc, argv);
 }

@@ -5,20 +5,17 @@
 // the text: a narrow one and one that every row matches.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "ProgramBench.h"
 #include "SyntheticCatalog.h"
-#include "app/Application.h"
-#include "app/SingleInstance.h"
 #include "kit/Timer.h"
 #include "mainwindow/MainWindow.h"
 #include "mymodels/UserDataHost.h"
-#include "program/ConnectProgram.h"
 #include "store/AppServices.h"
-#include "store/CatalogCategories.h"
-#include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
 #include "store/Preferences.h"
 #include "store/plist.h"
@@ -166,18 +163,8 @@ BENCHMARK(BM_LaterKeystroke)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    Application application(argc, argv);
-    app::SingleInstance instance;
-    program::ConnectProgram(instance);
-    InfoWindowMethods::CreateCatalogCipher();
-    InfoWindowMethods::VXLoadAllCategories();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    listedWindow.reset();
-    loadedCatalog.reset();
-    return 0;
+    return RunProgramBenchmarks(argc, argv, [] {
+        listedWindow.reset();
+        loadedCatalog.reset();
+    });
 }

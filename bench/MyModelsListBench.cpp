@@ -9,17 +9,14 @@
 #include <map>
 #include <memory>
 
+#include "ProgramBench.h"
 #include "SyntheticCatalog.h"
-#include "app/Application.h"
-#include "app/SingleInstance.h"
 #include "mainwindow/MainWindow.h"
 #include "mymodels/SQLDateTime.h"
 #include "mymodels/UserDataHost.h"
 #include "mymodels/VXUserData.h"
-#include "program/ConnectProgram.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
-#include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
 #include "store/GenerateUUID.h"
 #include "store/Preferences.h"
@@ -183,18 +180,8 @@ BENCHMARK(BM_SmartCategory)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    Application application(argc, argv);
-    app::SingleInstance instance;
-    program::ConnectProgram(instance);
-    InfoWindowMethods::CreateCatalogCipher();
-    InfoWindowMethods::VXLoadAllCategories();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    openWindows().clear();
-    VXUserData::MyModels.reset();
-    return 0;
+    return RunProgramBenchmarks(argc, argv, [] {
+        openWindows().clear();
+        VXUserData::MyModels.reset();
+    });
 }

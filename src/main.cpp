@@ -9,7 +9,6 @@
 
 int main(int argc, char* argv[]) {
     kit::HTMLView::allowRunningAsRoot();
-    kit::HTMLView::registerLinkScheme("vltx");
     Application application(argc, argv);
     const QStringList request = Application::arguments().mid(1);
     if (app::SingleInstance::forwardToRunningInstance(request)) {

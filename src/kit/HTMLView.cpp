@@ -100,7 +100,9 @@ void HTMLView::showEngineMissing(const QString& reason) {
 }
 
 void HTMLView::registerLinkScheme(const QByteArray& scheme) {
-    linkSchemes().append(scheme);
+    if (!linkSchemes().contains(scheme)) {
+        linkSchemes().append(scheme);
+    }
 }
 
 void HTMLView::allowRunningAsRoot() {

@@ -16,6 +16,7 @@
 #include "dialogs/PerformanceResults4.h"
 #include "import/ImportWindow.h"
 #include "insights/MyModelsInsights.h"
+#include "kit/HTMLView.h"
 #include "kit/Prompts.h"
 #include "kit/Timer.h"
 #include "kit/Window.h"
@@ -304,6 +305,8 @@ void connectNotifications(app::SingleInstance& instance) {
 }  // namespace
 
 void ConnectProgram(app::SingleInstance& instance) {
+    // Links between the pages reach the windows' navigation handlers, not the desktop.
+    kit::HTMLView::registerLinkScheme("vltx");
     seams::Registry& registry = seams::registry();
     connectApplicationCore(registry);
     connectCloudStorage(registry);

@@ -252,7 +252,13 @@ class MyModelWindow : public InfoWindow {
     void fillHeader(plistDict& entry);
     void fillFields(plistDict& entry);
     void showModel(bool asLink);
-    struct FormValue;
+    // One value of the form under its entry key, as the save writes it.
+    struct FormValue {
+        QLatin1String key;
+        QString text;
+        bool isBoolean = false;
+        bool boolean = false;
+    };
     std::vector<FormValue> formValues() const;
     plistDict* entryToSave();
 

@@ -51,13 +51,6 @@ QString commentsText(const QString& text) {
 }  // namespace
 
 // A value the form holds, read before anything is written.
-struct MyModelWindow::FormValue {
-    QLatin1String key;
-    QString text;
-    bool isBoolean = false;
-    bool boolean = false;
-};
-
 plistDict* MyModelWindow::entryAtIndex() const {
     plistDict* list = entries();
     if (list == nullptr || ModelIndex < 0 || ModelIndex >= list->count()) {

@@ -1,13 +1,10 @@
 // File > Export My Model...: the entry as the form shows it, saved or not.
-#include <QCheckBox>
 #include <QHash>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 
 #include "app/Application.h"
 #include "kit/DatePicker.h"
-#include "kit/PopupMenu.h"
 #include "kit/Prompts.h"
 #include "mymodels/MyModelsExport.h"
 #include "mymodels/editor/ExportFileName.h"
@@ -18,11 +15,6 @@
 #include "store/plistDict.h"
 
 namespace {
-
-// The tag of the chosen row; "None" for a menu with no row chosen.
-QString optionTag(const kit::PopupMenu& menu) {
-    return menu.SelectedRowIndex() < 0 ? QString(MyModelEntry::NoOption) : menu.SelectedTag();
-}
 
 // A date only while the editor would save it; an entry without that date exports none.
 QString pickerDate(const kit::DatePicker& picker, bool recorded) {
@@ -38,38 +30,21 @@ void MyModelWindow::Export() {
     if (file.isEmpty()) {
         return;
     }
-    const QHash<QString, QString> texts{
-        {MyModelEntry::Description, desc->text()},
-        {MyModelEntry::ContactClassic, contactmanual->text()},
-        {MyModelEntry::SerialNumber, number->text()},
-        {MyModelEntry::PurchaseDate, pickerDate(*PurchaseDatePickerNS, DatePurchaseSaveOnClose)},
-        {MyModelEntry::CoverageEndDate,
-         pickerDate(*WarrantyEndPickerNS, DateCoverageEndSaveOnClose)},
-        {MyModelEntry::InitialPrice, originalprice->text()},
-        {MyModelEntry::Comments, comments->toPlainText()},
-        {MyModelEntry::IPv4Address, ip->text()},
-        {MyModelEntry::IPv6Address, ip6->text()},
-        {MyModelEntry::DNSName, dns->text()},
-        {MyModelEntry::EthernetID, enetid->text()},
-        {MyModelEntry::EthernetID2, enetid2->text()},
-        {MyModelEntry::AirPortID, apid->text()},
-        {MyModelEntry::AirPortID2, apid2->text()},
-        {MyModelEntry::BluetoothAddress, bluetooth->text()},
-        {MyModelEntry::IMEI, imei->text()},
-        {MyModelEntry::InventoryLabel, ivtag->text()},
-        {MyModelEntry::ModelUUID, ModelUUID},
-        {MyModelEntry::ModelColor, optionTag(*ColorSelection)},
-        {MyModelEntry::StorageCapacity, optionTag(*storageMenu)},
-        {MyModelEntry::MemoryCapacity, optionTag(*memoryMenu)},
-        {MyModelEntry::DeviceCondition, optionTag(*conditionmenu)},
-        {MyModelEntry::ModelNumber, optionTag(*modelNumberMenu)},
-        {MyModelEntry::PurchaseSource, optionTag(*sourceMenu)},
-    };
-    const QHash<QString, bool> flags{
-        {MyModelEntry::IsArchived, ModelArchivedCheckbox->isChecked()},
-        {MyModelEntry::CoverageIsRecurring, CoverageIsRecurring->isChecked()},
-        {MyModelEntry::HasOriginalPackaging, HasBox->isChecked()},
-    };
+    QHash<QString, QString> texts;
+    QHash<QString, bool> flags;
+    for (const FormValue& value : formValues()) {
+        if (value.isBoolean) {
+            flags.insert(value.key, value.boolean);
+        } else {
+            texts.insert(value.key, value.text);
+        }
+    }
+    // The export shows the dates as the form does, and the notes as typed.
+    texts.insert(MyModelEntry::PurchaseDate,
+                 pickerDate(*PurchaseDatePickerNS, DatePurchaseSaveOnClose));
+    texts.insert(MyModelEntry::CoverageEndDate,
+                 pickerDate(*WarrantyEndPickerNS, DateCoverageEndSaveOnClose));
+    texts.insert(MyModelEntry::Comments, comments->toPlainText());
 
     std::unique_ptr<plist> document = plist::New(file);
     plistDict* root = document->root();
