@@ -261,6 +261,7 @@ class MainWindow : public kit::Window {
     void openCatalogModelOfEntry(int row);
     std::vector<int> myModelsMatches(const QString& searchText);
     std::vector<int> catalogMatches(const QString& searchText);
+    void prepareSearchRows();
     std::optional<QString> pendingSearch_;
     SearchMatching::IndexTexts searchIndexTexts_;
     SearchMatching::SearchRows searchRows_;

@@ -1,5 +1,6 @@
 // The search over the listed rows: the snapshot taken after every load, and the filter
 // that rebuilds the list from it.
+#include <QTimer>
 #include <numeric>
 #include <vector>
 
@@ -17,6 +18,12 @@ void MainWindow::CreateSearchCopy() {
     SearchCache->removeAllRows();
     SearchCache->addRowCopies(*mlist, rows);
     searchRows_.clear();
+    QTimer::singleShot(0, this, &MainWindow::prepareSearchRows);
+}
+
+// The search's reads that change nothing, done while the window waits for the first key.
+void MainWindow::prepareSearchRows() {
+    searchRows_.prepare(*SearchCache, appServices().search, mainwindow::Annotations());
 }
 
 // The matching rows are appended in one step, in snapshot order.

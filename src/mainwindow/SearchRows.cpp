@@ -2,6 +2,7 @@
 
 #include "kit/ListBox.h"
 #include "store/AppServices.h"
+#include "store/SearchTexts.h"
 #include "store/plist.h"
 
 namespace SearchMatching {
@@ -10,9 +11,25 @@ namespace {
 
 constexpr int kUUIDColumn = 4;
 
-plistDict* modelDataOf(plist* annotations) {
-    return annotations == nullptr ? nullptr
-                                  : annotations->root()->child(QStringLiteral("ModelData"));
+const QString& modelDataKey() {
+    static const QString key = QStringLiteral("ModelData");
+    return key;
+}
+
+const QString& commentsKey() {
+    static const QString key = QStringLiteral("Comments");
+    return key;
+}
+
+// The notes the search's read would give without adding anything, or nothing when that
+// read would add the entry or its notes.
+std::optional<QString> notesWithoutTrace(const plistDict* modelData, const QString& modelUUID) {
+    const plistDict* entry = modelData == nullptr ? nullptr : modelData->FindChild(modelUUID);
+    if (entry == nullptr || !entry->Exists(commentsKey()) ||
+        entry->FindChild(commentsKey()) != nullptr) {
+        return std::nullopt;
+    }
+    return entry->ReadText(commentsKey());
 }
 
 }  // namespace
@@ -20,26 +37,56 @@ plistDict* modelDataOf(plist* annotations) {
 void SearchRows::clear() {
     rows_.clear();
     rowsMade_ = false;
+    unindexed_.clear();
     notes_.clear();
     notesRead_ = false;
+    untraced_.clear();
+}
+
+void SearchRows::prepare(const kit::ListBox& snapshot, plist* searchIndex, plist* annotations) {
+    if (!rowsCurrent(searchIndex)) {
+        clear();
+        makeRows(snapshot, searchIndex);
+    }
+    if (!notesUnchanged(annotations)) {
+        readNotes(annotations);
+    }
 }
 
 const std::vector<SearchRows::Row>& SearchRows::rows(const kit::ListBox& snapshot,
                                                      IndexTexts& texts, plist* searchIndex) {
-    const store::SearchTexts* made = appServices().searchTexts;
-    if (rowsMade_ && searchIndex == searchIndex_ && made == searchTexts_) {
-        return rows_;
+    if (!rowsCurrent(searchIndex)) {
+        clear();
+        makeRows(snapshot, searchIndex);
     }
-    clear();
+    for (const std::size_t row : unindexed_) {
+        rows_[row].index = texts.of(searchIndex, rows_[row].modelUUID);
+    }
+    unindexed_.clear();
+    return rows_;
+}
+
+bool SearchRows::rowsCurrent(const plist* searchIndex) const {
+    return rowsMade_ && searchIndex == searchIndex_ && appServices().searchTexts == searchTexts_;
+}
+
+// Index texts come from the texts made at load; a row they lack is read at the search,
+// whose read of the index may add an entry for it.
+void SearchRows::makeRows(const kit::ListBox& snapshot, plist* searchIndex) {
+    const store::SearchTexts* made = appServices().searchTexts;
+    const bool madeFromIndex = made != nullptr && made->index() == searchIndex;
     rows_.reserve(std::size_t(snapshot.rowCount()));
     for (int j = 0; j < snapshot.rowCount(); ++j) {
         const QString uuid = snapshot.cell(j, kUUIDColumn);
-        rows_.push_back({uuid, texts.of(searchIndex, uuid)});
+        const IndexTexts::Texts* texts = madeFromIndex ? made->find(uuid) : nullptr;
+        if (texts == nullptr) {
+            unindexed_.push_back(rows_.size());
+        }
+        rows_.push_back({uuid, texts != nullptr ? *texts : IndexTexts::Texts{}});
     }
     rowsMade_ = true;
     searchIndex_ = searchIndex;
     searchTexts_ = made;
-    return rows_;
 }
 
 // Reading leaves missing entries behind, which changes the annotations once; unchanged
@@ -49,35 +96,48 @@ const std::vector<QString>& SearchRows::notes(plist* annotations) {
     if (rows_.empty()) {
         return notes_;
     }
-    plistDict* modelData = modelDataOf(annotations);
-    if (!notesUnchanged(annotations, modelData)) {
-        readNotes(modelData);
-        notesRead_ = true;
-        annotations_ = annotations;
-        annotationsRevision_ = annotations == nullptr ? 0 : annotations->revision();
-    } else {
-        notes_.back() = ModelNotes(modelData, rows_.back().modelUUID);
+    // Adding the missing ModelData leaves the notes read before as they were: none.
+    const bool unchanged = notesUnchanged(annotations);
+    plistDict* modelData =
+        annotations == nullptr ? nullptr : annotations->root()->child(modelDataKey());
+    if (!unchanged) {
+        readNotes(annotations);
     }
+    leaveTraces(modelData);
+    notes_.back() = ModelNotes(modelData, rows_.back().modelUUID);
+    annotationsRevision_ = annotations == nullptr ? 0 : annotations->revision();
     return notes_;
 }
 
-void SearchRows::readNotes(plistDict* modelData) {
-    notes_.clear();
-    notes_.reserve(rows_.size());
-    for (const Row& row : rows_) {
-        notes_.push_back(ModelNotes(modelData, row.modelUUID));
+// Notes as the search reads them, by reads that change nothing; the rows whose read would
+// add something are marked for the search.
+void SearchRows::readNotes(const plist* annotations) {
+    const plistDict* modelData =
+        annotations == nullptr ? nullptr : annotations->root()->FindChild(modelDataKey());
+    notes_.assign(rows_.size(), QString());
+    untraced_.clear();
+    for (std::size_t j = 0; j < rows_.size(); ++j) {
+        if (std::optional<QString> notes = notesWithoutTrace(modelData, rows_[j].modelUUID)) {
+            notes_[j] = *std::move(notes);
+        } else if (annotations != nullptr) {
+            untraced_.push_back(j);
+        }
     }
+    notesRead_ = true;
+    annotations_ = annotations;
+    annotationsRevision_ = annotations == nullptr ? 0 : annotations->revision();
 }
 
-// A ModelData that is not part of the document (it holds a value) keeps no revision.
-bool SearchRows::notesUnchanged(const plist* annotations, const plistDict* modelData) const {
-    if (!notesRead_ || annotations != annotations_) {
-        return false;
+bool SearchRows::notesUnchanged(const plist* annotations) const {
+    return notesRead_ && annotations == annotations_ &&
+           (annotations == nullptr || annotations->revision() == annotationsRevision_);
+}
+
+void SearchRows::leaveTraces(plistDict* modelData) {
+    for (const std::size_t row : untraced_) {
+        notes_[row] = ModelNotes(modelData, rows_[row].modelUUID);
     }
-    if (annotations == nullptr) {
-        return true;
-    }
-    return modelData->rootClass() == annotations && annotations->revision() == annotationsRevision_;
+    untraced_.clear();
 }
 
 }  // namespace SearchMatching

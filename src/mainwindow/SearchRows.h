@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "mainwindow/SearchMatching.h"
@@ -18,6 +19,8 @@ namespace SearchMatching {
 // What the catalog search reads for each row of the snapshot, kept from one keystroke to
 // the next: the model's UUID and index texts, made again for a new snapshot or search
 // index, and the user's notes, read again whenever the annotations have changed since.
+// Most of it can be read ahead, while the window is idle, by reads that change nothing;
+// what would leave a trace in a document is left for the search itself.
 class SearchRows {
   public:
     struct Row {
@@ -27,24 +30,32 @@ class SearchRows {
 
     // The snapshot was taken again.
     void clear();
+    void prepare(const kit::ListBox& snapshot, plist* searchIndex, plist* annotations);
     const std::vector<Row>& rows(const kit::ListBox& snapshot, IndexTexts& texts,
                                  plist* searchIndex);
     // Notes of the rows last made, one per row.
     const std::vector<QString>& notes(plist* annotations);
 
   private:
-    void readNotes(plistDict* modelData);
-    bool notesUnchanged(const plist* annotations, const plistDict* modelData) const;
+    bool rowsCurrent(const plist* searchIndex) const;
+    void makeRows(const kit::ListBox& snapshot, plist* searchIndex);
+    void readNotes(const plist* annotations);
+    bool notesUnchanged(const plist* annotations) const;
+    void leaveTraces(plistDict* modelData);
 
     std::vector<Row> rows_;
     bool rowsMade_ = false;
     plist* searchIndex_ = nullptr;
     const store::SearchTexts* searchTexts_ = nullptr;
+    // Rows whose index texts the texts made at load do not hold.
+    std::vector<std::size_t> unindexed_;
 
     std::vector<QString> notes_;
     bool notesRead_ = false;
     const plist* annotations_ = nullptr;
     quint64 annotationsRevision_ = 0;
+    // Rows whose notes entry the search's own read would still have to add.
+    std::vector<std::size_t> untraced_;
 };
 
 }  // namespace SearchMatching

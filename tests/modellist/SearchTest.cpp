@@ -171,6 +171,25 @@ TEST_F(SearchTest, CatalogSearchLeavesNotesEntriesForEveryListedModel) {
     }
 }
 
+// The rows are read ahead while the window is idle; that read adds nothing to the
+// annotations, and what changes after it still counts.
+TEST_F(SearchTest, ReadingAheadWhileIdleLeavesNoTraceAndLaterNotesCount) {
+    const plist* document = mymodels::userDataHost().resources.get();
+    plistDict* modelData = annotations()->child("ModelData");
+    modelData->child("uuid-2");  // an entry without notes, as drawing a label leaves one
+    const quint64 revision = document->revision();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(document->revision(), revision);
+    EXPECT_EQ(modelData->FindChild("uuid-1"), nullptr);
+
+    modelData->child("uuid-4")->SetString("Comments", "kitchen");
+    window->PerformSearch("kitchen", "Standard");
+    EXPECT_EQ(column(0), QStringList{"Power Mac G5"});
+    for (const char* uuid : {"uuid-1", "uuid-2", "uuid-3", "uuid-4"}) {
+        EXPECT_TRUE(modelData->child(uuid)->Exists("Comments")) << uuid;
+    }
+}
+
 // Notes are kept between keystrokes, so every kind of change to the annotations must show
 // in the next search.
 TEST_F(SearchTest, NotesFollowEveryChangeOfTheAnnotations) {
