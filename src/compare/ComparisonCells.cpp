@@ -5,8 +5,8 @@
 #include "specsheet/PageStream.h"
 #include "specsheet/SheetDocuments.h"
 #include "specsheet/SheetPictures.h"
-#include "store/Preferences.h"
 #include "specsheet/ValueCells.h"
+#include "store/Preferences.h"
 #include "store/PriceCurrency.h"
 #include "store/plistDict.h"
 

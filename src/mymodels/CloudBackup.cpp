@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include "store/Preferences.h"
 #include "mymodels/UserDataKeys.h"
 #include "mymodels/VXCloud.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "store/GenerateUUID.h"
+#include "store/Preferences.h"
 
 namespace VXCloud {
 namespace {

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "store/Preferences.h"
 #include "mymodels/UserDataKeys.h"
 #include "mymodels/VXCloud.h"
 #include "mymodels/VXUserData.h"
 #include "seams/Seams.h"
+#include "store/Preferences.h"
 #include "store/VXError.h"
 
 namespace VXCloud::detail {

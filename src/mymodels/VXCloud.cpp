@@ -4,11 +4,11 @@
 #include <QFileInfo>
 
 #include "mymodels/CloudLocation.h"
-#include "store/Preferences.h"
 #include "mymodels/UserDataKeys.h"
 #include "mymodels/UserDocument.h"
 #include "mymodels/VXUserData.h"
 #include "platform/CloudDrive.h"
+#include "store/Preferences.h"
 #include "store/VXError.h"
 
 namespace VXCloud {

@@ -129,7 +129,7 @@ TEST_F(WindowOpeningTest, TheBenchmarkWindowOfAModelOpensOnTheFirstCallAndCloses
         shown[openWindow("Performance: Twin", app::kPerformanceResultsMarker)] = {category, index};
     };
     seams::registry().PerformanceResults4_ShowsModel = [&](kit::Window* window,
-                                                            const QString& category, qint64 index) {
+                                                           const QString& category, qint64 index) {
         return shown[window] == std::pair(category, index);
     };
 

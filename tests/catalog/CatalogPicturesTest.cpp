@@ -3,8 +3,8 @@
 #include "CatalogDocuments.h"
 #include "PictureFiles.h"
 #include "seams/Seams.h"
-#include "store/AppServices.h"
 #include "shell/CatalogPictures.h"
+#include "store/AppServices.h"
 #include "store/Preferences.h"
 
 using namespace InfoWindowMethods;
