@@ -60,6 +60,9 @@ class Application : public QApplication {
     void CoreController();
     void SearchController(const std::shared_future<bool>& catalogRead);
     void MainWindowTimer_Action();
+    // Builds and fills the main window, still hidden, once both documents are in, so that
+    // the timer's next tick only has to show it.
+    void PrepareMainWindow();
     // Waits until the catalog and search threads have ended.
     void JoinLoaderThreads();
     void ShowMainWindow();

@@ -114,6 +114,9 @@ void Application::SearchController(const std::shared_future<bool>& catalogRead) 
     search = std::move(file.document);
     appServices().search = search.get();
     IsSearchAvailable.store(true, std::memory_order_release);
+    if (DatabaseReady.load(std::memory_order_acquire)) {
+        QMetaObject::invokeMethod(this, &Application::PrepareMainWindow, Qt::QueuedConnection);
+    }
 }
 
 void Application::JoinLoaderThreads() {
@@ -130,6 +133,12 @@ void Application::MainWindowTimer_Action() {
         IsSearchAvailable.load(std::memory_order_acquire)) {
         MWTimer->setMode(kit::Timer::Mode::Off);
         ShowMainWindow();
+    }
+}
+
+void Application::PrepareMainWindow() {
+    if (MWTimer && MWTimer->mode() != kit::Timer::Mode::Off) {
+        seams::registry().MainWindow();
     }
 }
 

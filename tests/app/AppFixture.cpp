@@ -156,8 +156,11 @@ void AppTest::connectProgram() {
     program::ConnectProgram(*instance_);
 }
 
+// The window is built ahead of the tick that shows it.
 bool AppTest::waitForMainWindow() {
-    return waitUntil([this] { return app().CheckIfMainWindowIsOpen(); });
+    return waitUntil([this] {
+        return app().CheckIfMainWindowIsOpen() && mainWindow_ && mainWindow_->isVisible();
+    });
 }
 
 }  // namespace test

@@ -46,6 +46,7 @@ class AppTest : public testing::Test {
     int openAndRunUntilQuit();
     // Waits for both loader threads, then gives the readiness timer one more tick.
     void finishLoading();
+    // Waits until the main window is shown.
     bool waitForMainWindow();
     // Connects the program as its entry does.
     void connectProgram();

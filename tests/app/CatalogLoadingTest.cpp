@@ -34,6 +34,23 @@ TEST_F(AppTest, AcceptedCatalogAndSearchIndexShowTheMainWindowAndStopTheTimer) {
     EXPECT_EQ(app().MWTimer->mode(), kit::Timer::Mode::Off);
 }
 
+// Built while the timer waits, shown by its tick; once shown, a late build does nothing.
+TEST_F(AppTest, TheMainWindowIsBuiltHiddenBeforeTheTickShowsIt) {
+    open();
+    app().JoinLoaderThreads();
+    app().PrepareMainWindow();
+    ASSERT_TRUE(app().CheckIfMainWindowIsOpen());
+    kit::Window* window = kit::WindowList::windows().first();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_NE(app().MWTimer->mode(), kit::Timer::Mode::Off);
+
+    app().MainWindowTimer_Action();
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    app().PrepareMainWindow();
+    EXPECT_FALSE(app().CheckIfMainWindowIsOpen());
+}
+
 TEST_F(AppTest, CatalogIdentityIsComparedIgnoringCase) {
     test::setCatalogIdentity(resource("CoreCollection.data"), kIdentity.toLower());
 
