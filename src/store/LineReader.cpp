@@ -82,4 +82,20 @@ QByteArrayView LineReader::readLine() {
     return line;
 }
 
+std::optional<QByteArrayView> LineReader::unreadBytes() const {
+    if (device_ != nullptr) {
+        return std::nullopt;
+    }
+    const bool lineFeedLeft =
+        skipLineFeed_ && position_ < buffer_.size() && buffer_.at(position_) == '\n';
+    return QByteArrayView(buffer_).sliced(position_ + (lineFeedLeft ? 1 : 0));
+}
+
+void LineReader::skip(qsizetype bytes) {
+    if (const std::optional<QByteArrayView> unread = unreadBytes()) {
+        position_ = buffer_.size() - unread->size() + std::min(bytes, unread->size());
+        skipLineFeed_ = false;
+    }
+}
+
 }  // namespace store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <optional>
 
 class QIODevice;
 
@@ -17,6 +18,10 @@ class LineReader {
 
     bool atEnd();
     QByteArrayView readLine();
+    // For a reader over bytes in memory: the bytes not read yet, and a step over some of
+    // them. A reader of a device has none.
+    std::optional<QByteArrayView> unreadBytes() const;
+    void skip(qsizetype bytes);
 
   private:
     bool fill();

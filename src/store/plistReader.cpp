@@ -1,6 +1,11 @@
 #include "store/plistReader.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+
 #include "store/LineReader.h"
+#include "store/RootBodySplit.h"
 #include "store/TypeNames.h"
 #include "store/plistText.h"
 
@@ -8,6 +13,9 @@ namespace store {
 namespace {
 
 constexpr size_t kKeyCacheLimit = 100000;
+// A body read in parts: from this size, on at most this many threads.
+constexpr qsizetype kPartsFrom = 256 * 1024;
+constexpr int kMostParts = 4;
 constexpr qsizetype kCachedKeyLength = 64;
 
 char asciiLower(char c) {
@@ -155,6 +163,9 @@ QByteArrayView plistReader::nextLine() {
 }
 
 bool plistReader::readBody(plistDict& root) {
+    if (readBodyInParts(root)) {
+        return true;
+    }
     depth_ = 0;
     push(&root);
     while (depth_ > 0 && !lines_.atEnd()) {
@@ -165,6 +176,74 @@ bool plistReader::readBody(plistDict& root) {
         pop();
     }
     return complete;
+}
+
+// The parts are read as bodies of roots outside the document, and their entries then
+// taken over in order, as one read would have added them.
+bool plistReader::readBodyInParts(plistDict& root) {
+    const std::optional<QByteArrayView> unread = lines_.unreadBytes();
+    const int threads = std::min(kMostParts, int(std::thread::hardware_concurrency()));
+    if (!mayReadInParts_ || decipher_ || root.isArray_ || root.count() > 0 || !unread ||
+        unread->size() < kPartsFrom || threads < 2) {
+        return false;
+    }
+    const std::optional<RootBodySplit> split = SplitRootBody(*unread, threads);
+    if (!split || split->parts.size() < 2) {
+        return false;
+    }
+    std::vector<std::unique_ptr<plistDict>> read(split->parts.size());
+    std::vector<std::exception_ptr> failures(split->parts.size());
+    const auto readOne = [&](size_t part) {
+        try {
+            read[part] = readPart(split->parts[part], root.rootClass_);
+        } catch (...) {
+            failures[part] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t part = 1; part < split->parts.size(); ++part) {
+        helpers.emplace_back(readOne, part);
+    }
+    readOne(0);
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    for (const std::unique_ptr<plistDict>& part : read) {
+        for (plistDict::Entry& item : part->entries_) {
+            if (item.node) {
+                item.node->parent_ = &root;
+            }
+        }
+        root.adoptReadEntries(part->entries_);
+    }
+    lines_.skip(split->consumed);
+    return true;
+}
+
+std::unique_ptr<plistDict> plistReader::readPart(QByteArrayView part, plist* document) {
+    auto partRoot = std::make_unique<plistDict>();
+    partRoot->attach(QStringLiteral("root"), false, nullptr, nullptr);
+    LineReader lines(part);
+    plistReader reader(lines, false);
+    reader.mayReadInParts_ = false;
+    reader.readBody(*partRoot);
+    std::vector<plistDict*> pending{partRoot.get()};
+    while (!pending.empty()) {
+        plistDict* node = pending.back();
+        pending.pop_back();
+        node->rootClass_ = document;
+        for (plistDict::Entry& item : node->entries_) {
+            if (item.node) {
+                pending.push_back(item.node.get());
+            }
+        }
+    }
+    return partRoot;
 }
 
 void plistReader::push(plistDict* node) {

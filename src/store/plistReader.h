@@ -26,7 +26,8 @@ class plistReader {
     QByteArrayView nextLine();
 
     // Reads the body of `root` up to its closing line; false when the input ended first.
-    // Whatever was read is in the tree either way.
+    // Whatever was read is in the tree either way. A large dictionary root in memory is
+    // read in parts on a few threads, when its lines allow it.
     bool readBody(plistDict& root);
 
   private:
@@ -53,6 +54,8 @@ class plistReader {
         }
     };
 
+    bool readBodyInParts(plistDict& root);
+    static std::unique_ptr<plistDict> readPart(QByteArrayView part, plist* document);
     Frame& top() { return frames_[depth_ - 1]; }
     void push(plistDict* node);
     void pop();
@@ -69,6 +72,7 @@ class plistReader {
 
     LineReader& lines_;
     bool decipher_;
+    bool mayReadInParts_ = true;
     LineDecipherSession decipherSession_;  // made at the first line
     std::vector<Frame> frames_;            // kept between nodes so their storage is reused
     size_t depth_ = 0;
