@@ -3,7 +3,17 @@
 namespace store {
 namespace {
 
-enum class LineKind { Empty, Key, OpenDict, OpenArray, CloseDict, CloseArray, Value, Other };
+enum class LineKind {
+    Empty,
+    Key,
+    OpenDict,
+    OpenArray,
+    CloseDict,
+    CloseArray,
+    Value,
+    OpenValue,  // a text that goes on over the next lines
+    Other
+};
 
 QByteArrayView withoutIndent(QByteArrayView line) {
     qsizetype start = 0;
@@ -42,7 +52,32 @@ bool isPlainElement(QByteArrayView line, QByteArrayView* name) {
            line.endsWith('>');
 }
 
-LineKind kindOf(QByteArrayView rawLine) {
+// "<name>text" with a text without "<", for a name that holds text.
+bool isOpenValue(QByteArrayView line, QByteArrayView* name) {
+    const qsizetype close = line.indexOf('>');
+    if (!line.startsWith('<') || close < 0 || line.indexOf('<', 1) >= 0) {
+        return false;
+    }
+    *name = line.sliced(1, close - 1);
+    return isPlainName(*name) && name->compare("key", Qt::CaseInsensitive) != 0 &&
+           name->compare("dict", Qt::CaseInsensitive) != 0 &&
+           name->compare("array", Qt::CaseInsensitive) != 0;
+}
+
+// A line of an open text: none without "<", or the last, "text</name>".
+std::optional<bool> endsValue(QByteArrayView line, QByteArrayView name) {
+    const qsizetype tag = line.indexOf('<');
+    if (tag < 0) {
+        return false;
+    }
+    if (line.size() == tag + name.size() + 3 && line.sliced(tag, 2) == "</" &&
+        line.sliced(tag + 2, name.size()) == name && line.endsWith('>')) {
+        return true;
+    }
+    return std::nullopt;
+}
+
+LineKind kindOf(QByteArrayView rawLine, QByteArrayView* valueName) {
     const QByteArrayView line = withoutIndent(rawLine);
     if (line.isEmpty()) {
         return LineKind::Empty;
@@ -60,6 +95,10 @@ LineKind kindOf(QByteArrayView rawLine) {
         return LineKind::CloseArray;
     }
     QByteArrayView name;
+    if (isOpenValue(line, &name)) {
+        *valueName = name;
+        return LineKind::OpenValue;
+    }
     if (!isPlainElement(line, &name)) {
         return LineKind::Other;
     }
@@ -96,6 +135,7 @@ std::vector<QByteArrayView> groupEntries(QByteArrayView body, const std::vector<
 std::optional<RootBodySplit> SplitRootBody(QByteArrayView text, int parts) {
     std::vector<bool> openIsArray{false};
     std::vector<qsizetype> entryStarts;
+    std::optional<QByteArrayView> openValue;
     qsizetype at = 0;
     while (at < text.size()) {
         qsizetype end = text.indexOf('\n', at);
@@ -105,10 +145,25 @@ std::optional<RootBodySplit> SplitRootBody(QByteArrayView text, int parts) {
         if (line.contains('\r')) {
             return std::nullopt;
         }
-        const LineKind kind = kindOf(line);
+        if (openValue) {
+            const std::optional<bool> ends = endsValue(line, *openValue);
+            if (!ends) {
+                return std::nullopt;
+            }
+            if (*ends) {
+                openValue.reset();
+            }
+            at = next;
+            continue;
+        }
+        QByteArrayView valueName;
+        const LineKind kind = kindOf(line, &valueName);
         switch (kind) {
             case LineKind::Empty:
             case LineKind::Value:
+                break;
+            case LineKind::OpenValue:
+                openValue = valueName;
                 break;
             case LineKind::Key:
                 if (openIsArray.size() == 1 && at > 0) {

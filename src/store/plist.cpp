@@ -90,10 +90,7 @@ plist::plist(const QString& file, const QString& fallback) {
 std::unique_ptr<plist> plist::fromBytes(const QString& file, QByteArrayView content) {
     std::unique_ptr<plist> doc(new plist);
     doc->savePath_ = file;
-    store::LineReader lines(content);
-    if (!doc->readXml(lines, store::isEncipheredFile(file))) {
-        doc->loadBinary(content.toByteArray(), file);
-    }
+    doc->readStored(content, file);
     return doc;
 }
 
@@ -143,28 +140,22 @@ void plist::Load(const QString& file, const QString& fallback) {
         throw VXError(QStringLiteral("Could not open ") + source + QStringLiteral(": ") +
                       input.errorString());
     }
-    if (store::isEncipheredFile(source)) {
-        loadEnciphered(input, source);
-        return;
-    }
-    store::LineReader lines(input);
-    if (!readXml(lines, false)) {
-        input.close();
-        loadBinary(readWholeFile(source), source);
-    }
-}
-
-// The catalog files are deciphered on a few threads first; a file that this cannot take
-// is read line by line as any other.
-void plist::loadEnciphered(QFile& input, const QString& source) {
     const QByteArray stored = input.readAll();
     if (input.error() != QFileDevice::NoError) {
         throw VXError(QStringLiteral("Could not read ") + input.errorString());
     }
-    const std::optional<QByteArray> plain = store::decipherLines(stored);
-    store::LineReader lines(plain ? QByteArrayView(*plain) : QByteArrayView(stored));
-    if (!readXml(lines, !plain)) {
-        loadBinary(stored, source);
+    readStored(stored, source);
+}
+
+// The catalog files are deciphered on a few threads first; a file that this cannot take
+// is read line by line, which reports the fault where it is met.
+void plist::readStored(QByteArrayView stored, const QString& source) {
+    const bool enciphered = store::isEncipheredFile(source);
+    const std::optional<QByteArray> plain =
+        enciphered ? store::decipherLines(stored) : std::nullopt;
+    store::LineReader lines(plain ? QByteArrayView(*plain) : stored);
+    if (!readXml(lines, enciphered && !plain)) {
+        loadBinary(stored.toByteArray(), source);
     }
 }
 

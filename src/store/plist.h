@@ -73,7 +73,7 @@ class plist {
     void Load(const QString& file, const QString& fallback);
     void startEmpty();
     bool readXml(store::LineReader& lines, bool decipher);
-    void loadEnciphered(QFile& input, const QString& source);
+    void readStored(QByteArrayView stored, const QString& source);
     void loadBinary(const QByteArray& binary, const QString& source);
     void readDocument(store::plistReader& reader, const QByteArray& firstLine);
     void writeDocument(store::LineWriter& writer) const;

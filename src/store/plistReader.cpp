@@ -166,6 +166,13 @@ bool plistReader::readBody(plistDict& root) {
     if (readBodyInParts(root)) {
         return true;
     }
+    document_ = root.rootClass_;
+    return readLines(root);
+}
+
+// Nodes join the document once their entries are in, so that taking the entries over
+// changes no document while a part is read on another thread.
+bool plistReader::readLines(plistDict& root) {
     depth_ = 0;
     push(&root);
     while (depth_ > 0 && !lines_.atEnd()) {
@@ -183,8 +190,8 @@ bool plistReader::readBody(plistDict& root) {
 bool plistReader::readBodyInParts(plistDict& root) {
     const std::optional<QByteArrayView> unread = lines_.unreadBytes();
     const int threads = std::min(kMostParts, int(std::thread::hardware_concurrency()));
-    if (!mayReadInParts_ || decipher_ || root.isArray_ || root.count() > 0 || !unread ||
-        unread->size() < kPartsFrom || threads < 2) {
+    if (decipher_ || root.isArray_ || root.count() > 0 || !unread || unread->size() < kPartsFrom ||
+        threads < 2) {
         return false;
     }
     const std::optional<RootBodySplit> split = SplitRootBody(*unread, threads);
@@ -230,19 +237,8 @@ std::unique_ptr<plistDict> plistReader::readPart(QByteArrayView part, plist* doc
     partRoot->attach(QStringLiteral("root"), false, nullptr, nullptr);
     LineReader lines(part);
     plistReader reader(lines, false);
-    reader.mayReadInParts_ = false;
-    reader.readBody(*partRoot);
-    std::vector<plistDict*> pending{partRoot.get()};
-    while (!pending.empty()) {
-        plistDict* node = pending.back();
-        pending.pop_back();
-        node->rootClass_ = document;
-        for (plistDict::Entry& item : node->entries_) {
-            if (item.node) {
-                pending.push_back(item.node.get());
-            }
-        }
-    }
+    reader.document_ = document;
+    reader.readLines(*partRoot);
     return partRoot;
 }
 
@@ -265,6 +261,9 @@ void plistReader::pop() {
     frame.node->adoptReadEntries(frame.entries);
     if (frame.node->isArray_) {
         frame.node->indexOf_ = frame.node->count();
+    }
+    if (depth_ > 1) {
+        frame.node->rootClass_ = document_;
     }
     --depth_;
 }
@@ -463,7 +462,7 @@ qsizetype plistReader::openNode(Frame& frame, bool isDict, bool selfClosing, QBy
     frame.type = isDict ? TypeNames::dict() : TypeNames::array();
     plistDict::Entry& added = addEntry(frame, frame.type);
     added.node = std::make_unique<plistDict>();
-    added.node->attach(frame.key, !isDict, frame.node, frame.node->rootClass_);
+    added.node->attach(frame.key, !isDict, frame.node, nullptr);
     if (selfClosing) {
         return 0;
     }

@@ -55,6 +55,7 @@ class plistReader {
     };
 
     bool readBodyInParts(plistDict& root);
+    bool readLines(plistDict& root);
     static std::unique_ptr<plistDict> readPart(QByteArrayView part, plist* document);
     Frame& top() { return frames_[depth_ - 1]; }
     void push(plistDict* node);
@@ -72,7 +73,7 @@ class plistReader {
 
     LineReader& lines_;
     bool decipher_;
-    bool mayReadInParts_ = true;
+    plist* document_ = nullptr;            // the document that read nodes join
     LineDecipherSession decipherSession_;  // made at the first line
     std::vector<Frame> frames_;            // kept between nodes so their storage is reused
     size_t depth_ = 0;

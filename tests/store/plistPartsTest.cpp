@@ -50,8 +50,15 @@ std::vector<Variant> variants() {
     return {
         {"one element to a line", whole, true},
         {"a comment", document(insertedAtHalf(body, "\t<!-- <dict> -->\n")), false},
-        {"a text over two lines",
-         document(insertedAtHalf(body, "\t<key>Note</key>\n\t<string>two\nlines</string>\n")),
+        {"texts over several lines",
+         document(
+             insertedAtHalf(body,
+                            "\t<key>Note</key>\n\t<string>two\n\n\t\tlines &amp; more</string>\n"
+                            "\t<key>Code</key>\n\t<data>AA\nBB</data>\n")),
+         true},
+        {"a tag inside a text",
+         document(
+             insertedAtHalf(body, "\t<key>Note</key>\n\t<string>two\n\t<key>x</key>\n</string>\n")),
          false},
         {"two elements on a line",
          document(insertedAtHalf(body, "\t<key>Note</key><string>x</string>\n")), false},

@@ -215,7 +215,7 @@ TEST(plistReader, EveryLineOfTheCatalogFilesIsDecipheredWhateverTheCase) {
         "\t<key>Macs</key>\n\t<array>\n\t\t<dict>\n"
         "\t\t\t<key>ModelName</key>\n\t\t\t<string>iMac</string>\n"
         "\t\t</dict>\n\t</array>\n");
-    const int linesUpToTheRootsEnd = static_cast<int>(plain.count('\n')) - 1;
+    const int everyLine = static_cast<int>(plain.count('\n'));
     for (const QString name : {"CoreCollection.data", "MDCACHE.DATA", "corecollection.DATA"}) {
         RecordingDecipher decipher;
         auto doc = loadText(reversedLines(plain), name);
@@ -223,7 +223,7 @@ TEST(plistReader, EveryLineOfTheCatalogFilesIsDecipheredWhateverTheCase) {
         EXPECT_FALSE(doc->error());
         EXPECT_EQ(doc->root()->child("Macs")->index(0)->GetString("ModelName"), "iMac");
         EXPECT_EQ(doc->headers().first(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-        EXPECT_EQ(decipher.calls, linesUpToTheRootsEnd);
+        EXPECT_EQ(decipher.calls, everyLine);
     }
 }
 
