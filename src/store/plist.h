@@ -7,7 +7,6 @@
 
 #include "store/plistDict.h"
 
-class QFile;
 
 namespace store {
 class LineReader;
