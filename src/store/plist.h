@@ -7,7 +7,6 @@
 
 #include "store/plistDict.h"
 
-
 namespace store {
 class LineReader;
 class LineWriter;
