@@ -56,7 +56,8 @@ class Application : public QApplication {
     void InitializePlist();
 
     // Catalog loading and readiness. The two controllers run on their own threads at the
-    // same time; the search index is taken only once the catalog has been read.
+    // same time, and the history is read beside the catalog; the history is taken only
+    // with the catalog, and the search index only once the catalog has been read.
     void CoreController();
     void SearchController(const std::shared_future<bool>& catalogRead);
     void MainWindowTimer_Action();

@@ -2,6 +2,7 @@
 // showing the main window once the catalog is accepted and the index is loaded.
 #include <QDir>
 #include <QFileInfo>
+#include <future>
 
 #include "BuildSettings.h"
 #include "app/Application.h"
@@ -43,6 +44,14 @@ CatalogFile readCatalogFile(const QString& path) {
     return file;
 }
 
+// A document read on a thread of its own, when its file exists.
+std::future<std::unique_ptr<plist>> readBeside(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return {};
+    }
+    return std::async(std::launch::async, [path] { return std::make_unique<plist>(path); });
+}
+
 bool carriesThisBuildsIdentity(plist& catalog) {
     plistDict* root = catalog.root();
     const QString key = QStringLiteral("DatabaseCheck");
@@ -69,15 +78,17 @@ QStringList listIconNames(const plist& catalog) {
 
 void Application::CoreController() {
     const QString catalogPath = resource(InfoWindowMethods::ProductionDBXML);
+    std::future<std::unique_ptr<plist>> historyRead =
+        QFileInfo::exists(catalogPath) ? readBeside(resource("CoreHistory.data"))
+                                       : std::future<std::unique_ptr<plist>>();
     CatalogFile file = readCatalogFile(catalogPath);
     if (!file.document) {
         app::logError(file.failure);
         return;
     }
     std::unique_ptr<plist> catalog = std::move(file.document);
-    const QString historyPath = resource("CoreHistory.data");
-    if (QFileInfo::exists(historyPath)) {
-        history = std::make_unique<plist>(historyPath);
+    if (historyRead.valid()) {
+        history = historyRead.get();
         appServices().history = history.get();
     }
     const bool accepted = carriesThisBuildsIdentity(*catalog);

@@ -97,6 +97,7 @@ TEST_F(AppTest, MissingCatalogLoadsNothingAndSaysWhich) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(app().CheckIfMainWindowIsOpen());
     EXPECT_EQ(app().database, nullptr);
+    EXPECT_EQ(app().history, nullptr);
     EXPECT_FALSE(app().IsSearchAvailable);
     EXPECT_NE(log.find(resource("CoreCollection.data").toStdString() + " is missing"),
               std::string::npos)
@@ -125,6 +126,7 @@ TEST_F(AppTest, UnreadableCatalogIsReportedAndNothingIsShown) {
 
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(app().CheckIfMainWindowIsOpen());
+    EXPECT_EQ(app().history, nullptr);
     EXPECT_NE(log.find("CoreCollection.data could not be read"), std::string::npos) << log;
 }
 
