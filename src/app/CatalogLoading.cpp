@@ -2,7 +2,6 @@
 // showing the main window once the catalog is accepted and the index is loaded.
 #include <QDir>
 #include <QFileInfo>
-#include <future>
 
 #include "BuildSettings.h"
 #include "app/Application.h"
@@ -16,6 +15,7 @@
 #include "shell/ModelIconPrefetch.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
+#include "store/CatalogLoader.h"
 #include "store/LineDecipher.h"
 #include "store/SearchTexts.h"
 #include "store/plist.h"
@@ -42,14 +42,6 @@ CatalogFile readCatalogFile(const QString& path) {
         file.failure = QStringLiteral("%1 could not be read: %2").arg(path, *failure);
     }
     return file;
-}
-
-// A document read on a thread of its own, when its file exists.
-std::future<std::unique_ptr<plist>> readBeside(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        return {};
-    }
-    return std::async(std::launch::async, [path] { return std::make_unique<plist>(path); });
 }
 
 bool carriesThisBuildsIdentity(plist& catalog) {
@@ -79,7 +71,7 @@ QStringList listIconNames(const plist& catalog) {
 void Application::CoreController() {
     const QString catalogPath = resource(InfoWindowMethods::ProductionDBXML);
     std::future<std::unique_ptr<plist>> historyRead =
-        QFileInfo::exists(catalogPath) ? readBeside(resource("CoreHistory.data"))
+        QFileInfo::exists(catalogPath) ? InfoWindowMethods::ReadBeside(resource("CoreHistory.data"))
                                        : std::future<std::unique_ptr<plist>>();
     CatalogFile file = readCatalogFile(catalogPath);
     if (!file.document) {

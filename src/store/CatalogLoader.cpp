@@ -27,6 +27,13 @@ void reportingErrors(const char* threadName, Work work) {
 
 }  // namespace
 
+std::future<std::unique_ptr<plist>> ReadBeside(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return {};
+    }
+    return std::async(std::launch::async, [path] { return std::make_unique<plist>(path); });
+}
+
 CatalogLoader::CatalogLoader(const QString& resourcesFolder, const QString& expectedIdentity)
     : resourcesFolder_(resourcesFolder), expectedIdentity_(expectedIdentity) {}
 
@@ -38,8 +45,16 @@ CatalogLoader::~CatalogLoader() {
 }
 
 void CatalogLoader::start() {
-    catalogThread_ =
-        std::thread([this] { reportingErrors("catalog thread", [this] { CoreController(); }); });
+    catalogThread_ = std::thread([this] {
+        reportingErrors("catalog thread", [this] { CoreController(); });
+        tellCatalogRead(false);
+    });
+    searchThread_ =
+        std::thread([this] { reportingErrors("search thread", [this] { SearchController(); }); });
+}
+
+void CatalogLoader::tellCatalogRead(bool read) {
+    std::call_once(catalogReadTold_, [this, read] { catalogRead_.set_value(read); });
 }
 
 void CatalogLoader::wait() {
@@ -60,10 +75,11 @@ void CatalogLoader::CoreController() {
     if (!QFileInfo::exists(catalogPath)) {
         return;
     }
+    std::future<std::unique_ptr<plist>> historyRead =
+        ReadBeside(resource(QStringLiteral("CoreHistory.data")));
     database_ = std::make_unique<plist>(catalogPath);
-    const QString historyPath = resource(QStringLiteral("CoreHistory.data"));
-    if (QFileInfo::exists(historyPath)) {
-        history_ = std::make_unique<plist>(historyPath);
+    if (historyRead.valid()) {
+        history_ = historyRead.get();
     }
     plistDict* root = database_->root();
     const QString identity = root->Exists(QStringLiteral("DatabaseCheck"))
@@ -72,17 +88,19 @@ void CatalogLoader::CoreController() {
     if (identity.compare(expectedIdentity_, Qt::CaseInsensitive) == 0) {
         databaseReady_.store(true, std::memory_order_release);
     }
-    searchThread_ =
-        std::thread([this] { reportingErrors("search thread", [this] { SearchController(); }); });
+    tellCatalogRead(true);
 }
 
 void CatalogLoader::SearchController() {
     const QString searchPath = resource(QString::fromLatin1(ProductionSCXML));
-    if (!QFileInfo::exists(searchPath)) {
+    std::unique_ptr<plist> search =
+        QFileInfo::exists(searchPath) ? std::make_unique<plist>(searchPath) : nullptr;
+    auto texts = search ? std::make_unique<store::SearchTexts>(*search) : nullptr;
+    if (!catalogRead_.get_future().get() || !search) {
         return;
     }
-    search_ = std::make_unique<plist>(searchPath);
-    searchTexts_ = std::make_unique<store::SearchTexts>(*search_);
+    search_ = std::move(search);
+    searchTexts_ = std::move(texts);
     searchAvailable_.store(true, std::memory_order_release);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <atomic>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class plist;
@@ -12,11 +14,15 @@ class SearchTexts;
 
 namespace InfoWindowMethods {
 
-// Loads the documents of a Resources folder on two threads, one after the other. The
-// catalog thread opens CoreCollection.data (doing nothing when it is missing) and
-// CoreHistory.data, marks the catalog ready when its DatabaseCheck equals the expected
-// identity, and starts the search thread, which opens mdcache.data. An error on either
-// thread is written to stderr and ends that thread's work; it never ends the program.
+// A document read on a thread of its own; no read when its file does not exist.
+std::future<std::unique_ptr<plist>> ReadBeside(const QString& path);
+
+// Loads the documents of a Resources folder as the program does, on two threads at the
+// same time. The catalog thread opens CoreCollection.data (doing nothing when it is
+// missing) with CoreHistory.data read beside it, and marks the catalog ready when its
+// DatabaseCheck equals the expected identity. The search thread opens mdcache.data and
+// keeps it only once the catalog has been read. An error on either thread is written to
+// stderr and ends that thread's work; it never ends the program.
 class CatalogLoader {
   public:
     CatalogLoader(const QString& resourcesFolder, const QString& expectedIdentity);
@@ -42,6 +48,7 @@ class CatalogLoader {
   private:
     void CoreController();
     void SearchController();
+    void tellCatalogRead(bool read);
     QString resource(const QString& name) const;
 
     QString resourcesFolder_;
@@ -52,6 +59,8 @@ class CatalogLoader {
     std::unique_ptr<store::SearchTexts> searchTexts_;
     std::atomic<bool> databaseReady_ = false;
     std::atomic<bool> searchAvailable_ = false;
+    std::promise<bool> catalogRead_;
+    std::once_flag catalogReadTold_;
     std::thread catalogThread_;
     std::thread searchThread_;
 };
