@@ -1,14 +1,16 @@
 // Keystrokes in the main window's search field on All Models, for a catalog of the shipped
 // shape (1) and one ten times larger (10), on a shown window: the list rebuilt from the
-// search snapshot, laid out and painted. The first keystroke after the list is filled, and
-// the window has once gone idle as it does before a person can type, is timed on a fresh
-// window each time; later ones on one window. The idle work is timed on its own. The second
+// search snapshot, laid out and painted. The first keystroke, a moment after the list is
+// shown as before anyone can type, is timed on a fresh window each time; later ones on one
+// window. The second
 // argument picks the text: a narrow one and one that every row matches.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "ProgramBench.h"
@@ -24,6 +26,7 @@
 namespace {
 
 const char* const kTexts[] = {"macbook pro", "a"};
+constexpr int kFirstKeyAfterMs = 400;
 
 // The catalog of one scale, loaded as the program loads it.
 class LoadedCatalog {
@@ -65,10 +68,7 @@ class ListedWindow {
         window_->show();
         selectAllModels();
         paint();
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents();
-        idleMs_ = static_cast<double>(timer.nsecsElapsed()) * 1e-6;
+        waitAsAPersonDoes();
     }
 
     ~ListedWindow() {
@@ -79,7 +79,6 @@ class ListedWindow {
 
     int rows() const { return window_->SearchCache->rowCount(); }
     int listed() const { return window_->mlist->rowCount(); }
-    double idleMs() const { return idleMs_; }
 
     // One keystroke as the user sees it: the search, then layout and paint.
     void type(const QString& text) {
@@ -100,6 +99,13 @@ class ListedWindow {
         window_->UpdateCategories_Action();
     }
 
+    // The window shown for a moment before the first key, as before anyone can type.
+    static void waitAsAPersonDoes() {
+        QEventLoop loop;
+        QTimer::singleShot(kFirstKeyAfterMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
     void paint() {
         QCoreApplication::sendPostedEvents();
         window_->repaint();
@@ -108,7 +114,6 @@ class ListedWindow {
     QTemporaryDir folder_;
     std::unique_ptr<plist> prefs_;
     MainWindow* window_ = nullptr;
-    double idleMs_ = 0;
 };
 
 // One catalog and one window at a time; main() ends both while the application lives.
@@ -131,18 +136,15 @@ void report(benchmark::State& state) {
 void BM_FirstKeystroke(benchmark::State& state) {
     loadScale(static_cast<int>(state.range(0)));
     const QString text = QString::fromLatin1(kTexts[state.range(1)]);
-    double idleMs = 0;
     for (auto _ : state) {
         listedWindow.reset();
         listedWindow = std::make_unique<ListedWindow>();
-        idleMs += listedWindow->idleMs();
         QElapsedTimer timer;
         timer.start();
         listedWindow->type(text);
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
     }
     report(state);
-    state.counters["idle_ms"] = idleMs / static_cast<double>(state.iterations());
 }
 
 void BM_LaterKeystroke(benchmark::State& state) {

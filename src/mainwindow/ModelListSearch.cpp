@@ -12,16 +12,21 @@
 #include "store/plist.h"
 #include "store/plistText.h"
 
+namespace {
+constexpr int kSearchReadAheadDelayMs = 250;
+}
+
 void MainWindow::CreateSearchCopy() {
     std::vector<int> rows(std::size_t(mlist->rowCount()));
     std::iota(rows.begin(), rows.end(), 0);
     SearchCache->removeAllRows();
     SearchCache->addRowCopies(*mlist, rows);
     searchRows_.clear();
-    QTimer::singleShot(0, this, &MainWindow::prepareSearchRows);
+    QTimer::singleShot(kSearchReadAheadDelayMs, this, &MainWindow::prepareSearchRows);
 }
 
-// The search's reads that change nothing, done while the window waits for the first key.
+// The search's reads that change nothing, done while the window waits for the first key:
+// after the list's first paint, whose label reads add entries to the annotations.
 void MainWindow::prepareSearchRows() {
     searchRows_.prepare(*SearchCache, appServices().search, mainwindow::Annotations());
 }

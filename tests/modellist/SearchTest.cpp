@@ -171,14 +171,14 @@ TEST_F(SearchTest, CatalogSearchLeavesNotesEntriesForEveryListedModel) {
     }
 }
 
-// The rows are read ahead while the window is idle; that read adds nothing to the
-// annotations, and what changes after it still counts.
+// The rows are read ahead a moment after the snapshot, while the window waits for a key;
+// that read adds nothing to the annotations, and what changes after it still counts.
 TEST_F(SearchTest, ReadingAheadWhileIdleLeavesNoTraceAndLaterNotesCount) {
     const plist* document = mymodels::userDataHost().resources.get();
     plistDict* modelData = annotations()->child("ModelData");
     modelData->child("uuid-2");  // an entry without notes, as drawing a label leaves one
     const quint64 revision = document->revision();
-    QCoreApplication::processEvents();
+    QTest::qWait(400);
     EXPECT_EQ(document->revision(), revision);
     EXPECT_EQ(modelData->FindChild("uuid-1"), nullptr);
 
