@@ -1,10 +1,12 @@
 // Loading a 20 MB catalog-shaped property list: our reader beside libplist's XML parser,
-// on the same generated file in the same run.
+// on the same generated file in the same run. Freeing a tree is no part of a load: the
+// program keeps what it loads.
 #include <benchmark/benchmark.h>
 #include <plist/plist.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "store/plist.h"
 
@@ -90,8 +92,11 @@ const CatalogFile& catalog() {
 void BM_StoreLoad(benchmark::State& state) {
     const CatalogFile& file = catalog();
     for (auto _ : state) {
-        plist document(file.path());
-        benchmark::DoNotOptimize(document.root()->count());
+        auto document = std::make_unique<plist>(file.path());
+        benchmark::DoNotOptimize(document->root()->count());
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * file.size());
 }
@@ -106,7 +111,9 @@ void BM_LibplistXmlParse(benchmark::State& state) {
         plist_t tree = nullptr;
         plist_from_xml(content.constData(), static_cast<uint32_t>(content.size()), &tree);
         benchmark::DoNotOptimize(tree);
+        state.PauseTiming();
         plist_free(tree);
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * file.size());
 }

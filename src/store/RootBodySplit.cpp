@@ -1,5 +1,7 @@
 #include "store/RootBodySplit.h"
 
+#include <cstring>
+
 namespace store {
 namespace {
 
@@ -15,12 +17,22 @@ enum class LineKind {
     Other
 };
 
+struct Line {
+    LineKind kind;
+    QByteArrayView name;  // of an open text
+};
+
 QByteArrayView withoutIndent(QByteArrayView line) {
     qsizetype start = 0;
     while (start < line.size() && static_cast<unsigned char>(line[start]) < 32) {
         ++start;
     }
     return line.sliced(start);
+}
+
+qsizetype find(QByteArrayView text, char c) {
+    const void* at = std::memchr(text.data(), c, static_cast<size_t>(text.size()));
+    return at == nullptr ? -1 : static_cast<const char*>(at) - text.data();
 }
 
 bool isPlainName(QByteArrayView name) {
@@ -35,83 +47,70 @@ bool isPlainName(QByteArrayView name) {
     return true;
 }
 
-// "<name>text</name>" with a text without "<", or "<name/>".
-bool isPlainElement(QByteArrayView line, QByteArrayView* name) {
-    const qsizetype close = line.indexOf('>');
-    if (!line.startsWith('<') || close < 0) {
-        return false;
-    }
-    if (line[close - 1] == '/') {
-        *name = line.sliced(1, close - 2);
-        return close + 1 == line.size() && isPlainName(*name);
-    }
-    *name = line.sliced(1, close - 1);
-    const qsizetype end = line.indexOf('<', close);
-    return isPlainName(*name) && end >= 0 && line.size() == end + name->size() + 3 &&
-           line.sliced(end, 2) == "</" && line.sliced(end + 2, name->size()) == *name &&
-           line.endsWith('>');
+// The names the reader takes in any letter case as keys or nodes.
+bool isStructureName(QByteArrayView name) {
+    return (name.size() == 3 && name.compare("key", Qt::CaseInsensitive) == 0) ||
+           (name.size() == 4 && name.compare("dict", Qt::CaseInsensitive) == 0) ||
+           (name.size() == 5 && name.compare("array", Qt::CaseInsensitive) == 0);
 }
 
-// "<name>text" with a text without "<", for a name that holds text.
-bool isOpenValue(QByteArrayView line, QByteArrayView* name) {
-    const qsizetype close = line.indexOf('>');
-    if (!line.startsWith('<') || close < 0 || line.indexOf('<', 1) >= 0) {
-        return false;
+// `rest` closes the element `name` right at its end: "...</name>".
+bool closesAtEnd(QByteArrayView rest, qsizetype tag, QByteArrayView name) {
+    return rest.size() == tag + name.size() + 3 && rest[tag + 1] == '/' &&
+           rest.sliced(tag + 2, name.size()) == name && rest.back() == '>';
+}
+
+// "<tag>" alone, a self-closing "<name/>", or "<name>" with a text that ends on the line
+// or goes on over the next lines.
+Line classify(QByteArrayView rawLine) {
+    const QByteArrayView line = withoutIndent(rawLine);
+    if (line.isEmpty()) {
+        return {LineKind::Empty, {}};
     }
-    *name = line.sliced(1, close - 1);
-    return isPlainName(*name) && name->compare("key", Qt::CaseInsensitive) != 0 &&
-           name->compare("dict", Qt::CaseInsensitive) != 0 &&
-           name->compare("array", Qt::CaseInsensitive) != 0;
+    if (line == "<dict>" || line == "<array>") {
+        return {line.size() == 6 ? LineKind::OpenDict : LineKind::OpenArray, {}};
+    }
+    if (line == "</dict>" || line == "</array>") {
+        return {line.size() == 7 ? LineKind::CloseDict : LineKind::CloseArray, {}};
+    }
+    const qsizetype close = find(line, '>');
+    if (line[0] != '<' || close < 2) {
+        return {LineKind::Other, {}};
+    }
+    const bool selfClosing = line[close - 1] == '/';
+    const QByteArrayView name = line.sliced(1, close - (selfClosing ? 2 : 1));
+    if (!isPlainName(name)) {
+        return {LineKind::Other, {}};
+    }
+    const QByteArrayView rest = line.sliced(close + 1);
+    if (selfClosing) {
+        const bool nodeOrValue =
+            rest.isEmpty() && (name == "dict" || name == "array" || !isStructureName(name));
+        return {nodeOrValue ? LineKind::Value : LineKind::Other, {}};
+    }
+    const qsizetype tag = find(rest, '<');
+    if (tag < 0) {
+        return isStructureName(name) ? Line{LineKind::Other, {}} : Line{LineKind::OpenValue, name};
+    }
+    if (!closesAtEnd(rest, tag, name)) {
+        return {LineKind::Other, {}};
+    }
+    if (name == "key") {
+        return {LineKind::Key, {}};
+    }
+    return {isStructureName(name) ? LineKind::Other : LineKind::Value, {}};
 }
 
 // A line of an open text: none without "<", or the last, "text</name>".
 std::optional<bool> endsValue(QByteArrayView line, QByteArrayView name) {
-    const qsizetype tag = line.indexOf('<');
+    const qsizetype tag = find(line, '<');
     if (tag < 0) {
         return false;
     }
-    if (line.size() == tag + name.size() + 3 && line.sliced(tag, 2) == "</" &&
-        line.sliced(tag + 2, name.size()) == name && line.endsWith('>')) {
+    if (closesAtEnd(line, tag, name)) {
         return true;
     }
     return std::nullopt;
-}
-
-LineKind kindOf(QByteArrayView rawLine, QByteArrayView* valueName) {
-    const QByteArrayView line = withoutIndent(rawLine);
-    if (line.isEmpty()) {
-        return LineKind::Empty;
-    }
-    if (line == "<dict>") {
-        return LineKind::OpenDict;
-    }
-    if (line == "<array>") {
-        return LineKind::OpenArray;
-    }
-    if (line == "</dict>") {
-        return LineKind::CloseDict;
-    }
-    if (line == "</array>") {
-        return LineKind::CloseArray;
-    }
-    QByteArrayView name;
-    if (isOpenValue(line, &name)) {
-        *valueName = name;
-        return LineKind::OpenValue;
-    }
-    if (!isPlainElement(line, &name)) {
-        return LineKind::Other;
-    }
-    const bool keyLike = name.compare("key", Qt::CaseInsensitive) == 0;
-    const bool nodeLike = name.compare("dict", Qt::CaseInsensitive) == 0 ||
-                          name.compare("array", Qt::CaseInsensitive) == 0;
-    if (nodeLike && !line.endsWith("/>")) {
-        return LineKind::Other;
-    }
-    if (keyLike) {
-        return name == "key" && !line.endsWith("/>") ? LineKind::Key : LineKind::Other;
-    }
-    return LineKind::Value;
 }
 
 // Groups the root's entries, which start at `starts`, into runs of about equal size.
@@ -133,18 +132,18 @@ std::vector<QByteArrayView> groupEntries(QByteArrayView body, const std::vector<
 }  // namespace
 
 std::optional<RootBodySplit> SplitRootBody(QByteArrayView text, int parts) {
+    if (find(text, '\r') >= 0) {
+        return std::nullopt;
+    }
     std::vector<bool> openIsArray{false};
     std::vector<qsizetype> entryStarts;
     std::optional<QByteArrayView> openValue;
     qsizetype at = 0;
     while (at < text.size()) {
-        qsizetype end = text.indexOf('\n', at);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        end = end < 0 ? text.size() : end;
+        qsizetype end = find(text.sliced(at), '\n');
+        end = end < 0 ? text.size() : at + end;
         const QByteArrayView line = text.sliced(at, end - at);
-        if (line.contains('\r')) {
-            return std::nullopt;
-        }
+        const qsizetype next = end + 1;
         if (openValue) {
             const std::optional<bool> ends = endsValue(line, *openValue);
             if (!ends) {
@@ -156,14 +155,13 @@ std::optional<RootBodySplit> SplitRootBody(QByteArrayView text, int parts) {
             at = next;
             continue;
         }
-        QByteArrayView valueName;
-        const LineKind kind = kindOf(line, &valueName);
-        switch (kind) {
+        const Line read = classify(line);
+        switch (read.kind) {
             case LineKind::Empty:
             case LineKind::Value:
                 break;
             case LineKind::OpenValue:
-                openValue = valueName;
+                openValue = read.name;
                 break;
             case LineKind::Key:
                 if (openIsArray.size() == 1 && at > 0) {
@@ -172,16 +170,17 @@ std::optional<RootBodySplit> SplitRootBody(QByteArrayView text, int parts) {
                 break;
             case LineKind::OpenDict:
             case LineKind::OpenArray:
-                openIsArray.push_back(kind == LineKind::OpenArray);
+                openIsArray.push_back(read.kind == LineKind::OpenArray);
                 break;
             case LineKind::CloseDict:
             case LineKind::CloseArray:
-                if (openIsArray.back() != (kind == LineKind::CloseArray)) {
+                if (openIsArray.back() != (read.kind == LineKind::CloseArray)) {
                     return std::nullopt;
                 }
                 openIsArray.pop_back();
                 if (openIsArray.empty()) {
-                    return RootBodySplit{groupEntries(text.first(at), entryStarts, parts), next};
+                    return RootBodySplit{groupEntries(text.first(at), entryStarts, parts),
+                                         std::min(next, text.size())};
                 }
                 break;
             case LineKind::Other:

@@ -63,6 +63,11 @@ std::vector<Variant> variants() {
         {"two elements on a line",
          document(insertedAtHalf(body, "\t<key>Note</key><string>x</string>\n")), false},
         {"a closing tag of the other kind", document(insertedAtHalf(body, "\t</array>\n")), false},
+        {"a key in capitals",
+         document(insertedAtHalf(body, "\t<KEY>Note</KEY>\n\t<string>x</string>\n")), false},
+        {"an element with an attribute",
+         document(insertedAtHalf(body, "\t<key>Note</key>\n\t<string id=\"a\">x</string>\n")),
+         false},
         {"carriage returns", QByteArray(whole).replace('\n', "\r\n"), false},
         {"a root that never closes", whole.left(whole.indexOf("\t<key>Group150</key>")), false},
     };
