@@ -2,11 +2,11 @@
 
 #include <QThread>
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include "store/LineDecipher.h"
 #include "store/LineReader.h"
+#include "store/ParallelWork.h"
 
 namespace store {
 namespace {
@@ -76,16 +76,7 @@ std::optional<QByteArray> decipherLines(QByteArrayView stored) {
         kMostThreads));
     const std::vector<QByteArrayView> pieces = splitAtLineEnds(stored, threads);
     std::vector<std::optional<QByteArray>> plainPieces(pieces.size());
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-        helpers.emplace_back([&, i] { plainPieces[i] = decipherPiece(pieces[i]); });
-    }
-    if (!pieces.empty()) {
-        plainPieces[0] = decipherPiece(pieces[0]);
-    }
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    RunInParallel(pieces.size(), [&](std::size_t i) { plainPieces[i] = decipherPiece(pieces[i]); });
     QByteArray plain;
     for (const std::optional<QByteArray>& piece : plainPieces) {
         if (!piece) {

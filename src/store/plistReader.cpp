@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "store/LineReader.h"
+#include "store/ParallelWork.h"
 #include "store/RootBodySplit.h"
 #include "store/TypeNames.h"
 #include "store/plistText.h"
@@ -207,14 +208,7 @@ bool plistReader::readBodyInParts(plistDict& root) {
             failures[part] = std::current_exception();
         }
     };
-    std::vector<std::thread> helpers;
-    for (size_t part = 1; part < split->parts.size(); ++part) {
-        helpers.emplace_back(readOne, part);
-    }
-    readOne(0);
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    RunInParallel(split->parts.size(), readOne);
     for (const std::exception_ptr& failure : failures) {
         if (failure) {
             std::rethrow_exception(failure);
