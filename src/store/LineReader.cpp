@@ -1,13 +1,14 @@
 #include "store/LineReader.h"
 
 #include <QIODevice>
+#include <cstring>
 
 #include "store/VXError.h"
 
 namespace store {
 namespace {
 constexpr qint64 kChunkSize = 1 << 20;
-}
+}  // namespace
 
 LineReader::LineReader(QIODevice& device) : device_(&device) {}
 
@@ -19,6 +20,8 @@ bool LineReader::fill() {
     if (deviceDone_) {
         return false;
     }
+    nextFeed_ = -1;
+    nextReturn_ = -1;
     if (position_ > 0) {
         buffer_.remove(0, position_);
         position_ = 0;
@@ -54,18 +57,27 @@ bool LineReader::atEnd() {
     }
 }
 
+// The first `c` at or after `from`, or the buffer's end; found once for all the lines
+// before it, so that a file with one kind of line end is not searched for the other kind
+// over and over.
+qsizetype LineReader::next(char c, qsizetype& found, qsizetype from) const {
+    if (found < from) {
+        const char* data = buffer_.constData();
+        const auto* at = static_cast<const char*>(
+            std::memchr(data + from, c, static_cast<size_t>(buffer_.size() - from)));
+        found = at == nullptr ? buffer_.size() : at - data;
+    }
+    return found;
+}
+
 QByteArrayView LineReader::readLine() {
     if (atEnd()) {
         return {};
     }
     qsizetype scan = position_;
     while (true) {
-        const char* data = buffer_.constData();
-        const qsizetype size = buffer_.size();
-        while (scan < size && data[scan] != '\n' && data[scan] != '\r') {
-            ++scan;
-        }
-        if (scan < size) {
+        scan = std::min(next('\n', nextFeed_, scan), next('\r', nextReturn_, scan));
+        if (scan < buffer_.size()) {
             break;
         }
         const qsizetype offset = scan - position_;

@@ -25,12 +25,16 @@ class LineReader {
 
   private:
     bool fill();
+    qsizetype next(char c, qsizetype& found, qsizetype from) const;
 
     QIODevice* device_ = nullptr;
     QByteArray buffer_;
     qsizetype position_ = 0;
     bool skipLineFeed_ = false;
     bool deviceDone_ = false;
+    // Where the next LF and CR stand in the buffer (its end when it holds none), or -1.
+    qsizetype nextFeed_ = -1;
+    qsizetype nextReturn_ = -1;
 };
 
 }  // namespace store
