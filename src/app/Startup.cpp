@@ -79,13 +79,14 @@ void Application::InitializePlist() {
     InfoWindowMethods::ModelIconCache.clear();
     InfoWindowMethods::VXLoadAllCategories();
     listIconSide_ = InterfaceMethods::ModelIconSide();
+    const std::shared_future<bool> catalogRead = catalogRead_.get_future().share();
     databaseThread_ = std::thread([this] {
         if (const auto failure = app::runGuarded([this] { CoreController(); })) {
             Event_UnhandledException(QStringLiteral("catalog thread: ") + *failure);
         }
         tellCatalogRead(false);
     });
-    searchCacheThread_ = std::thread([this, catalogRead = catalogRead_.get_future().share()] {
+    searchCacheThread_ = std::thread([this, catalogRead] {
         if (const auto failure = app::runGuarded([&] { SearchController(catalogRead); })) {
             Event_UnhandledException(QStringLiteral("search thread: ") + *failure);
         }

@@ -45,12 +45,14 @@ CatalogLoader::~CatalogLoader() {
 }
 
 void CatalogLoader::start() {
+    const std::shared_future<bool> catalogRead = catalogRead_.get_future().share();
     catalogThread_ = std::thread([this] {
         reportingErrors("catalog thread", [this] { CoreController(); });
         tellCatalogRead(false);
     });
-    searchThread_ =
-        std::thread([this] { reportingErrors("search thread", [this] { SearchController(); }); });
+    searchThread_ = std::thread([this, catalogRead] {
+        reportingErrors("search thread", [&] { SearchController(catalogRead); });
+    });
 }
 
 void CatalogLoader::tellCatalogRead(bool read) {
@@ -91,12 +93,12 @@ void CatalogLoader::CoreController() {
     tellCatalogRead(true);
 }
 
-void CatalogLoader::SearchController() {
+void CatalogLoader::SearchController(const std::shared_future<bool>& catalogRead) {
     const QString searchPath = resource(QString::fromLatin1(ProductionSCXML));
     std::unique_ptr<plist> search =
         QFileInfo::exists(searchPath) ? std::make_unique<plist>(searchPath) : nullptr;
     auto texts = search ? std::make_unique<store::SearchTexts>(*search) : nullptr;
-    if (!catalogRead_.get_future().get() || !search) {
+    if (!catalogRead.get() || !search) {
         return;
     }
     search_ = std::move(search);

@@ -47,7 +47,7 @@ class CatalogLoader {
 
   private:
     void CoreController();
-    void SearchController();
+    void SearchController(const std::shared_future<bool>& catalogRead);
     void tellCatalogRead(bool read);
     QString resource(const QString& name) const;
 

@@ -22,14 +22,6 @@ struct Line {
     QByteArrayView name;  // of an open text
 };
 
-QByteArrayView withoutIndent(QByteArrayView line) {
-    qsizetype start = 0;
-    while (start < line.size() && static_cast<unsigned char>(line[start]) < 32) {
-        ++start;
-    }
-    return line.sliced(start);
-}
-
 qsizetype find(QByteArrayView text, char c) {
     const void* at = std::memchr(text.data(), c, static_cast<size_t>(text.size()));
     return at == nullptr ? -1 : static_cast<const char*>(at) - text.data();
@@ -63,7 +55,7 @@ bool closesAtEnd(QByteArrayView rest, qsizetype tag, QByteArrayView name) {
 // "<tag>" alone, a self-closing "<name/>", or "<name>" with a text that ends on the line
 // or goes on over the next lines.
 Line classify(QByteArrayView rawLine) {
-    const QByteArrayView line = withoutIndent(rawLine);
+    const QByteArrayView line = WithoutIndent(rawLine);
     if (line.isEmpty()) {
         return {LineKind::Empty, {}};
     }
@@ -130,6 +122,14 @@ std::vector<QByteArrayView> groupEntries(QByteArrayView body, const std::vector<
 }
 
 }  // namespace
+
+QByteArrayView WithoutIndent(QByteArrayView line) {
+    qsizetype start = 0;
+    while (start < line.size() && static_cast<unsigned char>(line[start]) < 32) {
+        ++start;
+    }
+    return line.sliced(start);
+}
 
 std::optional<RootBodySplit> SplitRootBody(QByteArrayView text, int parts) {
     if (find(text, '\r') >= 0) {

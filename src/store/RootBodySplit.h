@@ -14,6 +14,9 @@ struct RootBodySplit {
     qsizetype consumed = 0;             // the body and the root's closing line
 };
 
+// A line without the control characters that indent it, as the reader takes every line.
+QByteArrayView WithoutIndent(QByteArrayView line);
+
 // The body that starts `text` cut into at most `parts` runs of about equal size. Nothing
 // when a line holds anything else than one plain element (a comment, a tag inside a text,
 // a line break other than LF...) or the root does not close: such a document is read in

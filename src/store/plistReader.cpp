@@ -60,14 +60,6 @@ qsizetype closingTagLength(QByteArrayView text, const QString& type) {
     return matches ? length : 0;
 }
 
-QByteArrayView stripLeadingControls(QByteArrayView line) {
-    qsizetype start = 0;
-    while (start < line.size() && static_cast<unsigned char>(line[start]) < 32) {
-        ++start;
-    }
-    return line.sliced(start);
-}
-
 // A piece ends after every ">" that is directly followed by a "<" opening a tag.
 qsizetype pieceEnd(QByteArrayView line, qsizetype from) {
     for (qsizetype at = line.indexOf('>', from); at >= 0 && at + 1 < line.size();
@@ -263,7 +255,7 @@ void plistReader::pop() {
 }
 
 void plistReader::readLine(QByteArrayView rawLine) {
-    const QByteArrayView line = stripLeadingControls(rawLine);
+    const QByteArrayView line = WithoutIndent(rawLine);
     if (line.isEmpty()) {
         // An empty line inside a multi-line text is a line break of the text.
         Frame& frame = top();
