@@ -1,6 +1,5 @@
 #include "store/DecipherLines.h"
 
-#include <QThread>
 #include <algorithm>
 #include <vector>
 
@@ -10,10 +9,6 @@
 
 namespace store {
 namespace {
-
-constexpr int kMostThreads = 4;
-// Below this many stored bytes per thread, another thread costs more than it saves.
-constexpr qsizetype kLeastBytesPerThread = 256 * 1024;
 
 bool holdsLineBreak(QByteArrayView line) {
     return line.contains('\n') || line.contains('\r');
@@ -71,9 +66,7 @@ std::optional<QByteArray> decipherPiece(QByteArrayView piece) {
 }  // namespace
 
 std::optional<QByteArray> decipherLines(QByteArrayView stored) {
-    const auto threads = static_cast<int>(std::clamp<qsizetype>(
-        std::min<qsizetype>(QThread::idealThreadCount(), stored.size() / kLeastBytesPerThread), 1,
-        kMostThreads));
+    const int threads = ThreadsForBytes(stored.size());
     const std::vector<QByteArrayView> pieces = splitAtLineEnds(stored, threads);
     std::vector<std::optional<QByteArray>> plainPieces(pieces.size());
     RunInParallel(pieces.size(), [&](std::size_t i) { plainPieces[i] = decipherPiece(pieces[i]); });

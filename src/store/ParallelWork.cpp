@@ -1,10 +1,23 @@
 #include "store/ParallelWork.h"
 
+#include <QThread>
+#include <algorithm>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace store {
+namespace {
+constexpr int kMostThreads = 4;
+// Below this many bytes per thread, another thread costs more than it saves.
+constexpr qsizetype kLeastBytesPerThread = 256 * 1024;
+}  // namespace
+
+int ThreadsForBytes(qsizetype bytes) {
+    const qsizetype wanted =
+        std::min<qsizetype>(QThread::idealThreadCount(), bytes / kLeastBytesPerThread);
+    return static_cast<int>(std::clamp<qsizetype>(wanted, 1, kMostThreads));
+}
 
 void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::vector<std::thread> helpers;

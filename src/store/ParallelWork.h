@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QtGlobal>
 #include <cstddef>
 #include <functional>
 
 namespace store {
+
+// How many threads to share the work on `bytes` of text: one for each 256 KB, at most four
+// and no more than the machine runs at once.
+int ThreadsForBytes(qsizetype bytes);
 
 // Runs work(0) .. work(count - 1), the first on the calling thread and the others on
 // threads of their own, and returns when all have ended. A piece for which no thread can

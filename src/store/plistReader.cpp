@@ -1,8 +1,6 @@
 #include "store/plistReader.h"
 
-#include <algorithm>
 #include <exception>
-#include <thread>
 
 #include "store/LineReader.h"
 #include "store/ParallelWork.h"
@@ -14,9 +12,6 @@ namespace store {
 namespace {
 
 constexpr size_t kKeyCacheLimit = 100000;
-// A body read in parts: from this size, on at most this many threads.
-constexpr qsizetype kPartsFrom = 256 * 1024;
-constexpr int kMostParts = 4;
 constexpr qsizetype kCachedKeyLength = 64;
 
 char asciiLower(char c) {
@@ -182,9 +177,8 @@ bool plistReader::readLines(plistDict& root) {
 // taken over in order, as one read would have added them.
 bool plistReader::readBodyInParts(plistDict& root) {
     const std::optional<QByteArrayView> unread = lines_.unreadBytes();
-    const int threads = std::min(kMostParts, int(std::thread::hardware_concurrency()));
-    if (decipher_ || root.isArray_ || root.count() > 0 || !unread || unread->size() < kPartsFrom ||
-        threads < 2) {
+    const int threads = unread ? ThreadsForBytes(unread->size()) : 1;
+    if (decipher_ || root.isArray_ || root.count() > 0 || threads < 2) {
         return false;
     }
     const std::optional<RootBodySplit> split = SplitRootBody(*unread, threads);
