@@ -44,10 +44,7 @@ void SearchRows::clear() {
 }
 
 void SearchRows::prepare(const kit::ListBox& snapshot, plist* searchIndex, plist* annotations) {
-    if (!rowsCurrent(searchIndex)) {
-        clear();
-        makeRows(snapshot, searchIndex);
-    }
+    makeRowsUnlessCurrent(snapshot, searchIndex);
     if (!notesUnchanged(annotations)) {
         readNotes(annotations);
     }
@@ -55,10 +52,7 @@ void SearchRows::prepare(const kit::ListBox& snapshot, plist* searchIndex, plist
 
 const std::vector<SearchRows::Row>& SearchRows::rows(const kit::ListBox& snapshot,
                                                      IndexTexts& texts, plist* searchIndex) {
-    if (!rowsCurrent(searchIndex)) {
-        clear();
-        makeRows(snapshot, searchIndex);
-    }
+    makeRowsUnlessCurrent(snapshot, searchIndex);
     for (const std::size_t row : unindexed_) {
         rows_[row].index = texts.of(searchIndex, rows_[row].modelUUID);
     }
@@ -66,14 +60,15 @@ const std::vector<SearchRows::Row>& SearchRows::rows(const kit::ListBox& snapsho
     return rows_;
 }
 
-bool SearchRows::rowsCurrent(const plist* searchIndex) const {
-    return rowsMade_ && searchIndex == searchIndex_ && appServices().searchTexts == searchTexts_;
-}
-
-// Index texts come from the texts made at load; a row they lack is read at the search,
-// whose read of the index may add an entry for it.
-void SearchRows::makeRows(const kit::ListBox& snapshot, plist* searchIndex) {
+// Rows are made again for a new snapshot, search index or set of made texts. Index texts
+// come from the texts made at load; a row they lack is read at the search, whose read of
+// the index may add an entry for it.
+void SearchRows::makeRowsUnlessCurrent(const kit::ListBox& snapshot, plist* searchIndex) {
     const store::SearchTexts* made = appServices().searchTexts;
+    if (rowsMade_ && searchIndex == searchIndex_ && made == searchTexts_) {
+        return;
+    }
+    clear();
     const bool madeFromIndex = made != nullptr && made->index() == searchIndex;
     rows_.reserve(std::size_t(snapshot.rowCount()));
     for (int j = 0; j < snapshot.rowCount(); ++j) {

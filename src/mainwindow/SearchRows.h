@@ -37,8 +37,7 @@ class SearchRows {
     const std::vector<QString>& notes(plist* annotations);
 
   private:
-    bool rowsCurrent(const plist* searchIndex) const;
-    void makeRows(const kit::ListBox& snapshot, plist* searchIndex);
+    void makeRowsUnlessCurrent(const kit::ListBox& snapshot, plist* searchIndex);
     void readNotes(const plist* annotations);
     bool notesUnchanged(const plist* annotations) const;
     void leaveTraces(plistDict* modelData);
