@@ -127,6 +127,8 @@ void plist::startEmpty() {
     root_->attach(QStringLiteral("root"), false, nullptr, this);
 }
 
+// The catalog files ship with the program and never change while it runs, so they are
+// mapped rather than copied into memory; other documents are read whole.
 void plist::Load(const QString& file, const QString& fallback) {
     startEmpty();
     savePath_ = file;
@@ -139,6 +141,12 @@ void plist::Load(const QString& file, const QString& fallback) {
     if (!input.open(QIODevice::ReadOnly)) {
         throw VXError(QStringLiteral("Could not open ") + source + QStringLiteral(": ") +
                       input.errorString());
+    }
+    if (store::isEncipheredFile(source)) {
+        if (const uchar* mapped = input.map(0, input.size())) {
+            readStored(QByteArrayView(mapped, input.size()), source);
+            return;
+        }
     }
     const QByteArray stored = input.readAll();
     if (input.error() != QFileDevice::NoError) {
