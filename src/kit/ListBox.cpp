@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cmath>
 
@@ -10,17 +11,28 @@
 
 namespace kit {
 
-// A row that sorts through its list's comparison.
+// A row that sorts through its list's comparison, holding its sort key during a sort.
 class ListBoxItem : public QTreeWidgetItem {
   public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+
+    explicit ListBoxItem(const QStringList& cells) : QTreeWidgetItem(cells, kType) {}
     // A copy of another list's row: its texts and every value it holds.
     explicit ListBoxItem(const QTreeWidgetItem& other) : QTreeWidgetItem(other) {}
+
+    static ListBoxItem* of(QTreeWidgetItem* item) {
+        return item->type() == kType ? static_cast<ListBoxItem*>(item) : nullptr;
+    }
+    static const ListBoxItem* of(const QTreeWidgetItem* item) {
+        return item->type() == kType ? static_cast<const ListBoxItem*>(item) : nullptr;
+    }
 
     bool operator<(const QTreeWidgetItem& other) const override {
         const auto* list = static_cast<const ListBox*>(treeWidget());
         return list != nullptr ? list->rowLess(this, &other) : QTreeWidgetItem::operator<(other);
     }
+
+    std::optional<qint64> sortKey;
 };
 
 namespace {
@@ -612,6 +624,9 @@ void ListBox::sort() {
     }
     ensureRows();
     sortingColumn_ = sortedColumn_;
+    if (sortKey_) {
+        setSortKeys(sortedColumn_);
+    }
     const Qt::SortOrder order =
         direction == SortDirection::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
     sortItems(sortedColumn_, order);
@@ -620,14 +635,31 @@ void ListBox::sort() {
     header()->setSortIndicator(sortedColumn_, order);
 }
 
+// Every row of the list, folded ones included, takes its key before the sort compares.
+void ListBox::setSortKeys(int column) {
+    for (QTreeWidgetItemIterator it(this); *it != nullptr; ++it) {
+        if (ListBoxItem* row = ListBoxItem::of(*it)) {
+            row->sortKey = sortKey_(rowIndex_.value(row, -1), column);
+        }
+    }
+}
+
 // Positions during a sort are those from before it: the row list is rebuilt only after.
+std::optional<qint64> ListBox::sortKey(const QTreeWidgetItem* item, int column) const {
+    const ListBoxItem* row = ListBoxItem::of(item);
+    if (row != nullptr && sortingColumn_ >= 0) {
+        return row->sortKey;
+    }
+    return sortKey_(rowIndex_.value(item, -1), column);
+}
+
 bool ListBox::rowLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const {
     const int column = sortingColumn_ >= 0 ? sortingColumn_ : sortedColumn_;
-    if (compareRows_) {
-        const std::optional<int> result =
-            compareRows_(rowIndex_.value(a, -1), rowIndex_.value(b, -1), column);
-        if (result) {
-            return *result < 0;
+    if (sortKey_) {
+        const std::optional<qint64> keyA = sortKey(a, column);
+        const std::optional<qint64> keyB = sortKey(b, column);
+        if (keyA && keyB) {
+            return *keyA < *keyB;
         }
     }
     return compareTexts(a->text(column), b->text(column)) < 0;

@@ -37,9 +37,9 @@ class ListBox : public QTreeWidget {
     // with the painter's pen and font as the handler left them.
     using CellTextPaintHandler =
         std::function<bool(QPainter& g, int row, int column, QPoint text, QSize cellSize)>;
-    // A negative, zero or positive result for row1 against row2; nullopt compares the
-    // cell texts, ignoring letter case.
-    using CompareRowsHandler = std::function<std::optional<int>(int row1, int row2, int column)>;
+    // The number a row sorts by in the column. Two rows that both have one compare by
+    // them; otherwise by their cell texts, ignoring letter case. Asked once per row and sort.
+    using SortKeyHandler = std::function<std::optional<qint64>(int row, int column)>;
     // Called after a heading click has set the column's direction; true skips the sort.
     using SortColumnHandler = std::function<bool(int column)>;
     // True keeps the press or key from the list.
@@ -132,7 +132,7 @@ class ListBox : public QTreeWidget {
     SortDirection columnSortDirection(int column) const;
     void setColumnSortDirection(int column, SortDirection direction);
     void sort();
-    void onCompareRows(CompareRowsHandler handler) { compareRows_ = std::move(handler); }
+    void onSortKey(SortKeyHandler handler) { sortKey_ = std::move(handler); }
     void onSortColumn(SortColumnHandler handler) { sortColumn_ = std::move(handler); }
 
     // Look
@@ -187,6 +187,8 @@ class ListBox : public QTreeWidget {
     void folderCollapsed(QTreeWidgetItem* item);
     void reportSelectionChange();
     void headingClicked(int column);
+    void setSortKeys(int column);
+    std::optional<qint64> sortKey(const QTreeWidgetItem* item, int column) const;
     bool rowLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const;
     void paintEmptyRows();
     int emptyRowHeight() const;
@@ -213,7 +215,7 @@ class ListBox : public QTreeWidget {
 
     CellBackgroundPaintHandler cellBackgroundPaint_;
     CellTextPaintHandler cellTextPaint_;
-    CompareRowsHandler compareRows_;
+    SortKeyHandler sortKey_;
     SortColumnHandler sortColumn_;
     MouseDownHandler mouseDown_;
     KeyDownHandler keyDown_;

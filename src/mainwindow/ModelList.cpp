@@ -44,8 +44,7 @@ ModelList::ModelList(int columnCount, QWidget* parent) : kit::ListBox(columnCoun
     onCellTextPaint([this](QPainter& g, int row, int column, QPoint text, QSize cellSize) {
         return Event_CellTextPaint(g, row, column, text, cellSize);
     });
-    onCompareRows(
-        [this](int row1, int row2, int column) { return compareDates(row1, row2, column); });
+    onSortKey([this](int row, int column) { return dateKey(row, column); });
 }
 
 // Painting
@@ -170,16 +169,11 @@ void ModelList::SortModelsByDate() {
 }
 
 // Date keys are whole numbers and compare as numbers, whatever their number of digits.
-std::optional<int> ModelList::compareDates(int row1, int row2, int column) const {
+std::optional<qint64> ModelList::dateKey(int row, int column) const {
     if (column != kDateColumn) {
         return std::nullopt;
     }
-    bool ok1 = false;
-    bool ok2 = false;
-    const qint64 date1 = cell(row1, column).toLongLong(&ok1);
-    const qint64 date2 = cell(row2, column).toLongLong(&ok2);
-    if (!ok1 || !ok2) {
-        return std::nullopt;
-    }
-    return date1 < date2 ? -1 : (date1 > date2 ? 1 : 0);
+    bool ok = false;
+    const qint64 date = cell(row, column).toLongLong(&ok);
+    return ok ? std::optional<qint64>(date) : std::nullopt;
 }

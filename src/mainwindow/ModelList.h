@@ -53,5 +53,5 @@ class ModelList : public kit::ListBox {
     bool rowMayHaveLabel(int row, int column) const;
     void paintLabelDot(QPainter& g, int row, QSize cellSize) const;
     void paintIcon(QPainter& g, int row) const;
-    std::optional<int> compareDates(int row1, int row2, int column) const;
+    std::optional<qint64> dateKey(int row, int column) const;
 };

@@ -17,45 +17,58 @@ bool largeIcons() {
     return plistText::EqualsIgnoringCase(mainwindow::IconPreviewSize(), QStringLiteral("Large"));
 }
 
-qint64 recordCount(const QString& category) {
-    plistDict* records = CatalogRowText::CategoryRecords(category);
-    return records == nullptr ? 0 : records->count();
+void addModelRow(kit::ListBox& list, const QString& category, qint64 modelIndex, plistDict& model,
+                 bool large) {
+    QString years;
+    if (large) {
+        const QString discontinued = model.GetString(QStringLiteral("Discontinued"));
+        years = CatalogRowText::YearsText(model.GetString(QStringLiteral("Introduction")),
+                                          discontinued);
+    }
+    const QStringList cells{model.GetString(QStringLiteral("ModelName")),
+                            QString(),
+                            category,
+                            QString::number(modelIndex),
+                            model.GetString(QStringLiteral("UUID")),
+                            QString::number(model.GetInteger(QStringLiteral("SortDate")))};
+    list.addRow(cells);
+    const int row = list.lastAddedRow();
+    list.setCellTag(row, 0,
+                    QVariant::fromValue(InterfaceMethods::VXGetModelPreviewIcon(
+                        model.GetString(QStringLiteral("AppleFileIcon")))));
+    if (large) {
+        list.setRowTag(row, QStringList{years});
+    }
 }
 
-plistDict* record(const QString& category, qint64 index) {
+// Adds a row for every record of the category that passes the test, in the given order.
+template <typename Test>
+void addModelRows(kit::ListBox& list, const QString& category, Test passes,
+                  bool backwards = false) {
     plistDict* records = CatalogRowText::CategoryRecords(category);
-    return records == nullptr ? nullptr : records->index(index);
+    if (records == nullptr) {
+        return;
+    }
+    const bool large = largeIcons();
+    const qint64 count = records->count();
+    for (qint64 step = 0; step < count; ++step) {
+        const qint64 i = backwards ? count - 1 - step : step;
+        plistDict* model = records->index(i);
+        if (model != nullptr && passes(*model)) {
+            addModelRow(list, category, i, *model, large);
+        }
+    }
 }
 
 }  // namespace
 
 void MainWindow::VXBuildModelDetails(const QString& category, qint64 modelIndex) {
-    if (modelIndex < 0 || modelIndex > recordCount(category) - 1) {
+    plistDict* records = CatalogRowText::CategoryRecords(category);
+    if (records == nullptr || modelIndex < 0 || modelIndex > records->count() - 1) {
         return;
     }
-    plistDict* model = record(category, modelIndex);
-    if (model == nullptr) {
-        return;
-    }
-    QString years;
-    if (largeIcons()) {
-        const QString discontinued = model->GetString(QStringLiteral("Discontinued"));
-        years = CatalogRowText::YearsText(model->GetString(QStringLiteral("Introduction")),
-                                          discontinued);
-    }
-    const QStringList cells{model->GetString(QStringLiteral("ModelName")),
-                            QString(),
-                            category,
-                            QString::number(modelIndex),
-                            model->GetString(QStringLiteral("UUID")),
-                            QString::number(model->GetInteger(QStringLiteral("SortDate")))};
-    mlist->addRow(cells);
-    const int row = mlist->lastAddedRow();
-    mlist->setCellTag(row, 0,
-                      QVariant::fromValue(InterfaceMethods::VXGetModelPreviewIcon(
-                          model->GetString(QStringLiteral("AppleFileIcon")))));
-    if (largeIcons()) {
-        mlist->setRowTag(row, QStringList{years});
+    if (plistDict* model = records->index(modelIndex)) {
+        addModelRow(*mlist, category, modelIndex, *model, largeIcons());
     }
 }
 
@@ -63,43 +76,32 @@ void MainWindow::VXAddModels(const QString& category) {
     const bool hiding =
         store::preferences().boolean(QStringLiteral("HideVintageandObsolete"), false) &&
         !CatalogRowText::IsSoftwareCategory(category);
-    const qint64 count = recordCount(category);
     const qint64 direction = mainwindow::SortDirection();
     if (direction != 1 && direction != -1) {
         return;
     }
-    for (qint64 step = 0; step < count; ++step) {
-        const qint64 i = direction == 1 ? step : count - 1 - step;
-        if (hiding) {
-            plistDict* model = record(category, i);
-            if (model == nullptr ||
-                !plistText::EqualsIgnoringCase(model->GetString(QStringLiteral("SupportStatus")),
-                                               QStringLiteral("Supported"))) {
-                continue;
-            }
-        }
-        VXBuildModelDetails(category, i);
-    }
+    addModelRows(
+        *mlist, category,
+        [hiding](plistDict& model) {
+            return !hiding ||
+                   plistText::EqualsIgnoringCase(model.GetString(QStringLiteral("SupportStatus")),
+                                                 QStringLiteral("Supported"));
+        },
+        direction == -1);
 }
 
 void MainWindow::AddModelsByDate(const QString& category, const QString& year) {
-    for (qint64 i = 0; i <= recordCount(category) - 1; ++i) {
-        plistDict* model = record(category, i);
-        if (model != nullptr && plistText::ContainsIgnoringCase(
-                                    model->GetString(QStringLiteral("Introduction")), year)) {
-            VXBuildModelDetails(category, i);
-        }
-    }
+    addModelRows(*mlist, category, [&year](plistDict& model) {
+        return plistText::ContainsIgnoringCase(model.GetString(QStringLiteral("Introduction")),
+                                               year);
+    });
 }
 
 void MainWindow::AddByCurrentModels(const QString& category) {
     if (clist->selectedRow() == -1) {
         return;
     }
-    for (qint64 i = 0; i <= recordCount(category) - 1; ++i) {
-        plistDict* model = record(category, i);
-        if (model != nullptr && model->GetBoolean(QStringLiteral("AppleCurrentModel"), false)) {
-            VXBuildModelDetails(category, i);
-        }
-    }
+    addModelRows(*mlist, category, [](plistDict& model) {
+        return model.GetBoolean(QStringLiteral("AppleCurrentModel"), false);
+    });
 }

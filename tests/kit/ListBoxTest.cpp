@@ -349,27 +349,26 @@ TEST(ListBox, SortsByTheSortedColumnIgnoringCase) {
     EXPECT_EQ(column0(list), QStringList({"C", "b", "a", "B"}));
 }
 
-TEST(ListBox, TheCompareHandlerOrdersRowsByPosition) {
+TEST(ListBox, SortKeysOrderRowsByPositionAndRowsWithoutOneByText) {
     ListBox list(2);
-    for (const char* number : {"10", "9", "100", "9"}) {
+    for (const char* number : {"10", "9", "100", "9", "b", "a"}) {
         list.addRow(QStringList{number, number});
     }
     list.setRowTag(3, "second nine");
-    list.onCompareRows([&](int row1, int row2, int column) -> std::optional<int> {
-        if (column != 1) {
-            return std::nullopt;
-        }
-        return list.cell(row1, 1).toInt() - list.cell(row2, 1).toInt();
+    list.onSortKey([&](int row, int column) -> std::optional<qint64> {
+        bool ok = false;
+        const qint64 key = list.cell(row, 1).toLongLong(&ok);
+        return column == 1 && ok ? std::optional<qint64>(key) : std::nullopt;
     });
 
     list.setSortedColumn(1);
     list.sort();
-    EXPECT_EQ(column0(list), QStringList({"9", "9", "10", "100"}));
+    EXPECT_EQ(column0(list), QStringList({"9", "9", "10", "100", "a", "b"}));
     EXPECT_EQ(list.rowTag(1).toString(), "second nine");
 
     list.setSortedColumn(0);
     list.sort();
-    EXPECT_EQ(column0(list), QStringList({"10", "100", "9", "9"}));
+    EXPECT_EQ(column0(list), QStringList({"10", "100", "9", "9", "a", "b"}));
 }
 
 TEST(ListBox, HeadingClicksReportTheNewDirectionBeforeSorting) {

@@ -87,10 +87,8 @@ void MyModelsChangeType::selectedList_Open() {
     selectedList->setSortedColumn(0);
     selectedList->setColumnSortDirection(0, kit::ListBox::SortDirection::Ascending);
     selectedList->setColumnTextOffset(0, 50);
-    selectedList->onCompareRows([this](int row1, int row2, int) -> std::optional<int> {
-        const qint64 first = selectedList->cellTag(row1, 0).toLongLong();
-        const qint64 second = selectedList->cellTag(row2, 0).toLongLong();
-        return first < second ? -1 : (first > second ? 1 : 0);
+    selectedList->onSortKey([this](int row, int) -> std::optional<qint64> {
+        return selectedList->cellTag(row, 0).toLongLong();
     });
 }
 
