@@ -645,7 +645,7 @@ void ListBox::setSortKeys(int column) {
 }
 
 // Positions during a sort are those from before it: the row list is rebuilt only after.
-std::optional<qint64> ListBox::sortKey(const QTreeWidgetItem* item, int column) const {
+std::optional<qint64> ListBox::keyOf(const QTreeWidgetItem* item, int column) const {
     const ListBoxItem* row = ListBoxItem::of(item);
     if (row != nullptr && sortingColumn_ >= 0) {
         return row->sortKey;
@@ -656,8 +656,8 @@ std::optional<qint64> ListBox::sortKey(const QTreeWidgetItem* item, int column) 
 bool ListBox::rowLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const {
     const int column = sortingColumn_ >= 0 ? sortingColumn_ : sortedColumn_;
     if (sortKey_) {
-        const std::optional<qint64> keyA = sortKey(a, column);
-        const std::optional<qint64> keyB = sortKey(b, column);
+        const std::optional<qint64> keyA = keyOf(a, column);
+        const std::optional<qint64> keyB = keyOf(b, column);
         if (keyA && keyB) {
             return *keyA < *keyB;
         }

@@ -188,7 +188,7 @@ class ListBox : public QTreeWidget {
     void reportSelectionChange();
     void headingClicked(int column);
     void setSortKeys(int column);
-    std::optional<qint64> sortKey(const QTreeWidgetItem* item, int column) const;
+    std::optional<qint64> keyOf(const QTreeWidgetItem* item, int column) const;
     bool rowLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const;
     void paintEmptyRows();
     int emptyRowHeight() const;
