@@ -2,8 +2,7 @@
 // shape (1) and one ten times larger (10), on a shown window: the list rebuilt from the
 // search snapshot, laid out and painted. The first keystroke, a moment after the list is
 // shown as before anyone can type, is timed on a fresh window each time; later ones on one
-// window. The second
-// argument picks the text: a narrow one and one that every row matches.
+// window. The second argument picks the text: a narrow one and one that every row matches.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

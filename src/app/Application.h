@@ -8,11 +8,11 @@
 #include <atomic>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 
 #include "kit/Prompts.h"
+#include "store/CatalogLoader.h"
 #include "store/Preferences.h"
 
 class plist;
@@ -212,10 +212,7 @@ class Application : public QApplication {
     int listIconSide_ = 0;  // the list icons the catalog thread decodes ahead
     std::thread databaseThread_;
     std::thread searchCacheThread_;
-    // Whether the catalog thread read the catalog; told once, whatever happens on it.
-    void tellCatalogRead(bool read);
-    std::promise<bool> catalogRead_;
-    std::once_flag catalogReadTold_;
+    InfoWindowMethods::CatalogReadSignal catalogRead_;
     bool startupCompleted_ = false;
 
     // ---- Apple events ... appearance block ----

@@ -93,12 +93,8 @@ void Application::CoreController() {
         app::logError(catalogPath + QStringLiteral(" is not the catalog of this build: its "
                                                    "DatabaseCheck does not match"));
     }
-    tellCatalogRead(true);
+    catalogRead_.tell(true);
     InterfaceMethods::modelIconPrefetch().decode(iconNames, listIconSide_);
-}
-
-void Application::tellCatalogRead(bool read) {
-    std::call_once(catalogReadTold_, [this, read] { catalogRead_.set_value(read); });
 }
 
 void Application::SearchController(const std::shared_future<bool>& catalogRead) {

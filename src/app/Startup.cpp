@@ -79,15 +79,15 @@ void Application::InitializePlist() {
     InfoWindowMethods::ModelIconCache.clear();
     InfoWindowMethods::VXLoadAllCategories();
     listIconSide_ = InterfaceMethods::ModelIconSide();
-    const std::shared_future<bool> catalogRead = catalogRead_.get_future().share();
     databaseThread_ = std::thread([this] {
         if (const auto failure = app::runGuarded([this] { CoreController(); })) {
             Event_UnhandledException(QStringLiteral("catalog thread: ") + *failure);
         }
-        tellCatalogRead(false);
+        catalogRead_.tell(false);
     });
-    searchCacheThread_ = std::thread([this, catalogRead] {
-        if (const auto failure = app::runGuarded([&] { SearchController(catalogRead); })) {
+    searchCacheThread_ = std::thread([this] {
+        if (const auto failure =
+                app::runGuarded([this] { SearchController(catalogRead_.told()); })) {
             Event_UnhandledException(QStringLiteral("search thread: ") + *failure);
         }
     });

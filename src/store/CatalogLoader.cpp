@@ -45,18 +45,13 @@ CatalogLoader::~CatalogLoader() {
 }
 
 void CatalogLoader::start() {
-    const std::shared_future<bool> catalogRead = catalogRead_.get_future().share();
     catalogThread_ = std::thread([this] {
         reportingErrors("catalog thread", [this] { CoreController(); });
-        tellCatalogRead(false);
+        catalogRead_.tell(false);
     });
-    searchThread_ = std::thread([this, catalogRead] {
-        reportingErrors("search thread", [&] { SearchController(catalogRead); });
+    searchThread_ = std::thread([this] {
+        reportingErrors("search thread", [this] { SearchController(catalogRead_.told()); });
     });
-}
-
-void CatalogLoader::tellCatalogRead(bool read) {
-    std::call_once(catalogReadTold_, [this, read] { catalogRead_.set_value(read); });
 }
 
 void CatalogLoader::wait() {
@@ -90,7 +85,7 @@ void CatalogLoader::CoreController() {
     if (identity.compare(expectedIdentity_, Qt::CaseInsensitive) == 0) {
         databaseReady_.store(true, std::memory_order_release);
     }
-    tellCatalogRead(true);
+    catalogRead_.tell(true);
 }
 
 void CatalogLoader::SearchController(const std::shared_future<bool>& catalogRead) {

@@ -17,6 +17,22 @@ namespace InfoWindowMethods {
 // A document read on a thread of its own; no read when its file does not exist.
 std::future<std::unique_ptr<plist>> ReadBeside(const QString& path);
 
+// Whether the catalog thread read the catalog: told once, whatever happens on that thread,
+// and awaited by the search thread before it keeps the index.
+class CatalogReadSignal {
+  public:
+    CatalogReadSignal() : told_(promise_.get_future().share()) {}
+    void tell(bool read) {
+        std::call_once(once_, [this, read] { promise_.set_value(read); });
+    }
+    std::shared_future<bool> told() const { return told_; }
+
+  private:
+    std::promise<bool> promise_;
+    std::once_flag once_;
+    std::shared_future<bool> told_;
+};
+
 // Loads the documents of a Resources folder as the program does, on two threads at the
 // same time. The catalog thread opens CoreCollection.data (doing nothing when it is
 // missing) with CoreHistory.data read beside it, and marks the catalog ready when its
@@ -48,7 +64,6 @@ class CatalogLoader {
   private:
     void CoreController();
     void SearchController(const std::shared_future<bool>& catalogRead);
-    void tellCatalogRead(bool read);
     QString resource(const QString& name) const;
 
     QString resourcesFolder_;
@@ -59,8 +74,7 @@ class CatalogLoader {
     std::unique_ptr<store::SearchTexts> searchTexts_;
     std::atomic<bool> databaseReady_ = false;
     std::atomic<bool> searchAvailable_ = false;
-    std::promise<bool> catalogRead_;
-    std::once_flag catalogReadTold_;
+    CatalogReadSignal catalogRead_;
     std::thread catalogThread_;
     std::thread searchThread_;
 };
