@@ -1,5 +1,6 @@
 #include "settings/Preferences.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QPainter>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include "app/ErrorLog.h"
 #include "kit/Fonts.h"
 #include "mymodels/VXCloud.h"
+#include "platform/CloudDrive.h"
 #include "platform/DesktopServices.h"
 #include "platform/SystemInfo.h"
 #include "settings/PrefsToolbar.h"
@@ -202,6 +204,12 @@ void Preferences::createCloudPage() {
                             "this Mac. Vellotrix will periodically create a local backup of the "
                             "entries added in iCloud."),
              QRect(60, 46, 370, 75));
+    cloudUnavailableNote =
+        makeNote(page,
+                 QStringLiteral("iCloud Drive is not available: the folder that stands for it, "
+                                "\u201C%1\u201D, does not exist.")
+                     .arg(QDir::toNativeSeparators(platform::FolderCloudDrive::rootFolder())),
+                 QRect(60, 124, 370, 36));
 }
 
 // Controls the user never sees: the cancel button that Escape presses, the fields that
@@ -267,7 +275,8 @@ void Preferences::PagePanel1_Change(int page) {
             ShowButton->setEnabled(option);
             ShowButton->setVisible(option);
         }
-        const QSize size(kWidth, look.height);
+        const int reasonHeight = page == 3 && !cloudUnavailableNote->isHidden() ? 40 : 0;
+        const QSize size(kWidth, look.height + reasonHeight);
         setContentSizeLimits(size, size);
         resizeContent(size.width(), size.height());
     }

@@ -44,6 +44,7 @@ class Preferences : public kit::Window {
     std::array<kit::Canvas*, kSwatchCount> LabelCanvas{};
     std::array<QLineEdit*, kLabelFieldCount> labelfield{};
     QCheckBox* icloud;
+    QLabel* cloudUnavailableNote;
     QPushButton* ShowButton;
     QPushButton* PushButton4;
     QCheckBox* resume;

@@ -87,6 +87,7 @@ void Preferences::GetSettings() {
     showtimeline->setChecked(app.PreferencesGetBoolean(kShowTimeline, true));
     icloud->setChecked(app.PreferencesGetBoolean(kUseCloud, false));
     icloud->setEnabled(VXCloud::iCloudAvailable());
+    cloudUnavailableNote->setHidden(icloud->isEnabled());
     checkonstart->setChecked(app.PreferencesGetBoolean(kCheckAtStartup, true));
     units->setCurrentIndex(
         same(app.PreferencesGetString(kUnits, QStringLiteral("US")), QStringLiteral("US")) ? 0 : 1);

@@ -40,6 +40,7 @@ TEST_F(SettingsTest, EmptyPreferencesShowTheDefaultsAndStoreTheNineKeys) {
     EXPECT_TRUE(window->showtimeline->isChecked());
     EXPECT_FALSE(window->icloud->isChecked());
     EXPECT_FALSE(window->icloud->isEnabled());  // signed out
+    EXPECT_FALSE(window->cloudUnavailableNote->isHidden());
     window->close();
 
     plistDict* root = prefsRoot();
@@ -138,7 +139,7 @@ TEST_F(SettingsTest, EachToolbarItemShowsItsPage) {
     };
     const Page pages[] = {{"labels", "Labels", 342},
                           {"appearance", "Appearance", 126},
-                          {"icloud", "iCloud", 140},
+                          {"icloud", "iCloud", 180},  // signed out: the line that says why
                           {"general", "General", 244}};
     Preferences* window = openSettings();
     ASSERT_EQ(window->MainToolbar->prefItems.size(), 4u);
@@ -207,6 +208,7 @@ TEST_F(SettingsTest, TheCloudBoxFollowsTheAccountAndAMoveNotMadeIsStoredAsLocal)
     cloud_.container = TestEnvironment::temporaryFolder() + "/container";
     Preferences* window = openSettings();
     EXPECT_TRUE(window->icloud->isEnabled());
+    EXPECT_TRUE(window->cloudUnavailableNote->isHidden());
 
     window->icloud->setChecked(true);
     prompts_.answerAlert(kit::AlertButton::Action);  // the container folder is missing
