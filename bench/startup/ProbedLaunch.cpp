@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kTimeoutMs = 60'000;
 
-QProcessEnvironment freshEnvironment(const QTemporaryDir& home, const QString& resources) {
+QProcessEnvironment freshEnvironment(const QTemporaryDir& home, const LaunchFolders& folders) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
@@ -20,8 +20,13 @@ QProcessEnvironment freshEnvironment(const QTemporaryDir& home, const QString& r
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
     environment.insert("VELLOTRIX_STARTUP_PROBE", "1");
-    if (!resources.isEmpty()) {
-        environment.insert("VELLOTRIX_RESOURCES", resources);
+    if (!folders.resources.isEmpty()) {
+        environment.insert("VELLOTRIX_RESOURCES", folders.resources);
+    }
+    if (!folders.libraryCaches.isEmpty()) {
+        const QDir caches(folders.libraryCaches);
+        environment.insert("GST_REGISTRY", caches.filePath("gstreamer-registry.bin"));
+        environment.insert("MESA_SHADER_CACHE_DIR", caches.filePath("mesa-shaders"));
     }
     return environment;
 }
@@ -33,8 +38,8 @@ qint64 steadyNow() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
 }
 
-ProbedLaunch::ProbedLaunch(const QString& program, const QString& resources) {
-    child_.setProcessEnvironment(freshEnvironment(home_, resources));
+ProbedLaunch::ProbedLaunch(const QString& program, const LaunchFolders& folders) {
+    child_.setProcessEnvironment(freshEnvironment(home_, folders));
     child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     start_ = steadyNow();
     child_.start(program, {});

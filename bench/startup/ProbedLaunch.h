@@ -8,12 +8,18 @@
 #include <QTemporaryDir>
 #include <optional>
 
+// Where a launch finds its Resources (empty: the program's own) and the caches that the
+// system's libraries build on a desktop's first run and keep (empty: a fresh home's).
+struct LaunchFolders {
+    QString resources;
+    QString libraryCaches;
+};
+
 // A program launched with a fresh home and VELLOTRIX_STARTUP_PROBE set, and the probe's
 // lines ("name number...") as they arrive. The program is ended with the object.
 class ProbedLaunch {
   public:
-    // An empty `resources` keeps the program's own.
-    ProbedLaunch(const QString& program, const QString& resources);
+    ProbedLaunch(const QString& program, const LaunchFolders& folders);
     ~ProbedLaunch();
     ProbedLaunch(const ProbedLaunch&) = delete;
     ProbedLaunch& operator=(const ProbedLaunch&) = delete;

@@ -1,6 +1,8 @@
 // Launches a minimal Qt window and Vellotrix alternately on the current display, N times
 // each, at 1x (the shipped catalog) and 10x (every model ten times). Each launch gets a
-// fresh home, so every Vellotrix run is a first run. Prints medians of:
+// fresh home, so every Vellotrix run is a first run of the program; the caches of the
+// system's libraries (media framework registry, compiled shaders) are kept from launch to
+// launch, as on a desktop after its very first run. Prints medians of:
 // - launch to mapped window of both, Vellotrix's launch to filled list, and their ratios;
 // - in the running program, with input sent through XTest as soon as the list shows: a
 //   double-click on the first row to its model window's page painted, the same on the
@@ -85,9 +87,8 @@ bool focusSearchField(ProbedLaunch& launch, ScreenInput& input, QPoint field) {
     return launch.waitUntilOn("search-focused", "search-unfocused");
 }
 
-std::optional<VellotrixRun> runVellotrix(const QString& program, const QString& resources,
-                                         ScreenInput& input) {
-    ProbedLaunch launch(program, resources);
+std::optional<VellotrixRun> runVellotrix(const LaunchFolders& folders, ScreenInput& input) {
+    ProbedLaunch launch(QCoreApplication::applicationDirPath() + "/vellotrix", folders);
     const auto mapped = launch.next("mapped");
     const auto filled = mapped ? launch.next("filled") : std::nullopt;
     const auto layout = filled ? launch.next("layout") : std::nullopt;
@@ -128,8 +129,8 @@ std::optional<VellotrixRun> runVellotrix(const QString& program, const QString& 
     return run;
 }
 
-std::optional<double> minimalWindowMapped(const QString& program) {
-    ProbedLaunch launch(program, QString());
+std::optional<double> minimalWindowMapped() {
+    ProbedLaunch launch(QCoreApplication::applicationDirPath() + "/startup_minimal_window", {});
     const auto mapped = launch.next("mapped");
     if (!mapped || mapped->isEmpty()) {
         return std::nullopt;
@@ -156,14 +157,13 @@ struct ScaleFigures {
     VellotrixRun vellotrix;
 };
 
-std::optional<ScaleFigures> measure(int scale, const QString& resources, int runs,
+std::optional<ScaleFigures> measure(int scale, const LaunchFolders& folders, int runs,
                                     ScreenInput& input) {
-    const QString bin = QCoreApplication::applicationDirPath();
     std::vector<double> minimalMapped;
     std::vector<VellotrixRun> vellotrixRuns;
     for (int i = 0; i < runs; ++i) {
-        const auto minimal = minimalWindowMapped(bin + "/startup_minimal_window");
-        const auto vellotrix = runVellotrix(bin + "/vellotrix", resources, input);
+        const auto minimal = minimalWindowMapped();
+        const auto vellotrix = runVellotrix(folders, input);
         if (!minimal || !vellotrix) {
             return std::nullopt;
         }
@@ -230,16 +230,21 @@ int main(int argc, char* argv[]) {
         out << "no X display with the XTest extension\n";
         return 1;
     }
+    // One launch, not counted, builds the libraries' caches that the others keep.
+    QTemporaryDir libraryCaches;
+    const LaunchFolders shipped{QString(), libraryCaches.path()};
+    runVellotrix(shipped, input);
     std::vector<ScaleFigures> scales;
-    if (const auto shipped = measure(1, QString(), runs, input)) {
-        scales.push_back(*shipped);
+    if (const auto figures = measure(1, shipped, runs, input)) {
+        scales.push_back(*figures);
     }
     const bench::SyntheticCatalog tenfold(10);
     QTemporaryDir overlay;
     overlayResources(QCoreApplication::applicationDirPath() + "/../Resources", tenfold.resources(),
                      overlay.filePath("Resources"));
-    if (const auto tenTimes = measure(10, overlay.filePath("Resources"), runs, input)) {
-        scales.push_back(*tenTimes);
+    const LaunchFolders tenTimes{overlay.filePath("Resources"), libraryCaches.path()};
+    if (const auto figures = measure(10, tenTimes, runs, input)) {
+        scales.push_back(*figures);
     }
     if (scales.size() != 2) {
         out << "a launch did not finish; is there a display with a window manager?\n";
