@@ -60,7 +60,8 @@ std::optional<QList<qint64>> ProbedLaunch::next(const QByteArray& name) {
             }
         }
         if (!child_.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            qWarning("startup: the probe wrote no \"%s\" line", name.constData());
+            qWarning("startup: the probe wrote no \"%s\" line; the last was \"%s\"",
+                     name.constData(), lastLine_.constData());
             return std::nullopt;
         }
     }
@@ -79,7 +80,8 @@ bool ProbedLaunch::waitUntilOn(const QByteArray& on, const QByteArray& off) {
 }
 
 QByteArray ProbedLaunch::readLine(QList<qint64>& numbers) {
-    const QList<QByteArray> words = child_.readLine().trimmed().split(' ');
+    lastLine_ = child_.readLine().trimmed();
+    const QList<QByteArray> words = lastLine_.split(' ');
     for (qsizetype i = 1; i < words.size(); ++i) {
         numbers.append(words[i].toLongLong());
     }

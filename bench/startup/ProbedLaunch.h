@@ -42,6 +42,7 @@ class ProbedLaunch {
     qint64 start_ = 0;
     // The first number of the last line of each name read so far.
     QHash<QByteArray, qint64> latest_;
+    QByteArray lastLine_;
 };
 
 // The steady-clock time in nanoseconds, as the probe writes it.

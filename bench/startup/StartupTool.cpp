@@ -87,6 +87,25 @@ bool focusSearchField(ProbedLaunch& launch, ScreenInput& input, QPoint field) {
     return launch.waitUntilOn("search-focused", "search-unfocused");
 }
 
+// Types into the focused search field, each key once the list has shown the last search.
+bool timeKeystrokes(ProbedLaunch& launch, ScreenInput& input, VellotrixRun& run) {
+    const auto firstKey = timeUntil(launch, "search", [&] { input.typeKey("m"); });
+    if (!firstKey) {
+        return false;
+    }
+    run.firstKeyMs = *firstKey;
+    std::vector<double> laterKeys;
+    for (const char* key : kLaterKeys) {
+        const auto later = timeUntil(launch, "search", [&] { input.typeKey(key); });
+        if (!later) {
+            return false;
+        }
+        laterKeys.push_back(*later);
+    }
+    run.laterKeyMs = median(laterKeys);
+    return true;
+}
+
 std::optional<VellotrixRun> runVellotrix(const LaunchFolders& folders, ScreenInput& input) {
     ProbedLaunch launch(QCoreApplication::applicationDirPath() + "/vellotrix", folders);
     const auto mapped = launch.next("mapped");
@@ -112,21 +131,7 @@ std::optional<VellotrixRun> runVellotrix(const LaunchFolders& folders, ScreenInp
     }
     run.firstWindowMs = *firstWindow;
     run.secondWindowMs = *secondWindow;
-    const auto firstKey = timeUntil(launch, "search", [&] { input.typeKey("m"); });
-    if (!firstKey) {
-        return std::nullopt;
-    }
-    run.firstKeyMs = *firstKey;
-    std::vector<double> laterKeys;
-    for (const char* key : kLaterKeys) {
-        const auto later = timeUntil(launch, "search", [&] { input.typeKey(key); });
-        if (!later) {
-            return std::nullopt;
-        }
-        laterKeys.push_back(*later);
-    }
-    run.laterKeyMs = median(laterKeys);
-    return run;
+    return timeKeystrokes(launch, input, run) ? std::optional(run) : std::nullopt;
 }
 
 std::optional<double> minimalWindowMapped() {

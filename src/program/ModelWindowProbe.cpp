@@ -20,7 +20,7 @@ bool ModelWindowProbe::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::Paint:
-            if (!loadedPages_.isEmpty() && watched->isWidgetType()) {
+            if (!firstPages_.isEmpty() && watched->isWidgetType()) {
                 widgetPainted(*static_cast<QWidget*>(watched));
             }
             break;
@@ -36,26 +36,47 @@ void ModelWindowProbe::windowShown(ModelWindow& window) {
         return;
     }
     shownWindows_.append(&window);
-    QPointer<QWidget> page(window.ModelView);
+    QPointer<QWidget> view(window.ModelView);
+    connect(
+        window.ModelView, &kit::HTMLView::loadStarted, this,
+        [this, view] { firstPages_.append({view}); }, Qt::SingleShotConnection);
     connect(
         window.ModelView, &kit::HTMLView::loadFinished, this,
-        [this, page](bool ok) {
+        [this, view](bool ok) {
             if (ok) {
-                loadedPages_.append(page);
+                pageLoaded(view);
             }
         },
         Qt::SingleShotConnection);
 }
 
-// The engine paints the page into a widget inside the view.
+// The engine paints the page into a widget inside the view. A frame may reach the screen
+// before the engine reports the load finished, or after.
 void ModelWindowProbe::widgetPainted(const QWidget& widget) {
-    loadedPages_.removeAll(nullptr);
-    for (qsizetype i = 0; i < loadedPages_.size(); ++i) {
-        if (loadedPages_[i]->isAncestorOf(&widget)) {
-            loadedPages_.removeAt(i);
-            WriteProbeMoment("model-window");
+    firstPages_.removeIf([](const FirstPage& page) { return page.view == nullptr; });
+    for (qsizetype i = 0; i < firstPages_.size(); ++i) {
+        if (firstPages_[i].view != nullptr && firstPages_[i].view->isAncestorOf(&widget)) {
+            firstPages_[i].painted = true;
+            writeIfShown(i);
             return;
         }
+    }
+}
+
+void ModelWindowProbe::pageLoaded(const QWidget* view) {
+    for (qsizetype i = 0; i < firstPages_.size(); ++i) {
+        if (firstPages_[i].view == view) {
+            firstPages_[i].loaded = true;
+            writeIfShown(i);
+            return;
+        }
+    }
+}
+
+void ModelWindowProbe::writeIfShown(qsizetype page) {
+    if (firstPages_[page].painted && firstPages_[page].loaded) {
+        firstPages_.removeAt(page);
+        WriteProbeMoment("model-window");
     }
 }
 

@@ -14,7 +14,7 @@ namespace program {
 //   search-focused T, search-unfocused T
 //                          the search field gained or lost the keyboard focus
 //   search T               the list painted after a search ran
-//   model-window T         a model window's page painted for the first time after loading
+//   model-window T         a model window's first page loaded and painted
 //   model-window-closed T  a model window hidden
 void InstallStartupProbe();
 
