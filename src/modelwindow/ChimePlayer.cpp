@@ -10,22 +10,35 @@
 
 namespace {
 
+// The media player is made with the first chime: making the first one in a run starts the
+// system's media framework, which the opening of a window should not wait for.
 class MediaChimePlayer : public ChimePlayer {
   public:
-    MediaChimePlayer() { player_.setAudioOutput(&output_); }
-
     void play(const QString& filePath, int volume) override {
-        player_.stop();
-        output_.setVolume(gainForVolume(volume));
-        player_.setSource(QUrl::fromLocalFile(filePath));
-        player_.play();
+        if (!playback_) {
+            playback_ = std::make_unique<Playback>();
+        }
+        QMediaPlayer& player = playback_->player;
+        player.stop();
+        playback_->output.setVolume(gainForVolume(volume));
+        player.setSource(QUrl::fromLocalFile(filePath));
+        player.play();
     }
 
-    void stop() override { player_.stop(); }
+    void stop() override {
+        if (playback_) {
+            playback_->player.stop();
+        }
+    }
 
   private:
-    QAudioOutput output_;
-    QMediaPlayer player_;
+    struct Playback {
+        Playback() { player.setAudioOutput(&output); }
+        QAudioOutput output;
+        QMediaPlayer player;
+    };
+
+    std::unique_ptr<Playback> playback_;
 };
 
 ChimePlayer::Factory& factory() {
