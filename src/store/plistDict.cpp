@@ -8,6 +8,24 @@
 #include "store/plist.h"
 #include "store/plistText.h"
 
+namespace {
+
+// The key texts of the first elements, made once per thread and shared by every array, so
+// that walking an array's keys allocates nothing.
+QString elementKeyText(size_t number) {
+    constexpr size_t kSharedTexts = 4096;
+    if (number >= kSharedTexts) {
+        return QString::number(number);
+    }
+    thread_local std::vector<QString> texts;
+    while (texts.size() <= number) {
+        texts.push_back(QString::number(texts.size()));
+    }
+    return texts[number];
+}
+
+}  // namespace
+
 plistDict::plistDict() = default;
 
 // Children are released one level at a time, so a deep tree cannot exhaust the stack.
@@ -128,12 +146,12 @@ bool plistDict::isNextElement(QStringView key) const {
 }
 
 QString plistDict::keyText(size_t at) const {
-    return numbered_ ? QString::number(at) : entries_[at].key;
+    return numbered_ ? elementKeyText(at) : entries_[at].key;
 }
 
 plistDict::FoldedKey plistDict::foldedKey(const Entry& item) const {
     if (numbered_) {
-        const QString key = QString::number(&item - entries_.data());
+        const QString key = elementKeyText(size_t(&item - entries_.data()));
         return {key, hashOf(key)};
     }
     return {item.folded, item.hash};
@@ -146,7 +164,7 @@ void plistDict::storeKeys() {
     positions_.reserve(entries_.size());
     for (size_t at = 0; at < entries_.size(); ++at) {
         Entry& item = entries_[at];
-        item.key = QString::number(at);
+        item.key = elementKeyText(at);
         item.folded = item.key;
         item.hash = hashOf(item.folded);
         positions_.insert(positionKey(item), qsizetype(at));
