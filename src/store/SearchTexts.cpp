@@ -11,7 +11,7 @@ SearchTexts::SearchTexts(const plist& index) : index_(&index) {
     }
     texts_.reserve(models->count());
     for (qint64 i = 0; i < models->count(); ++i) {
-        const QString& uuid = models->keyAt(i);
+        const QString uuid = models->keyAt(i);
         const plistDict* entry = models->FindChild(uuid);
         if (entry == nullptr) {
             continue;

@@ -8,6 +8,24 @@
 #include "store/plist.h"
 #include "store/plistText.h"
 
+namespace {
+
+// The key texts of the first elements, made once per thread and shared by every array, so
+// that walking an array's keys allocates nothing.
+QString elementKeyText(size_t number) {
+    constexpr size_t kSharedTexts = 4096;
+    if (number >= kSharedTexts) {
+        return QString::number(number);
+    }
+    thread_local std::vector<QString> texts;
+    while (texts.size() <= number) {
+        texts.push_back(QString::number(texts.size()));
+    }
+    return texts[number];
+}
+
+}  // namespace
+
 plistDict::plistDict() = default;
 
 // Children are released one level at a time, so a deep tree cannot exhaust the stack.
@@ -89,7 +107,68 @@ plistDict::FoldedKey plistDict::lookupKey(const QString& key) {
 }
 
 qsizetype plistDict::position(const QString& key) const {
+    if (numbered_) {
+        return elementPosition(key);
+    }
     return positions_.value(positionKey(lookupKey(key)), -1);
+}
+
+qsizetype plistDict::position(const FoldedKey& folded) const {
+    if (numbered_) {
+        return elementPosition(folded.text);
+    }
+    return positions_.value(positionKey(folded), -1);
+}
+
+// Digits have no letter case, so a key text and its folded form give the same number.
+qsizetype plistDict::elementNumber(QStringView key) {
+    constexpr qsizetype kMaxDigits = 18;
+    if (key.isEmpty() || key.size() > kMaxDigits || (key.size() > 1 && key.front() == u'0')) {
+        return -1;
+    }
+    qsizetype number = 0;
+    for (const QChar c : key) {
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
+qsizetype plistDict::elementPosition(QStringView key) const {
+    const qsizetype number = elementNumber(key);
+    return number < count() ? number : -1;
+}
+
+bool plistDict::isNextElement(QStringView key) const {
+    return elementNumber(key) == count();
+}
+
+QString plistDict::keyText(size_t at) const {
+    return numbered_ ? elementKeyText(at) : entries_[at].key;
+}
+
+plistDict::FoldedKey plistDict::foldedKey(const Entry& item) const {
+    if (numbered_) {
+        const QString key = elementKeyText(size_t(&item - entries_.data()));
+        return {key, hashOf(key)};
+    }
+    return {item.folded, item.hash};
+}
+
+// Gives every element its key text and the node its position table, for a key that is not
+// the next element number.
+void plistDict::storeKeys() {
+    numbered_ = false;
+    positions_.reserve(entries_.size());
+    for (size_t at = 0; at < entries_.size(); ++at) {
+        Entry& item = entries_[at];
+        item.key = elementKeyText(at);
+        item.folded = item.key;
+        item.hash = hashOf(item.folded);
+        positions_.insert(positionKey(item), qsizetype(at));
+    }
 }
 
 plistDict::Entry* plistDict::entry(const QString& key) {
@@ -109,11 +188,21 @@ void plistDict::treeChanged() {
 }
 
 plistDict::Entry& plistDict::insertEntry(const QString& key) {
+    if (numbered_ && isNextElement(key)) {
+        treeChanged();
+        return entries_.emplace_back();
+    }
     return insertEntry(key, foldedKey(key));
 }
 
 plistDict::Entry& plistDict::insertEntry(const QString& key, const FoldedKey& folded) {
     treeChanged();
+    if (numbered_) {
+        if (isNextElement(folded.text)) {
+            return entries_.emplace_back();
+        }
+        storeKeys();
+    }
     Entry& added = entries_.emplace_back();
     added.key = key;
     added.folded = folded.text;
@@ -122,8 +211,13 @@ plistDict::Entry& plistDict::insertEntry(const QString& key, const FoldedKey& fo
     return added;
 }
 
+// In a numbered array the later elements take the next lower numbers.
 void plistDict::eraseEntry(qsizetype at) {
     treeChanged();
+    if (numbered_) {
+        entries_.erase(entries_.begin() + at);
+        return;
+    }
     positions_.remove(positionKey(entries_[static_cast<size_t>(at)]));
     entries_.erase(entries_.begin() + at);
     for (auto i = static_cast<size_t>(at); i < entries_.size(); ++i) {
@@ -148,6 +242,7 @@ void plistDict::attach(const QString& nodeName, bool array, plistDict* parentNod
                        plist* document) {
     name_ = nodeName;
     isArray_ = array;
+    numbered_ = array && entries_.empty();
     parent_ = parentNode;
     rootClass_ = document;
 }
@@ -162,7 +257,7 @@ plistDict* plistDict::makeChild(const QString& key, bool array) {
 
 QString plistDict::nextElementKey() const {
     qint64 next = count();
-    while (positions_.contains(positionKey(lookupKey(QString::number(next))))) {
+    while (position(QString::number(next)) >= 0) {
         ++next;
     }
     return QString::number(next);
@@ -196,7 +291,7 @@ qint64 plistDict::count() const {
 }
 
 bool plistDict::Exists(const QString& key) const {
-    return positions_.contains(positionKey(lookupKey(key)));
+    return position(key) >= 0;
 }
 
 // One lookup when the key is there: values are read far more often than they are added.
@@ -298,7 +393,7 @@ QString plistDict::CurrentKey() {
         currentIndex_ = 0;
         return QString();
     }
-    return entries_[static_cast<size_t>(currentIndex_)].key;
+    return keyText(static_cast<size_t>(currentIndex_));
 }
 
 QString plistDict::BracketsToCode(const QString& text) {
@@ -340,11 +435,14 @@ QString plistDict::AbsolutePath() {
 void plistDict::adoptReadEntries(std::vector<Entry>& read, RepeatedKey repeated) {
     treeChanged();
     entries_.reserve(entries_.size() + read.size());
-    positions_.reserve(entries_.size() + read.size());
-    for (Entry& item : read) {
-        const qsizetype* known = positions_.find(positionKey(item));
+    const size_t elements = adoptReadElements(read);
+    if (!numbered_) {
+        positions_.reserve(entries_.size() + read.size() - elements);
+    }
+    for (auto item = read.begin() + qsizetype(elements); item != read.end(); ++item) {
+        const qsizetype* known = positions_.find(positionKey(*item));
         if (known == nullptr) {
-            entries_.push_back(std::move(item));
+            entries_.push_back(std::move(*item));
             positions_.insert(positionKey(entries_.back()),
                               static_cast<qsizetype>(entries_.size()) - 1);
             continue;
@@ -353,9 +451,28 @@ void plistDict::adoptReadEntries(std::vector<Entry>& read, RepeatedKey repeated)
             continue;
         }
         Entry& earlier = entries_[static_cast<size_t>(*known)];
-        earlier.type = std::move(item.type);
-        earlier.value = std::move(item.value);
-        earlier.node = std::move(item.node);
+        earlier.type = std::move(item->type);
+        earlier.value = std::move(item->value);
+        earlier.node = std::move(item->node);
     }
     read.clear();
+}
+
+// Into a numbered array, the leading read entries keyed by the next element numbers; the
+// node stores its keys when another key follows. Returns how many entries it took.
+size_t plistDict::adoptReadElements(std::vector<Entry>& read) {
+    if (!numbered_) {
+        return 0;
+    }
+    size_t taken = 0;
+    for (; taken < read.size() && isNextElement(read[taken].folded); ++taken) {
+        Entry& added = entries_.emplace_back(std::move(read[taken]));
+        added.key.clear();
+        added.folded.clear();
+        added.hash = 0;
+    }
+    if (taken < read.size()) {
+        storeKeys();
+    }
+    return taken;
 }

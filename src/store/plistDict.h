@@ -55,7 +55,7 @@ class plistDict {
     void MoveLast();
     QString CurrentKey();
     // The key at a place of the key order, without moving the cursor.
-    const QString& keyAt(qint64 position) const { return entries_[size_t(position)].key; }
+    QString keyAt(qint64 position) const { return keyText(size_t(position)); }
     qint64 currentIndex() const { return currentIndex_; }
     bool eof() const { return eof_; }
 
@@ -146,6 +146,8 @@ class plistDict {
     friend class store::plistReader;
     friend class store::NodeFiller;
 
+    // In a numbered array an element's key is its position, and key, folded and hash stay
+    // empty.
     struct Entry {
         QString key;
         QString folded;   // the key case-folded, shared with the position table
@@ -170,7 +172,7 @@ class plistDict {
     };
     static FoldedKey foldedKey(const QString& key);
     static FoldedKey lookupKey(const QString& key);  // valid until the next lookup
-    static FoldedKey foldedKey(const Entry& item) { return {item.folded, item.hash}; }
+    FoldedKey foldedKey(const Entry& item) const;
     // A key of the position table: a view of the entry's own folded key, whose text stays
     // in place while the entry moves. The table owns no text, so it empties without
     // visiting every key's text in the order of its buckets.
@@ -185,6 +187,13 @@ class plistDict {
     static PositionKey positionKey(const FoldedKey& key) { return {key.text, key.hash}; }
     static PositionKey positionKey(const Entry& item) { return {item.folded, item.hash}; }
     qsizetype position(const QString& key) const;
+    qsizetype position(const FoldedKey& folded) const;
+    // The element number a key text stands for ("0", "1", ... without leading zeros), or -1.
+    static qsizetype elementNumber(QStringView key);
+    qsizetype elementPosition(QStringView key) const;
+    bool isNextElement(QStringView key) const;
+    QString keyText(size_t position) const;
+    void storeKeys();
     Entry* entry(const QString& key);
     const Entry* entry(const QString& key) const;
     Entry& insertEntry(const QString& key);
@@ -205,10 +214,12 @@ class plistDict {
     plistDict* addChildNode(const QString& key);
     enum class RepeatedKey { TakeLater, KeepFirst };
     void adoptReadEntries(std::vector<Entry>& read, RepeatedKey repeated = RepeatedKey::TakeLater);
+    size_t adoptReadElements(std::vector<Entry>& read);
     bool setChecked(const QString& key, const QString& type, const QString& text);
     void appendScalar(const QString& type, const QString& text);
     void SetIntegerValue(const QString& key, qint64 value);
     void removeElement(qint64 element);
+    void renameNodeElementsFrom(qsizetype first);
     void removeKey(const QString& key);
     // What a copy reads of its source, taken before the destination changes.
     struct CopySource {
@@ -227,6 +238,9 @@ class plistDict {
                     bool listing) const;
 
     std::vector<Entry> entries_;
+    // An array whose keys are "0" to count - 1 in order keeps no key texts and no position
+    // table: it empties, and fills, without a step per key. Any other key stores them all.
+    bool numbered_ = false;
     store::SmallMap<PositionKey, qsizetype> positions_;  // position in entries_
     store::SmallMap<FoldedKey, bool> searched_;          // search mark
     QString name_;

@@ -34,7 +34,7 @@ void plistDict::AddEmptyTextToChildren(const std::vector<QString>& keys, const Q
 
 // An empty text under a key the node lacks, its case-folded form worked out by the caller.
 void plistDict::addEmptyText(const QString& key, const FoldedKey& folded) {
-    if (!positions_.contains(positionKey(folded))) {
+    if (position(folded) < 0) {
         setScalar(insertEntry(key, folded), TypeNames::string(), QString());
     }
 }

@@ -36,6 +36,7 @@ void plistDict::RemoveAll() {
     treeChanged();
     entries_.clear();
     positions_.clear();
+    numbered_ = isArray_;
 }
 
 void plistDict::removeElement(qint64 element) {
@@ -49,10 +50,24 @@ void plistDict::removeElement(qint64 element) {
         return;
     }
     eraseEntry(at);
+    if (numbered_) {
+        renameNodeElementsFrom(at);
+        return;
+    }
     for (qint64 later = element + 1; later < elements; ++later) {
         const qsizetype laterAt = position(QString::number(later));
         if (laterAt >= 0) {
             renameEntry(laterAt, QString::number(later - 1));
+        }
+    }
+}
+
+// The dict and array elements of a numbered array, from a position on, take their numbers
+// as names.
+void plistDict::renameNodeElementsFrom(qsizetype first) {
+    for (auto at = size_t(first); at < entries_.size(); ++at) {
+        if (plistDict* node = entries_[at].node.get()) {
+            node->name_ = QString::number(at);
         }
     }
 }
@@ -114,7 +129,7 @@ bool plistDict::copyEntry(const CopySource& source, plistDict* destination,
     plistDict* from = source.node;
     if (source.node->contains(destination)) {
         snapshot = std::make_unique<plistDict>();
-        snapshot->isArray_ = source.node->isArray_;
+        snapshot->attach(QString(), source.node->isArray_, nullptr, nullptr);
         source.node->copyKeysInto(snapshot.get());
         from = snapshot.get();
     }
@@ -150,7 +165,7 @@ plistDict* plistDict::copyTarget(const CopySource& source, plistDict* destinatio
 
 void plistDict::copyKeysInto(plistDict* target) {
     for (size_t i = 0; i < entries_.size(); ++i) {
-        Move(entries_[i].key, target, false, QString());
+        Move(keyText(i), target, false, QString());
     }
 }
 

@@ -37,7 +37,7 @@ void plist::ClearSearch(plistDict* node) {
             if (item.node) {
                 pending.push_back(item.node.get());
             } else {
-                next->searched_.insert(plistDict::foldedKey(item), false);
+                next->searched_.insert(next->foldedKey(item), false);
             }
         }
     }
@@ -65,14 +65,14 @@ bool plist::searchNode(plistDict* node, const QString& text, const QString& mode
             }
             continue;
         }
-        const QString key = item.key;
+        const QString key = node->keyText(i);
         const QString value = node->GetValue(key);
         const bool hit = (valueSearch && plistText::ContainsIgnoringCase(value, text)) ||
                          (keySearch && plistText::ContainsIgnoringCase(key, text));
         if (!hit) {
             continue;
         }
-        const plistDict::FoldedKey folded = plistDict::foldedKey(node->entries_[i]);
+        const plistDict::FoldedKey folded = node->foldedKey(node->entries_[i]);
         if (!node->searched_.value(folded, false)) {
             node->searched_.insert(folded, true);
             foundDict_ = node;

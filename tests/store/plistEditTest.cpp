@@ -26,6 +26,14 @@ QStringList namesOf(plistDict* array) {
     return names;
 }
 
+QStringList keysOf(const plistDict* node) {
+    QStringList keys;
+    for (qint64 at = 0; at < node->count(); ++at) {
+        keys << node->keyAt(at);
+    }
+    return keys;
+}
+
 }  // namespace
 
 TEST(plistRemove, RemovingAnElementRenumbersTheLaterOnes) {
@@ -113,6 +121,44 @@ TEST(plistRemove, KeysStayFoundWhileEntriesMove) {
     EXPECT_FALSE(array->Exists("0"));
     array->AppendString("again");
     EXPECT_EQ(array->GetString("0"), "again");
+}
+
+// An array keyed only by its element numbers and one given another key behave alike: keys,
+// lookups, renumbering and order stay as they were, through emptying and refilling too.
+TEST(plistRemove, ArrayKeysThroughOddKeysEmptyingAndRefilling) {
+    auto doc = storetest::loadText(
+        storetest::document("\t<key>a</key>\n\t<array>\n\t\t<string>a</string>\n\t\t<dict/>\n"
+                            "\t\t<string>c</string>\n\t</array>\n"));
+    plistDict* array = doc->root()->child("a");
+    EXPECT_EQ(keysOf(array), (QStringList{"0", "1", "2"}));
+    for (const char* missing : {"3", "01", "-0", "", " 1"}) {
+        EXPECT_FALSE(array->Exists(missing)) << missing;
+    }
+
+    array->SetString("5", "five");
+    array->AppendString("d");
+    EXPECT_EQ(keysOf(array), (QStringList{"0", "1", "2", "5", "4"}));
+    array->Remove(1);
+    EXPECT_EQ(keysOf(array), (QStringList{"0", "1", "5", "3"}));
+    EXPECT_EQ(array->GetString("1"), "c");
+    EXPECT_EQ(array->GetString("3"), "d");
+
+    array->RemoveAll();
+    for (const char* text : {"x", "y", "z"}) {
+        array->AppendString(text);
+    }
+    array->AppendDict();
+    array->Remove(0);
+    EXPECT_EQ(keysOf(array), (QStringList{"0", "1", "2"}));
+    EXPECT_FALSE(array->Exists("5"));
+    EXPECT_EQ(array->index(2)->name(), "2");
+    EXPECT_EQ(array->GetString("0"), "y");
+    array->MoveLast();
+    EXPECT_EQ(array->CurrentKey(), "2");
+    const QByteArray saved = storetest::saveAndRead(*doc);
+    EXPECT_TRUE(
+        saved.contains("\t<array>\n\t\t<string>y</string>\n\t\t<string>z</string>\n"
+                       "\t\t<dict/>\n\t</array>\n"));
 }
 
 TEST(plistRemove, RefusedElementNumbers) {
