@@ -44,12 +44,15 @@ class ChangeModelScreenshotTest : public test::EditorTest {
         InterfaceMethods::AppearanceRowColors();
     }
 
-    // Grabs until the picture passes the check, so a slow paint on a busy machine is waited
-    // for, then keeps and checks it.
+    // Grabs until the window manager has framed the window and the picture passes the check,
+    // so a slow paint on a busy machine is waited for, then keeps and checks it.
     static QImage shoot(QWidget* window, const QString& name,
                         const std::function<bool(const QImage&)>& painted) {
         QImage picture;
         const auto grab = [&] {
+            if (window->frameGeometry().isEmpty()) {
+                return false;
+            }
             picture = window->screen()->grabWindow(window->winId()).toImage();
             return !picture.isNull() && painted(picture);
         };
