@@ -4,6 +4,7 @@ namespace compare {
 
 namespace {
 
+// Headings and links read at 4.5:1 on the panel and on the page around it.
 struct Palette {
     const char* colorScheme;
     const char* body;
@@ -25,10 +26,10 @@ constexpr Palette kLight{"light",
                          "#FEFFFE",
                          "1px solid #DAD9D7",
                          "#000000",
-                         "rgba(0, 0, 0, 0.5)",
+                         "#616161",
                          "rgba(0, 0, 0, 0.1)",
-                         "#007aff",
-                         "#006ee6",
+                         "#005FCC",
+                         "#004FA8",
                          "12px",
                          "1px solid rgba(0, 0, 0, 0.20)",
                          "1px solid white",
@@ -40,8 +41,8 @@ constexpr Palette kDark{"dark",
                         "#FFFFFF",
                         "#d5d5d5",
                         "rgba(255, 255, 255, 0.1)",
-                        "#419CFF",
-                        "#3b8ce6",
+                        "#6AB2FF",
+                        "#8CC3FF",
                         "14px",
                         "1px solid white",
                         "none",

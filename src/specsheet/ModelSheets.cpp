@@ -1,6 +1,8 @@
 // The two model sheets. WebEngine knows no "-apple-system-secondary-label": the light
-// sheet uses a fixed grey in its place. Labels keep to one line, so that the label column
-// is as wide as its longest label and the value column takes the rest of the page.
+// sheet uses a fixed grey in its place. The greys and link blues are the darkest (light) or
+// lightest (dark) that read at 4.5:1 on the window and on its striped rows. Labels keep to
+// one line, so that the label column is as wide as its longest label and the value column
+// takes the rest of the page.
 #include "specsheet/ModelSheets.h"
 
 namespace specsheet {
@@ -17,17 +19,17 @@ QString LightModelSheet() {
 .specDifference { font: caption; font-size: %SmallFont%; text-align: left; vertical-align:middle; min-width:100px; padding:5px; }
 .Tagline { font: caption; font-size: %SmallFont%; text-align: left; vertical-align:middle; min-width:100px; padding:5px; }
 .specValueHistory { font: caption; font-size: %SmallFont%; text-align: left; vertical-align:middle; padding-left:20px; padding-right:20px; padding-top:0px; padding-bottom:5px; }
-h2 { margin: 0 0 8px 14px; font: caption; font-size: %LargeFont%; font-weight: bold; text-transform: uppercase; color: #7F7F7F; }
-historySource { margin: 0 0 5px 0px; font: caption; font-size: %SmallFont%; font-weight: bold; text-transform: uppercase; color: #7F7F7F; }
-historyLicense { margin: 0 0 2px 0px; font: caption; font-size: %SmallFont%; font-weight: bold; color: #7F7F7F; }
-credit { font: caption; font-size: %LargeFont%; font-weight: bold; color: #7F7F7F; }
+h2 { margin: 0 0 8px 14px; font: caption; font-size: %LargeFont%; font-weight: bold; text-transform: uppercase; color: #616161; }
+historySource { margin: 0 0 5px 0px; font: caption; font-size: %SmallFont%; font-weight: bold; text-transform: uppercase; color: #616161; }
+historyLicense { margin: 0 0 2px 0px; font: caption; font-size: %SmallFont%; font-weight: bold; color: #616161; }
+credit { font: caption; font-size: %LargeFont%; font-weight: bold; color: #616161; }
 .imgFloatLeft { float: left; margin-right: 4px; vertical-align: middle; }
 .imgHistory { float: left; margin-right: 10px; margin-bottom: 10px; vertical-align: top; background-color: white; padding: 10px 10px 10px 10px; border-width: 1px; border-style: solid; border-radius: 12px; border-color: #DAD9D7; }
 .imgHistoryBackground { float: left; margin-right: 10px; margin-bottom: 10px; vertical-align: top; background-color: white; border-width: 1px; border-style: solid; border-radius: 12px; border-color: #DAD9D7; }
 .colorCircle { flex: none; display: inline-block; box-shadow:inset 0 0 4px rgba(0,0,0, 0.15); border-radius:100%; -webkit-border-radius: 100%; vertical-align: middle; margin-right: 5px; margin-bottom: 2px; border:1px solid rgba(0,0,0, 0.20); outline-width: 1px; outline-style: solid; outline-color: white; height:12px; width:12px; margin-left: 1px; }
-a:link { text-decoration: none; color: #007aff; }
+a:link { text-decoration: none; color: #005FCC; }
 a:hover { text-decoration: underline; }
-a:active { color: #006ee6; }
+a:active { color: #004FA8; }
 )");
 }
 
@@ -51,9 +53,9 @@ credit { color: #FFFFFF; font: caption; font-size: %LargeFont%; font-weight: bol
 .imgHistory { float: left; margin-right: 10px; margin-bottom: 10px; vertical-align: top; background-color: white; padding: 10px 10px 10px 10px; border-width: 1px; border-style: solid; border-radius: 12px; border-color: #525153; }
 .imgHistoryBackground { float: left; margin-right: 10px; margin-bottom: 10px; vertical-align: top; background-color: white; border-width: 1px; border-style: solid; border-radius: 12px; border-color: #525153; }
 .colorCircle { flex: none; display: inline-block; box-shadow:inset 0 0 4px rgba(0,0,0, 0.15); border-radius:100%; -webkit-border-radius: 100%; vertical-align: middle; margin-right: 5px; margin-bottom: 2px; border:1px solid white; height:14px; width:14px; }
-a:link { color: #419CFF; text-decoration: none; }
+a:link { color: #6AB2FF; text-decoration: none; }
 a:hover { text-decoration: underline; }
-a:active { color: #3b8ce6; }
+a:active { color: #8CC3FF; }
 )");
 }
 

@@ -1,5 +1,5 @@
 // The comparison of two Macs on the real display, all specifications and only the
-// differences, in the light and the dark appearance.
+// differences, in the light and the dark appearance, and the contrast of the page's text.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "CompareWindowFixture.h"
 #include "shell/InterfaceMethods.h"
 #include "store/plistDict.h"
+#include "support/PageChecks.h"
 #include "support/WindowChecks.h"
 
 namespace {
@@ -100,12 +101,17 @@ TEST_F(CompareWindowScreenshotTest, TwoMacsInBothViewsAndBothAppearances) {
                 return shown.isValid() && (shown.lightness() < 128) == dark && distance >= 0 &&
                        (distance > 30) == all;
             };
-            const QImage picture =
-                shoot(window,
-                      QStringLiteral("compare-%1-%2")
-                          .arg(QString::fromLatin1(style).toLower(),
-                               all ? QStringLiteral("all") : QStringLiteral("differences")),
-                      finished);
+            const QString name =
+                QStringLiteral("compare-%1-%2")
+                    .arg(QString::fromLatin1(style).toLower(),
+                         all ? QStringLiteral("all") : QStringLiteral("differences"));
+            const QImage picture = shoot(window, name, finished);
+            QStringList texts{".modeltitle a", "h2", ".specDescriptionDifference",
+                              ".specDifference"};
+            if (all) {
+                texts += {".specDescription", ".specValue"};
+            }
+            test::expectPageReadable(window, window->ModelView, picture, texts, name);
             const int distance = tintDistance(window, picture);
             ASSERT_GE(distance, 0);
             if (all) {

@@ -75,7 +75,7 @@ TEST_F(ModelWindowPageTest, TheSheetFollowsTheAppearanceWhenThePageIsBuilt) {
     ModelWindow* window = open("iMacs", 0);
     ASSERT_TRUE(waitForPage(window, "iMacs model 0 page"));
     EXPECT_FALSE(pageSheet(window).contains(":root"));
-    EXPECT_TRUE(pageSheet(window).contains("#007aff"));
+    EXPECT_TRUE(pageSheet(window).contains("#005FCC"));
     EXPECT_NE(computed(window, "h2", "color"), "rgb(0, 0, 0)") << "a grey, not black";
 
     useAppearance("Dark");

@@ -1,5 +1,5 @@
-// A model window on the real display, in the light and the dark appearance, and the find's
-// selection on the shipped page template.
+// A model window on the real display, in the light and the dark appearance, the text of its
+// sheets, and the find's selection on the shipped page template.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,8 +10,11 @@
 
 #include "ModelWindowFixture.h"
 #include "modelwindow/AddResource.h"
+#include "seams/Seams.h"
 #include "shell/InterfaceMethods.h"
+#include "specsheet/PageHandover.h"
 #include "store/plistDict.h"
+#include "support/PageChecks.h"
 #include "support/WindowChecks.h"
 
 namespace {
@@ -91,6 +94,50 @@ TEST_F(ModelWindowScreenshotTest, TheNotesSegmentAndTheLinkSheetInBothAppearance
         EXPECT_FALSE(shoot(sheet, "linksheet-" + lower).isNull());
         sheet->reject();
         window->close();
+    }
+}
+
+// Real sheets, as the page builder writes them, on the shipped page template: headings,
+// labels and values on and off the stripes, links, and the history's credits.
+TEST_F(ModelWindowScreenshotTest, TheSheetsTextReadsInBothAppearances) {
+    struct Sheet {
+        const char* segment;
+        const char* page;
+        const char* shownText;
+        QStringList selectors;
+    };
+    const Sheet sheets[] = {
+        {"General",
+         "specsheet/MacGeneral.html",
+         "Model Identifier",
+         {"h2", "tr:not(.odd) > .specDescription", "tr.odd > .specDescription",
+          "tr:not(.odd) > .specValue", "tr.odd > .specValue", "a"}},
+        {"History",
+         "specsheet/MacHistory.html",
+         "Project Name",
+         {".specValueHistory", "historySource", "historyLicense", "a"}},
+    };
+    for (const Sheet& sheet : sheets) {
+        QFile page(test::fixturePath(QLatin1String(sheet.page)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << sheet.page;
+        const QString details = QString::fromUtf8(page.readAll());
+        seams::registry().IWBuildModel = [&details](const QString&, qint64, const QString&) {
+            specsheet::WritePageHandover(details);
+        };
+        prefs()->SetString("IWSelectedSegmentName", sheet.segment);
+        for (const char* style : {"Light", "Dark"}) {
+            useAppearance(style);
+            ModelWindow* window = open("iMacs", 0);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            ASSERT_TRUE(waitForPage(window, sheet.shownText)) << sheet.page;
+            const QString name =
+                QStringLiteral("modelwindow-%1-%2")
+                    .arg(QString::fromLatin1(sheet.segment), QString::fromLatin1(style))
+                    .toLower();
+            const QImage picture = shoot(window, name);
+            test::expectPageReadable(window, window->ModelView, picture, sheet.selectors, name);
+            window->close();
+        }
     }
 }
 

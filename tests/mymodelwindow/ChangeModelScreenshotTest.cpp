@@ -1,8 +1,8 @@
 // The change-model dialog with search results on the real display, light and dark, saved
-// for a look by eye, and the editor's header with its key specifications line.
+// for a look by eye and checked for its place and contrast, and the editor's header with its
+// key specifications line.
 #include <functional>
 
-#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -15,6 +15,7 @@
 #include "shell/InterfaceMethods.h"
 #include "store/CatalogCategories.h"
 #include "store/plistDict.h"
+#include "support/WindowChecks.h"
 
 namespace {
 
@@ -43,18 +44,20 @@ class ChangeModelScreenshotTest : public test::EditorTest {
         InterfaceMethods::AppearanceRowColors();
     }
 
-    // Grabs until the picture passes the check, so a slow paint on a busy machine is waited
-    // for.
+    // Grabs until the window manager has framed the window and the picture passes the check,
+    // so a slow paint on a busy machine is waited for, then keeps and checks it.
     static QImage shoot(QWidget* window, const QString& name,
                         const std::function<bool(const QImage&)>& painted) {
         QImage picture;
         const auto grab = [&] {
+            if (window->frameGeometry().isEmpty()) {
+                return false;
+            }
             picture = window->screen()->grabWindow(window->winId()).toImage();
             return !picture.isNull() && painted(picture);
         };
         EXPECT_TRUE(QTest::qWaitFor(grab, 5000)) << qPrintable(name);
-        QDir().mkpath(VX_SCREENSHOT_DIR);
-        picture.save(QStringLiteral(VX_SCREENSHOT_DIR "/%1.png").arg(name));
+        test::keepAndCheck(window, picture, name);
         return picture;
     }
 };
@@ -76,12 +79,24 @@ TEST_F(ChangeModelScreenshotTest, SearchResultsInTheLightAndTheDarkAppearance) {
         QTest::keyClicks(dialog->SearchField1, "imac");
         dialog->selectedList->setSelectedRow(1);
         const bool dark = QString(style) == "Dark";
-        const auto stripeIsDark = [](const QImage& picture) {
-            return picture.pixelColor(picture.width() / 2, 116 + 25).lightness() < 128;
+        // Halfway down a row of the list, near its right end, in the picture's pixels.
+        const auto inRow = [dialog](const QImage& picture, int row) {
+            const qreal scale = qreal(picture.width()) / dialog->width();
+            const QRect list = dialog->selectedList->geometry();
+            const QPoint point(list.right() - 30, list.top() + 50 * row + 25);
+            return picture.pixelColor((QPointF(point) * scale).toPoint());
         };
-        const QImage picture =
-            shoot(dialog, QStringLiteral("changemodel-%1").arg(style).toLower(),
-                  [&](const QImage& shot) { return stripeIsDark(shot) == dark; });
+        const auto stripeIsDark = [&](const QImage& picture) {
+            return inRow(picture, 0).lightness() < 128;
+        };
+        // The search has been drawn once its chosen row shows the highlight.
+        const auto rowIsChosen = [&](const QImage& picture) {
+            const QColor chosen = inRow(picture, 1);
+            return chosen.blue() > chosen.red() + 60;
+        };
+        const QImage picture = shoot(
+            dialog, QStringLiteral("changemodel-%1").arg(style).toLower(),
+            [&](const QImage& shot) { return rowIsChosen(shot) && stripeIsDark(shot) == dark; });
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(stripeIsDark(picture), dark) << style;
         dialog->reject();

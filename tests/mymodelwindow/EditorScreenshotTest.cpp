@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "app/Application.h"
+#include "kit/PagePanel.h"
 #include "kit/PopupMenu.h"
 #include "mymodelwindow/NSToolbarMM.h"
 #include "shell/InterfaceMethods.h"
@@ -16,13 +17,13 @@
 
 namespace {
 
-// The picture of a window of that width, in the screen's pixels.
-bool isDark(const QImage& picture, int windowWidth) {
-    const qreal scale = qreal(picture.width()) / windowWidth;
-    // Inside the page panel, 80 points above the bottom.
-    const QPointF inPanel(40, picture.height() / scale - 80);
-    const QColor panel = picture.pixelColor((inPanel * scale).toPoint());
-    return panel.lightness() < 128;
+// The picture of the window, in the screen's pixels. The probe lies near the top of the page
+// panel: at a scale factor of 2 the window is taller than the screen, and the screen's
+// picture of its bottom is black.
+bool isDark(const QImage& picture, const MyModelWindow* window) {
+    const qreal scale = qreal(picture.width()) / window->width();
+    const QPoint inPanel = window->PagePanel1->mapTo(window, QPoint(40, 40));
+    return picture.pixelColor((QPointF(inPanel) * scale).toPoint()).lightness() < 128;
 }
 
 class EditorScreenshotTest : public test::EditorTest {
@@ -44,7 +45,7 @@ class EditorScreenshotTest : public test::EditorTest {
         QImage picture;
         const auto painted = [&] {
             picture = window->screen()->grabWindow(window->winId()).toImage();
-            return !picture.isNull() && isDark(picture, window->width()) == dark;
+            return !picture.isNull() && isDark(picture, window) == dark;
         };
         EXPECT_TRUE(QTest::qWaitFor(painted, 5000)) << qPrintable(name);
         test::keepAndCheck(window, picture, name);
@@ -70,7 +71,7 @@ TEST_F(EditorScreenshotTest, AStoredEntryInTheLightAndTheDarkAppearance) {
         const QImage picture =
             shoot(window, QStringLiteral("mymodelwindow-%1").arg(style).toLower(), dark);
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(isDark(picture, window->width()), dark) << style;
+        EXPECT_EQ(isDark(picture, window), dark) << style;
         EXPECT_EQ(window->storageMenu->RowText(window->storageMenu->SelectedRowIndex()),
                   "Name of s512");
         window->close();

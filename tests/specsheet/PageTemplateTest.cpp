@@ -78,9 +78,9 @@ TEST_F(PageUsersTest, ModelWindowSheetFollowsTheAppearance) {
     const QString light = specsheet::ModelWindowPage(kTemplate, details_, false);
     const QString dark = specsheet::ModelWindowPage(kTemplate, details_, true);
     EXPECT_TRUE(light.contains("<style>\n.modeltitle"));
-    EXPECT_TRUE(light.contains("color: #007aff"));
+    EXPECT_TRUE(light.contains("color: #005FCC"));
     EXPECT_TRUE(dark.contains("<style>:root { color-scheme: dark;"));
-    EXPECT_TRUE(dark.contains("color: #419CFF"));
+    EXPECT_TRUE(dark.contains("color: #6AB2FF"));
     for (const QString& page : {light, dark}) {
         EXPECT_TRUE(page.contains(specsheet::PageFindScript()));
         EXPECT_TRUE(page.contains("<title>%PageTitle%</title>"));

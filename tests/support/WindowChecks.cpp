@@ -38,39 +38,6 @@ const char* roleName(QPalette::ColorRole role) {
     return QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role);
 }
 
-// The most frequent colour of the area and the colour farthest from it in contrast.
-struct Sample {
-    QColor background;
-    QColor foreground;
-    double contrast = 1;
-};
-
-Sample sample(const QImage& shot, const QRect& area) {
-    QHash<QRgb, int> counts;
-    const QRect inside = area.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            ++counts[shot.pixel(x, y) | 0xff000000u];
-        }
-    }
-    Sample result;
-    int most = 0;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            result.background = QColor(it.key());
-        }
-    }
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-        const double contrast = contrastRatio(QColor(it.key()), result.background);
-        if (contrast > result.contrast) {
-            result.contrast = contrast;
-            result.foreground = QColor(it.key());
-        }
-    }
-    return result;
-}
-
 // What a control shows to be read, in its own coordinates; empty for nothing.
 QRect textArea(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
@@ -164,7 +131,7 @@ void expectControlReadable(const QWidget* window, const QWidget* control, const 
     const qreal ratio = qreal(shot.width()) / window->width();
     const QRect text = inPicture(window, control, textArea(control), ratio);
     if (!text.isEmpty()) {
-        const Sample seen = sample(shot, text);
+        const ContrastSample seen = sampleContrast(shot, text);
         EXPECT_GE(seen.contrast, kTextContrast)
             << name.toStdString() << ": " << controlName(control).toStdString() << " "
             << seen.foreground.name().toStdString() << " on "
@@ -173,8 +140,8 @@ void expectControlReadable(const QWidget* window, const QWidget* control, const 
     const QRect box = inPicture(window, control, indicatorArea(control), ratio);
     if (!box.isEmpty()) {
         const QColor around =
-            sample(shot, inPicture(window, control, control->rect(), ratio)).background;
-        const Sample seen = sample(shot, box);
+            sampleContrast(shot, inPicture(window, control, control->rect(), ratio)).background;
+        const ContrastSample seen = sampleContrast(shot, box);
         const double contrast = std::max(seen.contrast, contrastRatio(seen.foreground, around));
         EXPECT_GE(contrast, kControlContrast)
             << name.toStdString() << ": the box of " << controlName(control).toStdString();
@@ -187,6 +154,32 @@ double contrastRatio(const QColor& first, const QColor& second) {
     const double a = relativeLuminance(first);
     const double b = relativeLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+ContrastSample sampleContrast(const QImage& shot, const QRect& area) {
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            ++counts[shot.pixel(x, y) | 0xff000000u];
+        }
+    }
+    ContrastSample result;
+    int most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            result.background = QColor(it.key());
+        }
+    }
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        const double contrast = contrastRatio(QColor(it.key()), result.background);
+        if (contrast > result.contrast) {
+            result.contrast = contrast;
+            result.foreground = QColor(it.key());
+        }
+    }
+    return result;
 }
 
 void expectWithinScreen(const QWidget* window, const QString& name) {

@@ -11,6 +11,15 @@ namespace test {
 // The contrast ratio of two colours as WCAG 2 defines it: 1 (none) to 21 (black on white).
 double contrastRatio(const QColor& first, const QColor& second);
 
+// What an area of a picture shows: its most frequent colour taken as the background, the
+// colour farthest from it in contrast as the text.
+struct ContrastSample {
+    QColor background;
+    QColor foreground;
+    double contrast = 1;
+};
+ContrastSample sampleContrast(const QImage& shot, const QRect& area);
+
 // Shows the window, waits until it is drawn and framed, grabs it and passes the picture to
 // keepAndCheck. Answers the picture.
 QImage shootWindow(QWidget* window, const QString& name);
