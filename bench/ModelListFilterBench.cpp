@@ -3,6 +3,7 @@
 // search snapshot, laid out and painted. The first keystroke, a moment after the list is
 // shown as before anyone can type, is timed on a fresh window each time; later ones on one
 // window. The second argument picks the text: a narrow one and one that every row matches.
+// Beside them, the fill of All Models that takes the snapshot, painted, on a fresh window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -54,8 +55,7 @@ class LoadedCatalog {
     InfoWindowMethods::CatalogLoader loader_;
 };
 
-// A shown main window listing All Models, with its snapshot taken, on fresh preferences
-// and annotations.
+// A shown main window on fresh preferences and annotations, which lists All Models.
 class ListedWindow {
   public:
     ListedWindow() {
@@ -65,9 +65,6 @@ class ListedWindow {
             std::make_unique<plist>(folder_.filePath("vellotrix.db"));
         window_ = MainWindow::Instance();
         window_->show();
-        selectAllModels();
-        paint();
-        waitAsAPersonDoes();
     }
 
     ~ListedWindow() {
@@ -78,6 +75,19 @@ class ListedWindow {
 
     int rows() const { return window_->SearchCache->rowCount(); }
     int listed() const { return window_->mlist->rowCount(); }
+
+    // All Models listed, its snapshot taken, laid out and painted.
+    void fill() {
+        selectAllModels();
+        paint();
+    }
+
+    // The window shown for a moment before the first key, as before anyone can type.
+    static void waitAsAPersonDoes() {
+        QEventLoop loop;
+        QTimer::singleShot(kFirstKeyAfterMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 
     // One keystroke as the user sees it: the search, then layout and paint.
     void type(const QString& text) {
@@ -96,13 +106,6 @@ class ListedWindow {
         }
         window_->UpdateCategories->setMode(kit::Timer::Mode::Off);
         window_->UpdateCategories_Action();
-    }
-
-    // The window shown for a moment before the first key, as before anyone can type.
-    static void waitAsAPersonDoes() {
-        QEventLoop loop;
-        QTimer::singleShot(kFirstKeyAfterMs, &loop, &QEventLoop::quit);
-        loop.exec();
     }
 
     void paint() {
@@ -127,6 +130,14 @@ void loadScale(int scale) {
     }
 }
 
+// A fresh window listing All Models, shown for a moment as before anyone can type.
+void openListedWindow() {
+    listedWindow.reset();
+    listedWindow = std::make_unique<ListedWindow>();
+    listedWindow->fill();
+    ListedWindow::waitAsAPersonDoes();
+}
+
 void report(benchmark::State& state) {
     state.counters["rows"] = listedWindow->rows();
     state.counters["matches"] = listedWindow->listed();
@@ -136,8 +147,7 @@ void BM_FirstKeystroke(benchmark::State& state) {
     loadScale(static_cast<int>(state.range(0)));
     const QString text = QString::fromLatin1(kTexts[state.range(1)]);
     for (auto _ : state) {
-        listedWindow.reset();
-        listedWindow = std::make_unique<ListedWindow>();
+        openListedWindow();
         QElapsedTimer timer;
         timer.start();
         listedWindow->type(text);
@@ -149,7 +159,7 @@ void BM_FirstKeystroke(benchmark::State& state) {
 void BM_LaterKeystroke(benchmark::State& state) {
     loadScale(static_cast<int>(state.range(0)));
     if (!listedWindow) {
-        listedWindow = std::make_unique<ListedWindow>();
+        openListedWindow();
     }
     const QString text = QString::fromLatin1(kTexts[state.range(1)]);
     listedWindow->type(text);
@@ -159,6 +169,26 @@ void BM_LaterKeystroke(benchmark::State& state) {
     report(state);
 }
 
+void BM_Fill(benchmark::State& state) {
+    loadScale(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        listedWindow.reset();
+        listedWindow = std::make_unique<ListedWindow>();
+        QElapsedTimer timer;
+        timer.start();
+        listedWindow->fill();
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+    }
+    state.counters["rows"] = listedWindow->rows();
+    listedWindow.reset();
+}
+
+BENCHMARK(BM_Fill)
+    ->ArgsProduct({{1, 10}})
+    ->ArgNames({"scale"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_FirstKeystroke)
     ->ArgsProduct({{1, 10}, {0, 1}})
     ->ArgNames({"scale", "text"})

@@ -95,6 +95,13 @@ std::vector<int> resolveWidths(const QString& text, int columnCount, int availab
     return widths;
 }
 
+// A row of this kind with the other row's texts and every value it holds, which it shares.
+QTreeWidgetItem* copyOfRow(const QTreeWidgetItem& row) {
+    auto* copy = new ListBoxItem(row);
+    copy->setChildIndicatorPolicy(row.childIndicatorPolicy());
+    return copy;
+}
+
 // Case is ignored, as in every text comparison of the program.
 int compareTexts(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive);
@@ -196,11 +203,34 @@ void ListBox::addRowCopies(const ListBox& source, const std::vector<int>& rows) 
     items.reserve(qsizetype(rows.size()));
     for (const int row : rows) {
         if (const QTreeWidgetItem* item = source.rowItem(row)) {
-            auto* copy = new ListBoxItem(*item);
-            copy->setChildIndicatorPolicy(item->childIndicatorPolicy());
-            items.append(copy);
+            items.append(copyOfRow(*item));
         }
     }
+    appendRows(items);
+}
+
+ListBox::DetachedRows ListBox::detachedRowCopies() const {
+    ensureRows();
+    DetachedRows copies;
+    copies.reserve(std::size_t(rows_.size()));
+    for (const QTreeWidgetItem* item : rows_) {
+        copies.emplace_back(copyOfRow(*item));
+    }
+    return copies;
+}
+
+void ListBox::addRowCopies(const DetachedRows& source, const std::vector<int>& rows) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const int row : rows) {
+        if (row >= 0 && std::size_t(row) < source.size()) {
+            items.append(copyOfRow(*source[std::size_t(row)]));
+        }
+    }
+    appendRows(items);
+}
+
+void ListBox::appendRows(const QList<QTreeWidgetItem*>& items) {
     if (items.isEmpty()) {
         return;
     }

@@ -69,6 +69,12 @@ class ListBox : public QTreeWidget {
     // Appends copies of rows of another list (all cells, cell tags and row tag) at the end,
     // in one step: far quicker than adding them one by one.
     void addRowCopies(const ListBox& source, const std::vector<int>& rows);
+    // Copies of rows kept apart from any list, for lists to append later. Each holds all
+    // cells, cell tags and the row tag, sharing their values with the row it was taken from
+    // until either side changes them.
+    using DetachedRows = std::vector<std::unique_ptr<QTreeWidgetItem>>;
+    DetachedRows detachedRowCopies() const;
+    void addRowCopies(const DetachedRows& source, const std::vector<int>& rows);
     int addRow(const QString& text) { return addRow(QStringList{text}); }
     int addFolder(const QStringList& cells);
     int addFolder(const QString& text) { return addFolder(QStringList{text}); }
@@ -178,6 +184,7 @@ class ListBox : public QTreeWidget {
     friend class ListBoxItem;
 
     int addItem(QTreeWidgetItem* item);
+    void appendRows(const QList<QTreeWidgetItem*>& items);
     template <typename Removal>
     void removeKeepingSelection(Removal removal);
     void applyColumnWidths();

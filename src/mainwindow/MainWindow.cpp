@@ -144,7 +144,7 @@ void MainWindow::createModelBar() {
 }
 
 void MainWindow::createHiddenLists() {
-    SearchCache = new kit::ListBox(3, this);
+    SearchCache = new SearchSnapshot(3, this);
     place(SearchCache, {-40, 0, 28, 41}, Lock::None);
     SearchCache->setEnabled(false);
     SearchCache->setVisible(false);

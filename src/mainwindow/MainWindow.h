@@ -19,6 +19,7 @@
 #include "mainwindow/ModelList.h"
 #include "mainwindow/NSToolbarMain.h"
 #include "mainwindow/SearchRows.h"
+#include "mainwindow/SearchSnapshot.h"
 #include "mainwindow/WorkerThread.h"
 #include "mainwindow/imSplitter.h"
 #include "seams/ImportRequest.h"
@@ -48,7 +49,7 @@ class MainWindow : public kit::Window {
     kit::ProgressWheel* iCloudProgressWheel;
     kit::Timer* UpdateScrollBars;
     kit::Timer* CategoryChangeCleanup;
-    kit::ListBox* SearchCache;
+    SearchSnapshot* SearchCache;
     kit::Timer* CheckSearch;
     kit::ListBox* mdlist;
     QPushButton* PushButton1;

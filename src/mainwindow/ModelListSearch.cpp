@@ -1,7 +1,6 @@
 // The search over the listed rows: the snapshot taken after every load, and the filter
 // that rebuilds the list from it.
 #include <QTimer>
-#include <numeric>
 #include <vector>
 
 #include "mainwindow/MainWindow.h"
@@ -17,10 +16,7 @@ constexpr int kSearchReadAheadDelayMs = 250;
 }
 
 void MainWindow::CreateSearchCopy() {
-    std::vector<int> rows(std::size_t(mlist->rowCount()));
-    std::iota(rows.begin(), rows.end(), 0);
-    SearchCache->removeAllRows();
-    SearchCache->addRowCopies(*mlist, rows);
+    SearchCache->take(*mlist);
     searchRows_.clear();
     QTimer::singleShot(kSearchReadAheadDelayMs, this, &MainWindow::prepareSearchRows);
 }
@@ -37,7 +33,7 @@ void MainWindow::PerformSearch(const QString& searchText, const QString& mode) {
     const bool myModels = plistText::EqualsIgnoringCase(mode, QStringLiteral("My Models"));
     const std::vector<int> matches =
         myModels ? myModelsMatches(searchText) : catalogMatches(searchText);
-    mlist->addRowCopies(*SearchCache, matches);
+    SearchCache->appendTo(*mlist, matches);
     mlist->setScrollPosition(mlist->scrollPosition());
 }
 

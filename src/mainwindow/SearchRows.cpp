@@ -1,6 +1,6 @@
 #include "mainwindow/SearchRows.h"
 
-#include "kit/ListBox.h"
+#include "mainwindow/SearchSnapshot.h"
 #include "store/AppServices.h"
 #include "store/SearchTexts.h"
 #include "store/plist.h"
@@ -55,14 +55,14 @@ void SearchRows::clear() {
     readBySearch_.clear();
 }
 
-void SearchRows::prepare(const kit::ListBox& snapshot, plist* searchIndex, plist* annotations) {
+void SearchRows::prepare(const SearchSnapshot& snapshot, plist* searchIndex, plist* annotations) {
     makeRowsUnlessCurrent(snapshot, searchIndex);
     if (!notesUnchanged(annotations)) {
         readNotes(annotations);
     }
 }
 
-const std::vector<SearchRows::Row>& SearchRows::rows(const kit::ListBox& snapshot,
+const std::vector<SearchRows::Row>& SearchRows::rows(const SearchSnapshot& snapshot,
                                                      IndexTexts& texts, plist* searchIndex) {
     makeRowsUnlessCurrent(snapshot, searchIndex);
     for (const std::size_t row : unindexed_) {
@@ -75,7 +75,7 @@ const std::vector<SearchRows::Row>& SearchRows::rows(const kit::ListBox& snapsho
 // Rows are made again for a new snapshot, search index or set of made texts. Index texts
 // come from the texts made at load; a row they lack is read at the search, whose read of
 // the index may add an entry for it.
-void SearchRows::makeRowsUnlessCurrent(const kit::ListBox& snapshot, plist* searchIndex) {
+void SearchRows::makeRowsUnlessCurrent(const SearchSnapshot& snapshot, plist* searchIndex) {
     const store::SearchTexts* made = appServices().searchTexts;
     if (rowsMade_ && searchIndex == searchIndex_ && made == searchTexts_) {
         return;

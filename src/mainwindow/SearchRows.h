@@ -6,9 +6,7 @@
 #include "mainwindow/SearchMatching.h"
 
 class plist;
-namespace kit {
-class ListBox;
-}
+class SearchSnapshot;
 namespace store {
 class SearchTexts;
 }
@@ -29,8 +27,8 @@ class SearchRows {
 
     // The snapshot was taken again.
     void clear();
-    void prepare(const kit::ListBox& snapshot, plist* searchIndex, plist* annotations);
-    const std::vector<Row>& rows(const kit::ListBox& snapshot, IndexTexts& texts,
+    void prepare(const SearchSnapshot& snapshot, plist* searchIndex, plist* annotations);
+    const std::vector<Row>& rows(const SearchSnapshot& snapshot, IndexTexts& texts,
                                  plist* searchIndex);
     // Notes of the rows last made, one per row, as the search reads them.
     const std::vector<QString>& notes(plist* annotations);
@@ -38,7 +36,7 @@ class SearchRows {
     void leaveTraces(plist* annotations);
 
   private:
-    void makeRowsUnlessCurrent(const kit::ListBox& snapshot, plist* searchIndex);
+    void makeRowsUnlessCurrent(const SearchSnapshot& snapshot, plist* searchIndex);
     void readNotes(const plist* annotations);
     bool notesUnchanged(const plist* annotations) const;
 

@@ -136,6 +136,32 @@ TEST(ListBox, RowCopiesCarryEveryValueAndSortLikeTheirOwnRows) {
     EXPECT_EQ(column0(copy), QStringList({"a", "B", "c"}));
 }
 
+// Copies held apart from any list outlive their rows and keep apart from later changes.
+TEST(ListBox, DetachedRowCopiesKeepTheirValuesAndAppendLikeRowCopies) {
+    ListBox source(6);
+    for (const char* name : {"B", "a"}) {
+        const int row = source.addRow(QStringList{name, "", "iMacs", "0", QString("UUID-") + name});
+        source.setCellTag(row, 0, QString("icon-") + name);
+        source.setRowTag(row, QStringList{QString("years-") + name});
+    }
+    const ListBox::DetachedRows copies = source.detachedRowCopies();
+    source.setCell(0, 4, "changed");
+    source.removeAllRows();
+    ASSERT_EQ(copies.size(), 2U);
+
+    ListBox list(6);
+    list.addRow("first");
+    list.addRowCopies(copies, {1, 0, 2, -1});
+
+    EXPECT_EQ(column0(list), QStringList({"first", "a", "B"}));
+    EXPECT_EQ(list.lastAddedRow(), 2);
+    EXPECT_EQ(list.cell(2, 4), "UUID-B");
+    EXPECT_EQ(list.cellTag(1, 0).toString(), "icon-a");
+    EXPECT_EQ(list.rowTag(2).toStringList(), QStringList{"years-B"});
+    list.setCell(2, 4, "changed again");
+    EXPECT_EQ(copies[0]->text(4), "UUID-B");
+}
+
 // Hierarchy and flat positions
 
 class ListBoxHierarchy : public testing::Test {

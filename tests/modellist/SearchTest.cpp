@@ -135,6 +135,20 @@ TEST_F(SearchTest, SnapshotCopiesCellsPicturesAndRowTags) {
     EXPECT_EQ(window->SearchCache->rowCount(), 0);
 }
 
+// The snapshot shares its rows' values with the list, yet a later change to a listed row or
+// its removal does not reach it.
+TEST_F(SearchTest, SnapshotKeepsItsRowsWhenTheListChanges) {
+    list().setCell(0, 0, "renamed");
+    list().setRowTag(0, QStringList{"1999"});
+    list().removeRow(3);
+    EXPECT_EQ(window->SearchCache->cell(0, 0), "iMac G5");
+    EXPECT_EQ(window->SearchCache->rowTag(0).toStringList(), QStringList{"2004"});
+    window->PerformSearch("g5", "Standard");
+    EXPECT_EQ(column(0), (QStringList{"iMac G5", "iMac G5 (iSight)", "Power Mac G5"}));
+    EXPECT_EQ(window->SearchCache->cell(1, 4), "uuid-2");
+    EXPECT_EQ(window->SearchCache->cell(4, 0), QString());
+}
+
 TEST_F(SearchTest, FilteringRebuildsTheListFromTheSnapshot) {
     list().setSelectedRow(3);
     window->PerformSearch("g5", "Standard");
