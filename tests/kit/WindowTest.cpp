@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "kit/ScreenFit.h"
@@ -111,6 +114,9 @@ class ScrollingPageTest : public testing::Test {
         page->resize(pageSize);
         top = new QLineEdit(page);
         top->setGeometry(20, 20, 200, 22);
+        menu = new QComboBox(page);
+        menu->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+        menu->setGeometry(20, 60, 200, 22);
         bottom = new QLineEdit(page);
         bottom->setGeometry(20, pageSize.height() - 42, 200, 22);
         window.resizeContent(pageSize.width(), pageSize.height());
@@ -128,6 +134,7 @@ class ScrollingPageTest : public testing::Test {
     kit::Window window;
     QRect available;
     QLineEdit* top = nullptr;
+    QComboBox* menu = nullptr;
     QLineEdit* bottom = nullptr;
 };
 
@@ -161,6 +168,28 @@ TEST_F(ScrollingPageTest, OnAShortScreenTheWindowFitsAndTheFocusScrollsToTheBott
     QTest::keyClick(bottom, Qt::Key_Tab);
     EXPECT_TRUE(top->hasFocus());
     EXPECT_TRUE(test::waitUntil([&] { return shownInView(top); }));
+}
+
+TEST_F(ScrollingPageTest, WhileThePageScrollsTheWheelOverAMenuWithoutFocusScrollsThePage) {
+    build({400, available.height() + 200});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QScrollBar* bar = window.scrollingPage()->verticalScrollBar();
+    const auto turnWheel = [&] {
+        const QPointF inside(5, 5);
+        QWheelEvent wheel(inside, menu->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(menu, &wheel);
+    };
+
+    turnWheel();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(menu->currentIndex(), 0);
+
+    menu->setFocus();
+    turnWheel();
+    EXPECT_EQ(menu->currentIndex(), 1) << "a focused menu takes the wheel";
 }
 
 TEST(Window, AWindowLargerThanItsScreenOpensFittedToIt) {
