@@ -24,4 +24,20 @@ QRect fitFrameInto(const QRect& frame, const QRect& area, const QSize& minimum) 
             fittedStart(frame.top(), height, area.top(), area.height()), width, height};
 }
 
+QRect fitScrollingFrameInto(const QRect& frame, const QRect& area, int scrollBarExtent) {
+    if (area.isEmpty() || area.contains(frame)) {
+        return frame;
+    }
+    // A bar in one direction may call for the other; a second pass settles both.
+    bool vertical = false;
+    bool horizontal = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        vertical = frame.height() + (horizontal ? scrollBarExtent : 0) > area.height();
+        horizontal = frame.width() + (vertical ? scrollBarExtent : 0) > area.width();
+    }
+    const QSize withBars =
+        frame.size() + QSize(vertical ? scrollBarExtent : 0, horizontal ? scrollBarExtent : 0);
+    return fitFrameInto(QRect(frame.topLeft(), withBars), area, QSize(0, 0));
+}
+
 }  // namespace kit

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "kit/ScreenFit.h"
+#include "kit/ScrollingPage.h"
 #include "kit/WindowList.h"
 
 namespace kit {
@@ -48,6 +49,11 @@ void Window::setMenuBarFactory(MenuBarFactory factory) {
 
 void Window::place(QWidget* control, const QRect& windowRect, Locks locks) {
     layout_.add(control, windowRect, locks);
+}
+
+void Window::setScrollingPage(QWidget* page) {
+    scrollingPage_ = new ScrollingPage(page, this);
+    place(scrollingPage_, QRect(QPoint(0, 0), page->size()), LockAll);
 }
 
 QRect Window::contentGeometry() const {
@@ -166,11 +172,18 @@ void Window::fitToScreen() {
             ? kFrameAllowance
             : QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
                        frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    const QRect area = screen->availableGeometry() - decoration;
     const QRect fitted =
-        fitFrameInto(geometry(), screen->availableGeometry() - decoration, minimumSize());
-    if (fitted != geometry()) {
-        setGeometry(fitted);
+        scrollingPage_ != nullptr
+            ? fitScrollingFrameInto(geometry(), area, scrollingPage_->scrollBarExtent())
+            : fitFrameInto(geometry(), area, minimumSize());
+    if (fitted == geometry()) {
+        return;
     }
+    if (scrollingPage_ != nullptr) {
+        setFixedSize(fitted.size());  // the page scrolls within what the screen allows
+    }
+    setGeometry(fitted);
 }
 
 void Window::changeEvent(QEvent* event) {

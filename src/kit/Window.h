@@ -11,6 +11,8 @@
 
 namespace kit {
 
+class ScrollingPage;
+
 // A top-level window whose controls sit at window coordinates and follow their locks
 // when it is resized. It is deleted when it closes, and it is kept in WindowList from
 // creation until then.
@@ -36,6 +38,12 @@ class Window : public QWidget {
     // there by its locks.
     void place(QWidget* control, const QRect& windowRect, Locks locks);
     LockLayout& lockLayout() { return layout_; }
+
+    // Shows the page, of a fixed size and with its controls placed on it, across the content
+    // area, which the window keeps at the page's size. A screen too small for the window
+    // makes it open fitted to its available area, at a fixed size: the page then scrolls.
+    void setScrollingPage(QWidget* page);
+    ScrollingPage* scrollingPage() const { return scrollingPage_; }
 
     // The colour that identifies the kind of window. It is kept, never painted.
     void setMarkerColor(const QColor& color) { markerColor_ = color; }
@@ -99,6 +107,7 @@ class Window : public QWidget {
     QPointer<QMenuBar> menuBar_;
     bool menuBandShown_ = true;
     QPointer<QWidget> toolbar_;
+    ScrollingPage* scrollingPage_ = nullptr;
     std::function<bool()> cancelClose_;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;

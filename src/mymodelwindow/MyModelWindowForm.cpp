@@ -71,9 +71,10 @@ void MyModelWindow::setWindowRect(QWidget* control, const QRect& rect) const {
 }
 
 void MyModelWindow::buildForm() {
-    auto* canvas = new kit::Canvas(this);
+    auto* canvas = new kit::Canvas;
+    canvas->resize(515, 600);
     content = canvas;
-    place(content, QRect(0, 0, 515, 600), kit::LockAll);
+    setScrollingPage(content);
     connect(canvas, &kit::Canvas::Paint, this, [this](QPainter& g) { paintDivider(g); });
 
     currentprice = textField(content, 10);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,11 +9,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "kit/ScreenFit.h"
+#include "kit/ScrollingPage.h"
 #include "kit/Toolbar.h"
 #include "kit/Window.h"
 #include "support/TestEnvironment.h"
@@ -74,6 +79,117 @@ TEST(ScreenFit, FramesMoveAndShrinkIntoTheAreaButNotBelowTheirMinimum) {
     for (const auto& fit : cases) {
         EXPECT_EQ(kit::fitFrameInto(fit.frame, area, fit.minimum), fit.fitted) << fit.name;
     }
+}
+
+TEST(ScreenFit, AScrollingFrameMakesRoomForTheScrollBarsItNeeds) {
+    const QRect area(0, 0, 1000, 600);
+    const int bar = 15;
+    const struct {
+        const char* name;
+        QRect frame;
+        QRect fitted;
+    } cases[] = {
+        {"inside stays", {100, 100, 500, 400}, {100, 100, 500, 400}},
+        {"off the bottom moves up", {100, 300, 500, 400}, {100, 200, 500, 400}},
+        {"too tall shrinks and widens", {100, 50, 515, 657}, {100, 0, 530, 600}},
+        {"too wide shrinks and heightens", {0, 100, 1200, 300}, {0, 100, 1000, 315}},
+        {"too tall with no room to widen", {0, 0, 1000, 700}, {0, 0, 1000, 600}},
+        {"too wide with no room to heighten", {0, 0, 1200, 590}, {0, 0, 1000, 600}},
+    };
+    for (const auto& fit : cases) {
+        EXPECT_EQ(kit::fitScrollingFrameInto(fit.frame, area, bar), fit.fitted) << fit.name;
+    }
+}
+
+// A window of fixed size whose page holds a field at its top and one at its bottom.
+class ScrollingPageTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        available = QGuiApplication::primaryScreen()->availableGeometry();
+    }
+
+    void build(const QSize& pageSize) {
+        auto* page = new QWidget;
+        page->resize(pageSize);
+        top = new QLineEdit(page);
+        top->setGeometry(20, 20, 200, 22);
+        menu = new QComboBox(page);
+        menu->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+        menu->setGeometry(20, 60, 200, 22);
+        bottom = new QLineEdit(page);
+        bottom->setGeometry(20, pageSize.height() - 42, 200, 22);
+        window.resizeContent(pageSize.width(), pageSize.height());
+        window.setContentSizeLimits(pageSize, pageSize);
+        window.setScrollingPage(page);
+        window.moveContentTo(available.left() + 100, available.top() + 100);
+    }
+
+    bool shownInView(const QWidget* field) const {
+        const QWidget* view = window.scrollingPage()->viewport();
+        const QRect inView(field->mapTo(view, QPoint(0, 0)), field->size());
+        return view->rect().contains(inView);
+    }
+
+    kit::Window window;
+    QRect available;
+    QLineEdit* top = nullptr;
+    QComboBox* menu = nullptr;
+    QLineEdit* bottom = nullptr;
+};
+
+TEST_F(ScrollingPageTest, WhereTheScreenHasRoomThePageFillsTheWindowWithoutScrollBars) {
+    build({400, 300});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(window.contentSize(), QSize(400, 300));
+    EXPECT_EQ(window.scrollingPage()->viewport()->size(), QSize(400, 300));
+    EXPECT_FALSE(window.scrollingPage()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(window.scrollingPage()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the size stays fixed";
+}
+
+TEST_F(ScrollingPageTest, OnAShortScreenTheWindowFitsAndTheFocusScrollsToTheBottomField) {
+    build({400, available.height() + 200});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the size stays fixed";
+    EXPECT_TRUE(window.scrollingPage()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(window.scrollingPage()->horizontalScrollBar()->isVisible())
+        << "the window widened for the bar";
+    EXPECT_FALSE(shownInView(bottom));
+
+    bottom->setFocus();
+    EXPECT_TRUE(test::waitUntil([&] { return shownInView(bottom); }));
+    QTest::keyClick(bottom, Qt::Key_Tab);
+    EXPECT_TRUE(top->hasFocus());
+    EXPECT_TRUE(test::waitUntil([&] { return shownInView(top); }));
+}
+
+TEST_F(ScrollingPageTest, WhileThePageScrollsTheWheelOverAMenuWithoutFocusScrollsThePage) {
+    build({400, available.height() + 200});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QScrollBar* bar = window.scrollingPage()->verticalScrollBar();
+    const auto turnWheel = [&] {
+        const QPointF inside(5, 5);
+        QWheelEvent wheel(inside, menu->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(menu, &wheel);
+    };
+
+    turnWheel();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(menu->currentIndex(), 0);
+
+    menu->setFocus();
+    turnWheel();
+    EXPECT_EQ(menu->currentIndex(), 1) << "a focused menu takes the wheel";
 }
 
 TEST(Window, AWindowLargerThanItsScreenOpensFittedToIt) {

@@ -1,12 +1,17 @@
 // An editor of a stored entry on the real display, light and dark, saved for a look by eye.
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include "EditorFixture.h"
 #include "app/Application.h"
 #include "kit/PagePanel.h"
 #include "kit/PopupMenu.h"
+#include "kit/ScrollingPage.h"
+#include "kit/SegmentedControl.h"
 #include "mymodelwindow/NSToolbarMM.h"
 #include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
@@ -18,8 +23,7 @@
 namespace {
 
 // The picture of the window, in the screen's pixels. The probe lies near the top of the page
-// panel: at a scale factor of 2 the window is taller than the screen, and the screen's
-// picture of its bottom is black.
+// panel, which shows also when the page scrolls on a short screen.
 bool isDark(const QImage& picture, const MyModelWindow* window) {
     const qreal scale = qreal(picture.width()) / window->width();
     const QPoint inPanel = window->PagePanel1->mapTo(window, QPoint(40, 40));
@@ -108,6 +112,43 @@ TEST_F(EditorScreenshotTest, AnArchivedEntryWithALabelInTheLightAndTheDarkAppear
         settle();
     }
     App().resources.reset();
+}
+
+// Whether the whole control shows in the view of the window's scrolling page.
+bool shownInView(const MyModelWindow* window, const QWidget* control) {
+    const QWidget* view = window->scrollingPage()->viewport();
+    return view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()));
+}
+
+// The test screen is short at a scale factor of 2: the editor then fits it and its page
+// scrolls, also to the field Tab moves to. Where the screen has room nothing scrolls.
+TEST_F(EditorScreenshotTest, TheEditorFitsTheScreenAndScrollsToTheFieldTabReaches) {
+    addEntry({{"UUID", "E1"}, {"ModelUUID", kIMac}, {"Description", "Office iMac"}});
+    MyModelWindow* window = open(0);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QRect available = window->screen()->availableGeometry();
+    const int decoration = window->frameGeometry().height() - window->height();
+    const bool shortScreen = window->contentsRect().top() + 600 + decoration > available.height();
+    const QScrollBar* verticalBar = window->scrollingPage()->verticalScrollBar();
+
+    EXPECT_TRUE(available.contains(window->frameGeometry()));
+    EXPECT_EQ(verticalBar->isVisible(), shortScreen);
+    EXPECT_FALSE(window->scrollingPage()->horizontalScrollBar()->isVisible());
+    if (!shortScreen) {
+        EXPECT_EQ(window->contentSize(), QSize(515, 600));
+        EXPECT_EQ(window->scrollingPage()->viewport()->size(), QSize(515, 600));
+        return;
+    }
+    QTest::mouseClick(window->MacControl->findChildren<QAbstractButton*>().at(2), Qt::LeftButton);
+    ASSERT_EQ(window->PagePanel1->currentIndex(), 2);
+    EXPECT_FALSE(shownInView(window, window->imei)) << "the Network page's last field";
+    window->bluetooth->setFocus();
+    QTest::keyClick(window->bluetooth, Qt::Key_Tab);
+    EXPECT_TRUE(window->imei->hasFocus());
+    EXPECT_TRUE(test::waitUntil([&] { return shownInView(window, window->imei); }));
+    EXPECT_GT(verticalBar->value(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "kit/ScrollingPage.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+
+namespace kit {
+namespace {
+
+// Room kept around a control scrolled into view.
+constexpr int kFocusMargin = 8;
+
+}  // namespace
+
+ScrollingPage::ScrollingPage(QWidget* page, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAutoFillBackground(false);
+    setWidget(page);
+    page->setAutoFillBackground(false);  // the window's background shows through
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { showFocused(focused); });
+    qApp->installEventFilter(this);
+}
+
+int ScrollingPage::scrollBarExtent() const {
+    return verticalScrollBar()->sizeHint().width();
+}
+
+void ScrollingPage::showFocused(QWidget* focused) {
+    if (focused != nullptr && widget() != nullptr && widget()->isAncestorOf(focused)) {
+        ensureWidgetVisible(focused, kFocusMargin, kFocusMargin);
+    }
+}
+
+bool ScrollingPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && passesWheelToPage(watched)) {
+        QCoreApplication::sendEvent(viewport(), event);
+        return true;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+bool ScrollingPage::passesWheelToPage(QObject* watched) const {
+    auto* control = qobject_cast<QWidget*>(watched);
+    const bool holdsValue = qobject_cast<QComboBox*>(control) != nullptr ||
+                            qobject_cast<QAbstractSpinBox*>(control) != nullptr;
+    const bool scrolls = verticalScrollBar()->isVisible() || horizontalScrollBar()->isVisible();
+    return holdsValue && scrolls && !control->hasFocus() && widget() != nullptr &&
+           widget()->isAncestorOf(control);
+}
+
+}  // namespace kit
