@@ -59,7 +59,17 @@ bool plistDict::CheckArray() {
     return false;
 }
 
+// A numbered array takes the value without making a key text: a short-lived text per
+// element would leave the values scattered on the heap, and emptying a large array slow.
 void plistDict::appendScalar(const QString& type, const QString& text) {
+    if (numbered_) {
+        treeChanged();
+        indexOf_ = count();
+        Entry& added = entries_.emplace_back();
+        added.type = type;
+        added.value = text;
+        return;
+    }
     const QString key = nextElementKey();
     indexOf_ = key.toLongLong();
     Entry& added = insertEntry(key);
