@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "app/CatalogFiles.h"
 #include "app/ErrorLog.h"
 #include "app/ProductName.h"
 #include "kit/Timer.h"

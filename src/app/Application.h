@@ -25,6 +25,7 @@ class PromptSaver;
 
 namespace app {
 struct AppleEvent;
+class CatalogFileReads;
 }  // namespace app
 
 namespace kit {
@@ -221,6 +222,8 @@ class Application : public QApplication {
     void disableCommandsWithoutWindow(MenuBar& bar);
 
     int listIconSide_ = 0;  // the list icons the catalog thread decodes ahead
+    // The documents' files, read from the first step of the start-up sequence on.
+    std::unique_ptr<app::CatalogFileReads> catalogFileReads_;
     std::thread databaseThread_;
     std::thread searchCacheThread_;
     InfoWindowMethods::CatalogReadSignal catalogRead_;

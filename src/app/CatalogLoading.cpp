@@ -1,10 +1,10 @@
 // Loading the catalog and history on one thread and the search index on another, and
 // showing the main window once the catalog is accepted and the index is loaded.
 #include <QDir>
-#include <QFileInfo>
 
 #include "BuildSettings.h"
 #include "app/Application.h"
+#include "app/CatalogFiles.h"
 #include "app/ErrorLog.h"
 #include "app/ProductName.h"
 #include "kit/Timer.h"
@@ -15,7 +15,6 @@
 #include "shell/ModelIconPrefetch.h"
 #include "store/AppServices.h"
 #include "store/CatalogCategories.h"
-#include "store/CatalogLoader.h"
 #include "store/LineDecipher.h"
 #include "store/SearchTexts.h"
 #include "store/plist.h"
@@ -26,23 +25,7 @@ QString resource(const char* name) {
     return QDir(platform::Folders::resources()).filePath(QString::fromLatin1(name));
 }
 
-struct CatalogFile {
-    std::unique_ptr<plist> document;
-    // Why there is no document.
-    QString failure;
-};
-
-CatalogFile readCatalogFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        return {nullptr, path + QStringLiteral(" is missing; the catalog cannot be shown")};
-    }
-    CatalogFile file;
-    const auto failure = app::runGuarded([&] { file.document = std::make_unique<plist>(path); });
-    if (failure) {
-        file.failure = QStringLiteral("%1 could not be read: %2").arg(path, *failure);
-    }
-    return file;
-}
+using app::CatalogFile;
 
 bool carriesThisBuildsIdentity(plist& catalog) {
     plistDict* root = catalog.root();
@@ -70,17 +53,14 @@ QStringList listIconNames(const plist& catalog) {
 
 void Application::CoreController() {
     const QString catalogPath = resource(InfoWindowMethods::ProductionDBXML);
-    std::future<std::unique_ptr<plist>> historyRead =
-        QFileInfo::exists(catalogPath) ? InfoWindowMethods::ReadBeside(resource("CoreHistory.data"))
-                                       : std::future<std::unique_ptr<plist>>();
-    CatalogFile file = readCatalogFile(catalogPath);
+    CatalogFile file = catalogFileReads_->takeCatalog();
     if (!file.document) {
         app::logError(file.failure);
         return;
     }
     std::unique_ptr<plist> catalog = std::move(file.document);
-    if (historyRead.valid()) {
-        history = historyRead.get();
+    if (std::unique_ptr<plist> texts = catalogFileReads_->takeHistory()) {
+        history = std::move(texts);
         appServices().history = history.get();
     }
     const bool accepted = carriesThisBuildsIdentity(*catalog);
@@ -98,7 +78,7 @@ void Application::CoreController() {
 }
 
 void Application::SearchController(const std::shared_future<bool>& catalogRead) {
-    CatalogFile file = readCatalogFile(resource(InfoWindowMethods::ProductionSCXML));
+    CatalogFile file = catalogFileReads_->takeSearchCache();
     std::unique_ptr<store::SearchTexts> texts =
         file.document ? std::make_unique<store::SearchTexts>(*file.document) : nullptr;
     if (!catalogRead.get()) {

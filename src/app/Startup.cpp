@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "app/Application.h"
+#include "app/CatalogFiles.h"
 #include "app/ErrorLog.h"
 #include "app/PagePaths.h"
 #include "app/VellotrixUpdate.h"
@@ -55,6 +56,7 @@ bool readableAndWritable(const QString& folder) {
 
 void Application::InitializePlist() {
     InfoWindowMethods::CreateCatalogCipher();
+    catalogFileReads_ = std::make_unique<app::CatalogFileReads>();
     // On Linux the preferences folder may not exist yet on a new account.
     QDir().mkpath(Folders::preferencesFolder());
     QDir().mkpath(Folders::applicationSupport());

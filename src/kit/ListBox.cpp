@@ -11,6 +11,27 @@
 
 namespace kit {
 
+// A cell tag made on its first read, then kept.
+class DeferredCellTag {
+  public:
+    DeferredCellTag(int column, ListBox::CellTagMaker make)
+        : column_(column), make_(std::move(make)) {}
+
+    int column() const { return column_; }
+    const QVariant& value() {
+        if (make_) {
+            value_ = make_();
+            make_ = nullptr;
+        }
+        return value_;
+    }
+
+  private:
+    int column_;
+    ListBox::CellTagMaker make_;
+    QVariant value_;
+};
+
 // A row that sorts through its list's comparison, holding its sort key during a sort.
 class ListBoxItem : public QTreeWidgetItem {
   public:
@@ -18,7 +39,12 @@ class ListBoxItem : public QTreeWidgetItem {
 
     explicit ListBoxItem(const QStringList& cells) : QTreeWidgetItem(cells, kType) {}
     // A copy of another list's row: its texts and every value it holds.
-    explicit ListBoxItem(const QTreeWidgetItem& other) : QTreeWidgetItem(other) {}
+    // A copy's type is the plain item's, so copies are told by their class.
+    explicit ListBoxItem(const QTreeWidgetItem& other) : QTreeWidgetItem(other) {
+        if (const auto* row = dynamic_cast<const ListBoxItem*>(&other)) {
+            deferredTag_ = row->deferredTag_;
+        }
+    }
 
     static ListBoxItem* of(QTreeWidgetItem* item) {
         return item->type() == kType ? static_cast<ListBoxItem*>(item) : nullptr;
@@ -32,7 +58,28 @@ class ListBoxItem : public QTreeWidgetItem {
         return list != nullptr ? list->rowLess(this, &other) : QTreeWidgetItem::operator<(other);
     }
 
+    void deferCellTag(int column, ListBox::CellTagMaker make) {
+        deferredTag_ = std::make_shared<DeferredCellTag>(column, std::move(make));
+    }
+
+    QVariant data(int column, int role) const override {
+        if (role == ListBox::CellTagRole && deferredTag_ && deferredTag_->column() == column) {
+            return deferredTag_->value();
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override {
+        if (role == ListBox::CellTagRole && deferredTag_ && deferredTag_->column() == column) {
+            deferredTag_.reset();
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
     std::optional<qint64> sortKey;
+
+  private:
+    std::shared_ptr<DeferredCellTag> deferredTag_;
 };
 
 namespace {
@@ -393,6 +440,12 @@ QVariant ListBox::cellTag(int row, int column) const {
 void ListBox::setCellTag(int row, int column, const QVariant& tag) {
     if (QTreeWidgetItem* item = rowItem(row)) {
         item->setData(column, CellTagRole, tag);
+    }
+}
+
+void ListBox::setCellTagOnFirstRead(int row, int column, CellTagMaker make) {
+    if (auto* item = dynamic_cast<ListBoxItem*>(rowItem(row))) {
+        item->deferCellTag(column, std::move(make));
     }
 }
 

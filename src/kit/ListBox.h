@@ -96,6 +96,11 @@ class ListBox : public QTreeWidget {
     void setCell(int row, int column, const QString& text);
     QVariant cellTag(int row, int column) const;
     void setCellTag(int row, int column, const QVariant& tag);
+    // A tag made the first time anything reads it (mostly the painting of the row), so a
+    // row that never scrolls into view never pays for it. Reads see what setCellTag(row,
+    // column, make()) would have given; copies of the row share the one made value.
+    using CellTagMaker = std::function<QVariant()>;
+    void setCellTagOnFirstRead(int row, int column, CellTagMaker make);
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
     void setCellTextOffset(int row, int column, int pixels);

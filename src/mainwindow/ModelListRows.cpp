@@ -35,9 +35,10 @@ void addModelRow(kit::ListBox& list, const QString& category, qint64 modelIndex,
                             QString::number(model.ReadInteger(QStringLiteral("SortDate")))};
     list.addRow(cells);
     const int row = list.lastAddedRow();
-    list.setCellTag(row, 0,
-                    QVariant::fromValue(InterfaceMethods::VXGetModelPreviewIcon(
-                        model.ReadText(QStringLiteral("AppleFileIcon")))));
+    // The icon is decoded when the row is first painted.
+    list.setCellTagOnFirstRead(row, 0, [icon = model.ReadText(QStringLiteral("AppleFileIcon"))] {
+        return QVariant::fromValue(InterfaceMethods::VXGetModelPreviewIcon(icon));
+    });
     if (large) {
         list.setRowTag(row, QStringList{years});
     }

@@ -146,6 +146,13 @@ TEST_F(AppTest, MissingUpdateMachineryShowsTheMissingFilesAlertAndQuits) {
     EXPECT_EQ(prompts_.alerts()[0].explanation,
               "Please replace any files you may have moved or reinstall Vellotrix.");
     EXPECT_EQ(app().MWTimer, nullptr);
+    // The catalog files are read from the first step on, but a start-up that stops before
+    // the catalog thread takes none of them in.
+    app().JoinLoaderThreads();
+    EXPECT_EQ(app().database, nullptr);
+    EXPECT_EQ(app().search, nullptr);
+    EXPECT_FALSE(app().DatabaseReady);
+    EXPECT_FALSE(app().IsSearchAvailable);
 }
 
 TEST_F(AppTest, UnreadablePreferencesFileIsSetAsideAndTheRunStartsAfresh) {

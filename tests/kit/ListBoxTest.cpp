@@ -162,6 +162,70 @@ TEST(ListBox, DetachedRowCopiesKeepTheirValuesAndAppendLikeRowCopies) {
     EXPECT_EQ(copies[0]->text(4), "UUID-B");
 }
 
+// A tag made on first read: never before, once for the row and its copies, wherever the
+// row has moved by then.
+TEST(ListBox, DeferredCellTagsAreMadeOnceOnTheirFirstReadAndFollowTheirRow) {
+    ListBox source(2);
+    QStringList made;
+    for (const char* name : {"c", "a", "b"}) {
+        const int row = source.addRow(QStringList{name, QString("hidden-") + name});
+        source.setCellTagOnFirstRead(row, 0, [&made, name = QString(name)] {
+            made << name;
+            return QVariant(QString("icon-") + name);
+        });
+    }
+    source.setSortedColumn(0);
+    source.sort();
+    source.setSelectedRow(2);
+    const ListBox::DetachedRows detached = source.detachedRowCopies();
+    ListBox copy(2);
+    copy.addRowCopies(source, {0});
+    EXPECT_TRUE(made.isEmpty());
+
+    EXPECT_EQ(source.cellTag(2, 0).toString(), "icon-c");
+    EXPECT_EQ(source.cellTag(2, 0).toString(), "icon-c");
+    EXPECT_EQ(source.selectedRow(), 2);
+    EXPECT_FALSE(source.cellTag(2, 1).isValid());
+    EXPECT_EQ(copy.cellTag(0, 0).toString(), "icon-a");
+    ListBox fromDetached(2);
+    fromDetached.addRowCopies(detached, {0, 2});
+    EXPECT_EQ(fromDetached.cellTag(0, 0).toString(), "icon-a");
+    EXPECT_EQ(fromDetached.cellTag(1, 0).toString(), "icon-c");
+    EXPECT_EQ(made, QStringList({"c", "a"}));
+
+    source.setCellTag(1, 0, QString("set"));
+    EXPECT_EQ(source.cellTag(1, 0).toString(), "set");
+    EXPECT_EQ(made, QStringList({"c", "a"}));
+}
+
+// Painting makes the tags of the rows on screen, not of the rows below them.
+TEST(ListBox, PaintingMakesOnlyTheDeferredTagsOfRowsInView) {
+    const auto list = shownList(1, 200, 100);
+    QList<int> made;
+    for (int i = 0; i < 200; ++i) {
+        const int row = list->addRow(QString::number(i));
+        list->setCellTagOnFirstRead(row, 0, [&made, i] {
+            made << i;
+            return QVariant(i);
+        });
+    }
+    list->onCellTextPaint([&list](QPainter&, int row, int, QPoint, QSize) {
+        list->cellTag(row, 0);
+        return false;
+    });
+    QTest::qWait(0);
+    list->grab();
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_LT(made.size(), 50);
+
+    list->setScrollPosition(150);
+    QTest::qWait(0);
+    list->grab();
+    EXPECT_TRUE(made.contains(150));
+    EXPECT_FALSE(made.contains(100));
+    EXPECT_EQ(list->cellTag(199, 0).toInt(), 199);
+}
+
 // Hierarchy and flat positions
 
 class ListBoxHierarchy : public testing::Test {
