@@ -24,9 +24,9 @@ std::future<CatalogFile> readOnItsOwnThread(const QString& path) {
 
 CatalogFile ReadCatalogFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        return {nullptr, path + QStringLiteral(" is missing; the catalog cannot be shown")};
+        return {path, nullptr, path + QStringLiteral(" is missing; the catalog cannot be shown")};
     }
-    CatalogFile file;
+    CatalogFile file{path, nullptr, QString()};
     const auto failure = runGuarded([&] { file.document = std::make_unique<plist>(path); });
     if (failure) {
         file.failure = QStringLiteral("%1 could not be read: %2").arg(path, *failure);

@@ -10,6 +10,7 @@ namespace app {
 
 // A read-only document of the Resources folder, or why there is none.
 struct CatalogFile {
+    QString path;
     std::unique_ptr<plist> document;
     QString failure;
 };

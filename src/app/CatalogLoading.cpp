@@ -1,7 +1,5 @@
 // Loading the catalog and history on one thread and the search index on another, and
 // showing the main window once the catalog is accepted and the index is loaded.
-#include <QDir>
-
 #include "BuildSettings.h"
 #include "app/Application.h"
 #include "app/CatalogFiles.h"
@@ -10,7 +8,6 @@
 #include "kit/Timer.h"
 #include "kit/Window.h"
 #include "kit/WindowList.h"
-#include "platform/Folders.h"
 #include "seams/Seams.h"
 #include "shell/ModelIconPrefetch.h"
 #include "store/AppServices.h"
@@ -20,10 +17,6 @@
 #include "store/plist.h"
 
 namespace {
-
-QString resource(const char* name) {
-    return QDir(platform::Folders::resources()).filePath(QString::fromLatin1(name));
-}
 
 using app::CatalogFile;
 
@@ -52,7 +45,6 @@ QStringList listIconNames(const plist& catalog) {
 }  // namespace
 
 void Application::CoreController() {
-    const QString catalogPath = resource(InfoWindowMethods::ProductionDBXML);
     CatalogFile file = catalogFileReads_->takeCatalog();
     if (!file.document) {
         app::logError(file.failure);
@@ -70,8 +62,8 @@ void Application::CoreController() {
     if (accepted) {
         DatabaseReady.store(true, std::memory_order_release);
     } else {
-        app::logError(catalogPath + QStringLiteral(" is not the catalog of this build: its "
-                                                   "DatabaseCheck does not match"));
+        app::logError(file.path + QStringLiteral(" is not the catalog of this build: its "
+                                                 "DatabaseCheck does not match"));
     }
     catalogRead_.tell(true);
     InterfaceMethods::modelIconPrefetch().decode(iconNames, listIconSide_);
