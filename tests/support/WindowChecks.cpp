@@ -186,6 +186,10 @@ void expectWithinScreen(const QWidget* window, const QString& name) {
     const QScreen* screen = window->screen();
     ASSERT_NE(screen, nullptr) << name.toStdString();
     const QRect available = screen->availableGeometry();
+    // The window manager can be a moment late with a resized window's frame; the check below
+    // reports the frame either way.
+    static_cast<void>(
+        QTest::qWaitFor([window] { return !window->frameGeometry().isEmpty(); }, 1000));
     const QRect frame = window->frameGeometry();
     const QSize smallest = window->minimumSize() + (frame.size() - window->size());
     const bool fits =
