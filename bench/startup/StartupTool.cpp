@@ -8,7 +8,8 @@
 //   double-click on the first row to its model window's page painted, the same on the
 //   second row once that window is closed, and their ratio;
 // - the first keystroke in the search field to the list refilled, a later keystroke, and
-//   their ratio.
+//   their ratio; each key is sent a typing pause after the last input was handled, so
+//   that no key waits for what the click or key before it started.
 //   xvfb-run -a -s '-screen 0 1920x1200x24' scripts/with-window-manager build/bin/startup [runs]
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -32,6 +34,7 @@ const char* const kCatalogFiles[] = {"CoreCollection.data", "mdcache.data", "Cor
 // After the first keystroke ("m"), the later ones add a letter and take it back, so that
 // each searches about as many models as the first.
 const char* const kLaterKeys[] = {"a", "BackSpace", "a", "BackSpace", "a", "BackSpace"};
+constexpr unsigned long kTypingPauseMs = 100;
 
 double millisecondsBetween(qint64 from, qint64 to) {
     return static_cast<double>(to - from) / 1e6;
@@ -87,16 +90,21 @@ bool focusSearchField(ProbedLaunch& launch, ScreenInput& input, QPoint field) {
     return launch.waitUntilOn("search-focused", "search-unfocused");
 }
 
+std::optional<double> timeKeystroke(ProbedLaunch& launch, ScreenInput& input, const char* key) {
+    QThread::msleep(kTypingPauseMs);
+    return timeUntil(launch, "search", [&] { input.typeKey(key); });
+}
+
 // Types into the focused search field, each key once the list has shown the last search.
 bool timeKeystrokes(ProbedLaunch& launch, ScreenInput& input, VellotrixRun& run) {
-    const auto firstKey = timeUntil(launch, "search", [&] { input.typeKey("m"); });
+    const auto firstKey = timeKeystroke(launch, input, "m");
     if (!firstKey) {
         return false;
     }
     run.firstKeyMs = *firstKey;
     std::vector<double> laterKeys;
     for (const char* key : kLaterKeys) {
-        const auto later = timeUntil(launch, "search", [&] { input.typeKey(key); });
+        const auto later = timeKeystroke(launch, input, key);
         if (!later) {
             return false;
         }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "kit/HTMLView.h"
+#include "platform/ForkedPages.h"
 
 namespace program {
 
@@ -20,7 +21,11 @@ WebEngineWarmUp::WebEngineWarmUp(QWidget& shownWindow) : watched_(shownWindow.wi
     }
 }
 
-WebEngineWarmUp::~WebEngineWarmUp() = default;
+WebEngineWarmUp::~WebEngineWarmUp() {
+    if (claimThread_.joinable()) {
+        claimThread_.join();
+    }
+}
 
 // The window paints while it handles its expose event; the engine starts after that.
 bool WebEngineWarmUp::eventFilter(QObject* watched, QEvent* event) {
@@ -36,7 +41,14 @@ void WebEngineWarmUp::start() {
         return;
     }
     page_ = std::make_unique<kit::HTMLView>();
+    connect(page_.get(), &kit::HTMLView::loadFinished, this, &WebEngineWarmUp::claimForkedPages);
     page_->LoadHTML(QStringLiteral("<html></html>"), QCoreApplication::applicationDirPath());
+}
+
+void WebEngineWarmUp::claimForkedPages() {
+    if (!claimThread_.joinable()) {
+        claimThread_ = std::thread(platform::ClaimForkedPages);
+    }
 }
 
 }  // namespace program

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+
+// A fork leaves every page the process had write-protected, even once the child has run
+// another program: the first write to each page then takes a fault, one by one, on
+// whichever thread writes. This takes those faults at once for the private anonymous
+// memory in use (the heap and its arenas), on the calling thread, changing no content and
+// touching no page that was never written. Meant for a worker thread after a library has
+// started its helper processes. Does nothing where the system cannot do it.
+void ClaimForkedPages();
+
+}  // namespace platform
