@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "kit/HTMLView.h"
-#include "platform/ForkedPages.h"
+#include "platform/MemoryPages.h"
 
 namespace program {
 

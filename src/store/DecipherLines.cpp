@@ -1,8 +1,10 @@
 #include "store/DecipherLines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "platform/MemoryPages.h"
 #include "store/LineDecipher.h"
 #include "store/LineReader.h"
 #include "store/ParallelWork.h"
@@ -49,6 +51,7 @@ std::optional<QByteArray> decipherPiece(QByteArrayView piece) {
         LineDecipherSession session = newLineDecipherSession();
         QByteArray plain;
         plain.reserve(piece.size() / 2);
+        platform::PrepareForWriting(plain.data(), std::size_t(plain.capacity()));
         LineReader lines(piece);
         while (!lines.atEnd()) {
             const QByteArrayView line = session(lines.readLine());
@@ -63,6 +66,26 @@ std::optional<QByteArray> decipherPiece(QByteArrayView piece) {
     }
 }
 
+// The pieces as one text, each copied in by a thread of its own: joining a large text costs
+// mostly the first writes to its fresh memory, which the threads then share. Each piece is
+// let go once copied.
+QByteArray joinPieces(std::vector<std::optional<QByteArray>>& pieces) {
+    std::vector<qsizetype> offsets;
+    qsizetype total = 0;
+    for (const std::optional<QByteArray>& piece : pieces) {
+        offsets.push_back(total);
+        total += piece->size();
+    }
+    QByteArray joined(total, Qt::Uninitialized);
+    char* const out = joined.data();
+    RunInParallel(pieces.size(), [&](std::size_t i) {
+        platform::PrepareForWriting(out + offsets[i], std::size_t(pieces[i]->size()));
+        std::memcpy(out + offsets[i], pieces[i]->constData(), std::size_t(pieces[i]->size()));
+        pieces[i].reset();
+    });
+    return joined;
+}
+
 }  // namespace
 
 std::optional<QByteArray> decipherLines(QByteArrayView stored) {
@@ -70,14 +93,12 @@ std::optional<QByteArray> decipherLines(QByteArrayView stored) {
     const std::vector<QByteArrayView> pieces = splitAtLineEnds(stored, threads);
     std::vector<std::optional<QByteArray>> plainPieces(pieces.size());
     RunInParallel(pieces.size(), [&](std::size_t i) { plainPieces[i] = decipherPiece(pieces[i]); });
-    QByteArray plain;
     for (const std::optional<QByteArray>& piece : plainPieces) {
         if (!piece) {
             return std::nullopt;
         }
-        plain.append(*piece);
     }
-    return plain;
+    return joinPieces(plainPieces);
 }
 
 }  // namespace store

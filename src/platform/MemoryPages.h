@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
 
 // A fork leaves every page the process had write-protected, even once the child has run
@@ -9,5 +11,10 @@ namespace platform {
 // touching no page that was never written. Meant for a worker thread after a library has
 // started its helper processes. Does nothing where the system cannot do it.
 void ClaimForkedPages();
+
+// Makes the whole pages of a block the caller is about to fill present and writable in one
+// step: far quicker than a fault per page where faults are dear, as in virtual machines.
+// Does nothing where the system cannot do it.
+void PrepareForWriting(void* start, std::size_t bytes);
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/ForkedPages.h"
+#include "platform/MemoryPages.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ long faultsIncrementing(Pages& pages, std::size_t first, std::size_t end) {
 
 }  // namespace
 
-TEST(ForkedPages, WrittenPagesTakeNoFaultAfterAForkOnceClaimedAndKeepTheirContent) {
+TEST(MemoryPages, WrittenPagesTakeNoFaultAfterAForkOnceClaimedAndKeepTheirContent) {
     if (!systemCanClaimPages()) {
         GTEST_SKIP() << "the system cannot populate pages for writing";
     }
@@ -106,7 +106,7 @@ TEST(ForkedPages, WrittenPagesTakeNoFaultAfterAForkOnceClaimedAndKeepTheirConten
     }
 }
 
-TEST(ForkedPages, PagesNeverWrittenStayOutOfMemory) {
+TEST(MemoryPages, ClaimingLeavesPagesNeverWrittenOutOfMemory) {
     if (!systemCanClaimPages()) {
         GTEST_SKIP() << "the system cannot populate pages for writing";
     }
@@ -125,4 +125,20 @@ TEST(ForkedPages, PagesNeverWrittenStayOutOfMemory) {
         }
     }
     EXPECT_TRUE(resident.empty()) << resident.size() << " pages never written are in memory";
+}
+
+TEST(MemoryPages, PreparedPagesTakeNoFaultWhenWrittenAndKeepTheirContent) {
+    if (!systemCanClaimPages()) {
+        GTEST_SKIP() << "the system cannot populate pages for writing";
+    }
+    constexpr std::size_t kCount = 128;
+    Pages pages(kCount);
+    pages.page(0) = 41;
+
+    platform::PrepareForWriting(const_cast<char*>(&pages.page(0)), kCount * kPageSize);
+    const long faults = faultsIncrementing(pages, 0, kCount);
+
+    EXPECT_LE(faults, 2);
+    EXPECT_EQ(pages.page(0), 42);
+    EXPECT_EQ(pages.page(kCount - 1), 1);
 }

@@ -1,4 +1,4 @@
-#include "platform/ForkedPages.h"
+#include "platform/MemoryPages.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -94,6 +94,17 @@ void ClaimForkedPages() {
         }
     }
     close(pagemap);
+}
+
+void PrepareForWriting(void* start, std::size_t bytes) {
+    const std::uintptr_t pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first =
+        (reinterpret_cast<std::uintptr_t>(start) + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t end =
+        (reinterpret_cast<std::uintptr_t>(start) + bytes) / pageSize * pageSize;
+    if (first < end) {
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
 }
 
 }  // namespace platform
