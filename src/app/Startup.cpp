@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/Application.h"
@@ -10,6 +11,7 @@
 #include "app/ErrorLog.h"
 #include "app/PagePaths.h"
 #include "app/VellotrixUpdate.h"
+#include "kit/ControlResources.h"
 #include "kit/Timer.h"
 #include "mymodels/UserDocument.h"
 #include "mymodels/VXUserData.h"
@@ -104,6 +106,8 @@ void Application::InitializePlist() {
     }
     startupCompleted_ = true;
     startPromptSaving();
+    // The catalog threads are still reading: the interface thread is free meanwhile.
+    QTimer::singleShot(0, this, [] { kit::PreloadControlResources(); });
 }
 
 // While the preferences file exists, as for the saves at quit.
