@@ -5,6 +5,7 @@
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kit/Fonts.h"
 #include "kit/ListBoxDelegate.h"
@@ -254,6 +255,27 @@ void ListBox::addRowCopies(const ListBox& source, const std::vector<int>& rows) 
         }
     }
     appendRows(items);
+}
+
+ListBox::NewRows::~NewRows() {
+    qDeleteAll(items_);
+}
+
+int ListBox::NewRows::add(const QStringList& cells) {
+    items_.append(new ListBoxItem(cells));
+    return int(items_.size()) - 1;
+}
+
+void ListBox::NewRows::setCellTagOnFirstRead(int row, int column, CellTagMaker make) {
+    static_cast<ListBoxItem*>(items_[row])->deferCellTag(column, std::move(make));
+}
+
+void ListBox::NewRows::setRowTag(int row, const QVariant& tag) {
+    items_[row]->setData(0, RowTagRole, tag);
+}
+
+void ListBox::appendNewRows(NewRows& rows) {
+    appendRows(std::exchange(rows.items_, {}));
 }
 
 ListBox::DetachedRows ListBox::detachedRowCopies() const {

@@ -50,6 +50,9 @@ class ListBox : public QTreeWidget {
     // Something dropped on the list; true takes it.
     using DropObjectHandler = std::function<bool(const QMimeData& drop)>;
 
+    // A cell tag made the first time anything reads it; see setCellTagOnFirstRead.
+    using CellTagMaker = std::function<QVariant()>;
+
     explicit ListBox(int columnCount = 1, QWidget* parent = nullptr);
     ~ListBox() override;
 
@@ -76,6 +79,26 @@ class ListBox : public QTreeWidget {
     DetachedRows detachedRowCopies() const;
     void addRowCopies(const DetachedRows& source, const std::vector<int>& rows);
     int addRow(const QString& text) { return addRow(QStringList{text}); }
+    // Rows made apart from any list, then appended to one in a single step: far quicker than
+    // adding them one by one. A new row is addressed by its place among the new rows.
+    class NewRows {
+      public:
+        NewRows() = default;
+        ~NewRows();
+        NewRows(const NewRows&) = delete;
+        NewRows& operator=(const NewRows&) = delete;
+
+        int add(const QStringList& cells);
+        // As the list's own setters do for a row it holds.
+        void setCellTagOnFirstRead(int row, int column, CellTagMaker make);
+        void setRowTag(int row, const QVariant& tag);
+
+      private:
+        friend class ListBox;
+        QList<QTreeWidgetItem*> items_;
+    };
+    // Appends the new rows at the end, leaving `rows` empty.
+    void appendNewRows(NewRows& rows);
     int addFolder(const QStringList& cells);
     int addFolder(const QString& text) { return addFolder(QStringList{text}); }
     int lastAddedRow() const { return lastAddedRow_; }
@@ -99,7 +122,6 @@ class ListBox : public QTreeWidget {
     // A tag made the first time anything reads it (mostly the painting of the row), so a
     // row that never scrolls into view never pays for it. Reads see what setCellTag(row,
     // column, make()) would have given; copies of the row share the one made value.
-    using CellTagMaker = std::function<QVariant()>;
     void setCellTagOnFirstRead(int row, int column, CellTagMaker make);
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);

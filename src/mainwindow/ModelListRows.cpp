@@ -19,7 +19,7 @@ bool largeIcons() {
 
 // Rows only display the record, so they read it without storing the defaults of missing
 // keys into the in-memory catalog.
-void addModelRow(kit::ListBox& list, const QString& category, qint64 modelIndex,
+void addModelRow(kit::ListBox::NewRows& rows, const QString& category, qint64 modelIndex,
                  const plistDict& model, bool large) {
     QString years;
     if (large) {
@@ -27,24 +27,20 @@ void addModelRow(kit::ListBox& list, const QString& category, qint64 modelIndex,
         years =
             CatalogRowText::YearsText(model.ReadText(QStringLiteral("Introduction")), discontinued);
     }
-    const QStringList cells{model.ReadText(QStringLiteral("ModelName")),
-                            QString(),
-                            category,
-                            QString::number(modelIndex),
-                            model.ReadText(QStringLiteral("UUID")),
-                            QString::number(model.ReadInteger(QStringLiteral("SortDate")))};
-    list.addRow(cells);
-    const int row = list.lastAddedRow();
+    const int row = rows.add({model.ReadText(QStringLiteral("ModelName")), QString(), category,
+                              QString::number(modelIndex), model.ReadText(QStringLiteral("UUID")),
+                              QString::number(model.ReadInteger(QStringLiteral("SortDate")))});
     // The icon is decoded when the row is first painted.
-    list.setCellTagOnFirstRead(row, 0, [icon = model.ReadText(QStringLiteral("AppleFileIcon"))] {
+    rows.setCellTagOnFirstRead(row, 0, [icon = model.ReadText(QStringLiteral("AppleFileIcon"))] {
         return QVariant::fromValue(InterfaceMethods::VXGetModelPreviewIcon(icon));
     });
     if (large) {
-        list.setRowTag(row, QStringList{years});
+        rows.setRowTag(row, QStringList{years});
     }
 }
 
-// Adds a row for every record of the category that passes the test, in the given order.
+// Adds a row for every record of the category that passes the test, in the given order, in
+// one step.
 template <typename Test>
 void addModelRows(kit::ListBox& list, const QString& category, Test passes,
                   bool backwards = false) {
@@ -54,13 +50,15 @@ void addModelRows(kit::ListBox& list, const QString& category, Test passes,
     }
     const bool large = largeIcons();
     const qint64 count = records->count();
+    kit::ListBox::NewRows rows;
     for (qint64 step = 0; step < count; ++step) {
         const qint64 i = backwards ? count - 1 - step : step;
         plistDict* model = records->index(i);
         if (model != nullptr && passes(*model)) {
-            addModelRow(list, category, i, *model, large);
+            addModelRow(rows, category, i, *model, large);
         }
     }
+    list.appendNewRows(rows);
 }
 
 }  // namespace
@@ -71,7 +69,9 @@ void MainWindow::VXBuildModelDetails(const QString& category, qint64 modelIndex)
         return;
     }
     if (plistDict* model = records->index(modelIndex)) {
-        addModelRow(*mlist, category, modelIndex, *model, largeIcons());
+        kit::ListBox::NewRows rows;
+        addModelRow(rows, category, modelIndex, *model, largeIcons());
+        mlist->appendNewRows(rows);
     }
 }
 

@@ -198,6 +198,37 @@ TEST(ListBox, DeferredCellTagsAreMadeOnceOnTheirFirstReadAndFollowTheirRow) {
     EXPECT_EQ(made, QStringList({"c", "a"}));
 }
 
+TEST(ListBox, NewRowsAppendInOneStepAfterTheRowsThereWithTheirTagsAndNoneLeftBehind) {
+    ListBox list(2);
+    list.addRow(QStringList{"first", "kept"});
+    QStringList made;
+    ListBox::NewRows rows;
+    for (const char* name : {"b", "a"}) {
+        const int row = rows.add(QStringList{name, QString("hidden-") + name});
+        rows.setCellTagOnFirstRead(row, 0, [&made, name = QString(name)] {
+            made << name;
+            return QVariant(QString("icon-") + name);
+        });
+        rows.setRowTag(row, QString("tag-") + name);
+    }
+    ListBox::NewRows unused;
+    unused.add(QStringList{"never appended"});
+
+    list.appendNewRows(rows);
+    list.appendNewRows(rows);
+
+    ASSERT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.lastAddedRow(), 2);
+    EXPECT_EQ(list.cell(0, 1), "kept");
+    EXPECT_EQ(list.cell(1, 0), "b");
+    EXPECT_EQ(list.cell(2, 1), "hidden-a");
+    EXPECT_EQ(list.rowTag(2).toString(), "tag-a");
+    EXPECT_EQ(list.rowOf(list.rowItem(2)), 2);
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_EQ(list.cellTag(2, 0).toString(), "icon-a");
+    EXPECT_EQ(made, QStringList{"a"});
+}
+
 // Painting makes the tags of the rows on screen, not of the rows below them.
 TEST(ListBox, PaintingMakesOnlyTheDeferredTagsOfRowsInView) {
     const auto list = shownList(1, 200, 100);
