@@ -4,11 +4,13 @@
 #include "app/Application.h"
 #include "app/SingleInstance.h"
 #include "kit/HTMLView.h"
+#include "platform/MemoryPages.h"
 #include "program/ConnectProgram.h"
 #include "program/StartupProbe.h"
 #include "program/WebEngineWarmUp.h"
 
 int main(int argc, char* argv[]) {
+    platform::GrowHeapsInLargeSteps();
     kit::HTMLView::allowRunningAsRoot();
     Application application(argc, argv);
     const QStringList request = Application::arguments().mid(1);

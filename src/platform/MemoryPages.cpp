@@ -1,6 +1,7 @@
 #include "platform/MemoryPages.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -105,6 +106,11 @@ void PrepareForWriting(void* start, std::size_t bytes) {
     if (first < end) {
         madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
     }
+}
+
+void GrowHeapsInLargeSteps() {
+    constexpr int kHeapGrowthBytes = 16 * 1024 * 1024;
+    mallopt(M_TOP_PAD, kHeapGrowthBytes);
 }
 
 }  // namespace platform

@@ -17,4 +17,11 @@ void ClaimForkedPages();
 // Does nothing where the system cannot do it.
 void PrepareForWriting(void* start, std::size_t bytes);
 
+// Has the memory allocator grow its heaps 16 MB at a time instead of a little past each
+// request: the catalog's many small entries, allocated on several threads at once, then
+// take far fewer heap extensions, each a system call that holds up the other threads'
+// page faults. Pages of the extension are only used, and counted, once written. To be
+// called first thing, before any other thread starts.
+void GrowHeapsInLargeSteps();
+
 }  // namespace platform
