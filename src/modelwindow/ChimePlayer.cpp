@@ -1,44 +1,49 @@
 #include "modelwindow/ChimePlayer.h"
 
-#include <QAudioOutput>
+#include <QCoreApplication>
 #include <QDir>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QLibrary>
 
+#include "app/ErrorLog.h"
 #include "platform/Folders.h"
 #include "store/PlainFileName.h"
 
 namespace {
 
-// The media player is made with the first chime: making the first one in a run starts the
-// system's media framework, which the opening of a window should not wait for.
-class MediaChimePlayer : public ChimePlayer {
+// Plays through the player of the audio module beside the program, loaded with the first
+// chime of the run, so that neither the start nor a window's opening waits for the media
+// framework's libraries. Without the module the chimes stay silent and the log says why.
+class ModuleChimePlayer : public ChimePlayer {
   public:
     void play(const QString& filePath, int volume) override {
-        if (!playback_) {
-            playback_ = std::make_unique<Playback>();
+        if (!player_) {
+            player_ = loadMediaChimePlayer();
         }
-        QMediaPlayer& player = playback_->player;
-        player.stop();
-        playback_->output.setVolume(gainForVolume(volume));
-        player.setSource(QUrl::fromLocalFile(filePath));
-        player.play();
+        if (player_) {
+            player_->play(filePath, volume);
+        }
     }
 
     void stop() override {
-        if (playback_) {
-            playback_->player.stop();
+        if (player_) {
+            player_->stop();
         }
     }
 
   private:
-    struct Playback {
-        Playback() { player.setAudioOutput(&output); }
-        QAudioOutput output;
-        QMediaPlayer player;
-    };
+    static std::unique_ptr<ChimePlayer> loadMediaChimePlayer() {
+        QLibrary module(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/vellotrix-audio"));
+        const auto create =
+            reinterpret_cast<CreateMediaChimePlayer>(module.resolve(kCreateMediaChimePlayerSymbol));
+        if (create == nullptr) {
+            app::logError(QStringLiteral("chimes cannot play: ") + module.errorString());
+            return nullptr;
+        }
+        return std::unique_ptr<ChimePlayer>(create());
+    }
 
-    std::unique_ptr<Playback> playback_;
+    std::unique_ptr<ChimePlayer> player_;
 };
 
 ChimePlayer::Factory& factory() {
@@ -52,7 +57,7 @@ std::unique_ptr<ChimePlayer> ChimePlayer::create() {
     if (factory()) {
         return factory()();
     }
-    return std::make_unique<MediaChimePlayer>();
+    return std::make_unique<ModuleChimePlayer>();
 }
 
 void ChimePlayer::setFactory(Factory made) {

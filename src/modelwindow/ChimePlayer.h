@@ -22,6 +22,10 @@ class ChimePlayer {
     static float gainForVolume(int volume) { return float(volume) / 120.0f; }
 };
 
+// The audio module's entry point: a player on the system's audio output, owned by the caller.
+using CreateMediaChimePlayer = ChimePlayer* (*)();
+inline constexpr char kCreateMediaChimePlayerSymbol[] = "vxCreateMediaChimePlayer";
+
 namespace InfoWindowMethods {
 
 // The chime file in the Chimes folder of Resources; empty when the name would leave the

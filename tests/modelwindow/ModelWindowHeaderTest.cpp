@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QtTest/QTest>
+#include <memory>
 
 #include "ModelWindowFixture.h"
 #include "modelwindow/ChimePlayer.h"
@@ -51,6 +55,18 @@ TEST_F(ModelWindowHeaderTest, TheChimeVolumeFollowsItsName) {
     EXPECT_EQ(InfoWindowMethods::IWChimeVolume("chime-modern"), 70);
     EXPECT_FLOAT_EQ(ChimePlayer::gainForVolume(120), 1.0f);
     EXPECT_FLOAT_EQ(ChimePlayer::gainForVolume(60), 0.5f);
+}
+
+TEST(ChimePlayerModule, TheAudioModuleBesideTheProgramMakesAPlayerThatPlaysAndStops) {
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/vellotrix-audio"));
+    const auto create =
+        reinterpret_cast<CreateMediaChimePlayer>(module.resolve(kCreateMediaChimePlayerSymbol));
+    ASSERT_NE(create, nullptr) << module.errorString().toStdString();
+
+    const std::unique_ptr<ChimePlayer> player(create());
+    player->stop();
+    player->play(QDir::temp().filePath(QStringLiteral("no-such-chime.m4a")), 70);
+    player->stop();
 }
 
 TEST_F(ModelWindowHeaderTest, AClickOnTheIconPlaysTheChimeAndOptionTheSecondOne) {
