@@ -19,6 +19,10 @@ struct Range {
     std::uintptr_t end = 0;
 };
 
+// Larger mappings are reservations, such as a sanitizer's shadow memory, not memory in use;
+// walking their page table entries would take long.
+constexpr std::uintptr_t kLargestClaimedMapping = std::uintptr_t(4) << 30;
+
 // A line of /proc/self/maps for private, writable memory of no file, or of the heap.
 bool isPrivateAnonymousMemory(const QByteArray& line, Range& range) {
     const QList<QByteArray> fields = line.simplified().split(' ');
@@ -37,7 +41,8 @@ bool isPrivateAnonymousMemory(const QByteArray& line, Range& range) {
     bool endRead = false;
     range.start = bounds[0].toULongLong(&startRead, 16);
     range.end = bounds[1].toULongLong(&endRead, 16);
-    return startRead && endRead && range.start < range.end;
+    return startRead && endRead && range.start < range.end &&
+           range.end - range.start <= kLargestClaimedMapping;
 }
 
 // A page in memory that this process alone maps: a written page, not the shared zero page
