@@ -186,19 +186,22 @@ void expectWithinScreen(const QWidget* window, const QString& name) {
     const QScreen* screen = window->screen();
     ASSERT_NE(screen, nullptr) << name.toStdString();
     const QRect available = screen->availableGeometry();
-    // The window manager can be a moment late with a resized window's frame; the check below
-    // reports the frame either way.
-    static_cast<void>(
-        QTest::qWaitFor([window] { return !window->frameGeometry().isEmpty(); }, 1000));
-    const QRect frame = window->frameGeometry();
-    const QSize smallest = window->minimumSize() + (frame.size() - window->size());
-    const bool fits =
-        smallest.width() <= available.width() && smallest.height() <= available.height();
     // A window larger than the screen even at its smallest starts at the area's top left.
-    EXPECT_TRUE(fits ? available.contains(frame) : available.contains(frame.topLeft()))
-        << name.toStdString() << ": frame " << frame.x() << "," << frame.y() << " " << frame.width()
-        << "x" << frame.height() << " outside " << available.x() << "," << available.y() << " "
-        << available.width() << "x" << available.height();
+    const auto placed = [window, available](const QRect& frame) {
+        const QSize smallest = window->minimumSize() + (frame.size() - window->size());
+        const bool fits =
+            smallest.width() <= available.width() && smallest.height() <= available.height();
+        return !frame.isEmpty() &&
+               (fits ? available.contains(frame) : available.contains(frame.topLeft()));
+    };
+    // The window manager can be a moment late with a moved or resized window's frame; the
+    // check below reports the frame either way.
+    static_cast<void>(QTest::qWaitFor([&] { return placed(window->frameGeometry()); }, 2000));
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(placed(frame)) << name.toStdString() << ": frame " << frame.x() << "," << frame.y()
+                               << " " << frame.width() << "x" << frame.height() << " outside "
+                               << available.x() << "," << available.y() << " " << available.width()
+                               << "x" << available.height();
 }
 
 void expectReadable(const QWidget* window, const QImage& shot, const QString& name) {
