@@ -87,12 +87,19 @@ long fewFaults(std::size_t pagesWritten) {
     return long(pagesWritten / 4);
 }
 
+// Skipped where the system cannot populate pages for writing.
+class MemoryPages : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!systemCanClaimPages()) {
+            GTEST_SKIP() << "the system cannot populate pages for writing";
+        }
+    }
+};
+
 }  // namespace
 
-TEST(MemoryPages, WrittenPagesTakeNoFaultAfterAForkOnceClaimedAndKeepTheirContent) {
-    if (!systemCanClaimPages()) {
-        GTEST_SKIP() << "the system cannot populate pages for writing";
-    }
+TEST_F(MemoryPages, WrittenPagesTakeNoFaultAfterAForkOnceClaimedAndKeepTheirContent) {
     constexpr std::size_t kCount = 256;
     Pages pages(kCount);
     for (std::size_t index = 0; index < kCount; ++index) {
@@ -111,10 +118,7 @@ TEST(MemoryPages, WrittenPagesTakeNoFaultAfterAForkOnceClaimedAndKeepTheirConten
     }
 }
 
-TEST(MemoryPages, ClaimingLeavesPagesNeverWrittenOutOfMemory) {
-    if (!systemCanClaimPages()) {
-        GTEST_SKIP() << "the system cannot populate pages for writing";
-    }
+TEST_F(MemoryPages, ClaimingLeavesPagesNeverWrittenOutOfMemory) {
     constexpr std::size_t kCount = 64;
     Pages pages(kCount);
     pages.page(0) = 1;
@@ -132,10 +136,7 @@ TEST(MemoryPages, ClaimingLeavesPagesNeverWrittenOutOfMemory) {
     EXPECT_TRUE(resident.empty()) << resident.size() << " pages never written are in memory";
 }
 
-TEST(MemoryPages, PreparedPagesTakeNoFaultWhenWrittenAndKeepTheirContent) {
-    if (!systemCanClaimPages()) {
-        GTEST_SKIP() << "the system cannot populate pages for writing";
-    }
+TEST_F(MemoryPages, PreparedPagesTakeNoFaultWhenWrittenAndKeepTheirContent) {
     constexpr std::size_t kCount = 128;
     Pages pages(kCount);
     pages.page(0) = 41;
