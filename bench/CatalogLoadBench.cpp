@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "SyntheticCatalog.h"
+#include "platform/MemoryPages.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLoader.h"
 
@@ -156,6 +157,8 @@ BENCHMARK(BM_ColdLeanReadAndDecrypt)
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the program sets it, so the loads grow their heaps alike.
+    platform::GrowHeapsInLargeSteps();
     QCoreApplication application(argc, argv);
     InfoWindowMethods::CreateCatalogCipher();
     const QStringList arguments = QCoreApplication::arguments();
