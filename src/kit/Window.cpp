@@ -143,6 +143,7 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    refitWhenFramed();
     emit Moved();
 }
 
@@ -167,6 +168,7 @@ void Window::fitToScreen() {
         return;
     }
     const QRect frame = frameGeometry();
+    frameGuessed_ = frame == geometry();
     const QMargins decoration =
         frame == geometry()
             ? kFrameAllowance
@@ -186,6 +188,15 @@ void Window::fitToScreen() {
     setGeometry(fitted);
 }
 
+// A window manager may place the frame, not the window, where the window was asked to go;
+// with the real frame known, a window that then passes the screen's edge is fitted again.
+void Window::refitWhenFramed() {
+    if (frameGuessed_ && isVisible() && frameGeometry() != geometry()) {
+        frameGuessed_ = false;
+        fitToScreen();
+    }
+}
+
 void Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
@@ -196,6 +207,7 @@ void Window::changeEvent(QEvent* event) {
         return;
     }
     if (isActiveWindow()) {
+        refitWhenFramed();
         WindowList::bringToFront(this);
         emit Activate();
     } else {

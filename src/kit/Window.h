@@ -101,11 +101,15 @@ class Window : public QWidget {
     void fitMenuBand();
     // Keeps a window that opens on its own within the available area of its screen.
     void fitToScreen();
+    // Fits again once the window manager has framed the window, if the fit at its showing
+    // had to guess the frame.
+    void refitWhenFramed();
 
     LockLayout layout_;
     QColor markerColor_;
     QPointer<QMenuBar> menuBar_;
     bool menuBandShown_ = true;
+    bool frameGuessed_ = false;
     QPointer<QWidget> toolbar_;
     ScrollingPage* scrollingPage_ = nullptr;
     std::function<bool()> cancelClose_;
