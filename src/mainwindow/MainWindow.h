@@ -152,6 +152,8 @@ class MainWindow : public kit::Window {
     void ClearSearch_Action();
     void FindMyMac();
     void VXAddModels(const QString& category);
+    // The rows of the categories, in their order, made together.
+    void VXAddModels(const QStringList& categories);
     void AddModelsByDate(const QString& category, const QString& year);
     void AddByThisMac(const QString& category, const QString& modelIdentifier);
     void AddByRecentChanges();

@@ -2,11 +2,15 @@
 // timeline year and of the current models.
 #include <QPixmap>
 #include <QStringList>
+#include <algorithm>
+#include <exception>
+#include <vector>
 
 #include "mainwindow/CatalogRowText.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModelListPreferences.h"
 #include "shell/InterfaceMethods.h"
+#include "store/ParallelWork.h"
 #include "store/Preferences.h"
 #include "store/plistDict.h"
 #include "store/plistText.h"
@@ -39,26 +43,78 @@ void addModelRow(kit::ListBox::NewRows& rows, const QString& category, qint64 mo
     }
 }
 
-// Adds a row for every record of the category that passes the test, in the given order, in
-// one step.
-template <typename Test>
-void addModelRows(kit::ListBox& list, const QString& category, Test passes,
-                  bool backwards = false) {
-    plistDict* records = CatalogRowText::CategoryRecords(category);
-    if (records == nullptr) {
-        return;
-    }
-    const bool large = largeIcons();
-    const qint64 count = records->count();
-    kit::ListBox::NewRows rows;
-    for (qint64 step = 0; step < count; ++step) {
-        const qint64 i = backwards ? count - 1 - step : step;
-        plistDict* model = records->index(i);
-        if (model != nullptr && passes(*model)) {
-            addModelRow(rows, category, i, *model, large);
+// Below this many records another thread costs more than it saves.
+constexpr qint64 kLeastRecordsPerThread = 1024;
+
+// A category's records, its place in the list of categories, and where its records start
+// among those of all the categories listed.
+struct ListedRecords {
+    QString category;
+    std::size_t place;
+    const plistDict* records;
+    qint64 start;
+};
+
+std::vector<ListedRecords> listedRecords(const QStringList& categories) {
+    std::vector<ListedRecords> listed;
+    qint64 start = 0;
+    for (std::size_t place = 0; place < std::size_t(categories.size()); ++place) {
+        const QString& category = categories[qsizetype(place)];
+        if (const plistDict* records = CatalogRowText::CategoryRecords(category)) {
+            listed.push_back({category, place, records, start});
+            start += records->count();
         }
     }
-    list.appendNewRows(rows);
+    return listed;
+}
+
+// The rows of the records from `first` to before `end`, counted over all the categories.
+template <typename Test>
+void addRunOfRows(kit::ListBox::NewRows& rows, const std::vector<ListedRecords>& listed,
+                  qint64 first, qint64 end, const Test& passes, bool backwards, bool large) {
+    for (const ListedRecords& category : listed) {
+        const qint64 count = category.records->count();
+        const qint64 to = std::min(end, category.start + count) - category.start;
+        for (qint64 step = std::max(first, category.start) - category.start; step < to; ++step) {
+            const qint64 i = backwards ? count - 1 - step : step;
+            const plistDict* model = category.records->index(i);
+            if (model != nullptr && passes(category.place, *model)) {
+                addModelRow(rows, category.category, i, *model, large);
+            }
+        }
+    }
+}
+
+// Adds a row for every record of the categories that passes the test (told the category's
+// place in the list), category after category, each in the given order, in one step. The
+// rows are made on a few threads, each a run of the records, that only read the catalog;
+// the runs are then appended in order.
+template <typename Test>
+void addModelRows(kit::ListBox& list, const QStringList& categories, const Test& passes,
+                  bool backwards = false) {
+    const std::vector<ListedRecords> listed = listedRecords(categories);
+    const qint64 total = listed.empty() ? 0 : listed.back().start + listed.back().records->count();
+    const bool large = largeIcons();
+    std::vector<kit::ListBox::NewRows> runs(
+        std::size_t(store::ThreadsForWork(total, kLeastRecordsPerThread)));
+    std::vector<std::exception_ptr> failures(runs.size());
+    const auto runCount = qint64(runs.size());
+    store::RunInParallel(runs.size(), [&](std::size_t run) {
+        try {
+            addRunOfRows(runs[run], listed, total * qint64(run) / runCount,
+                         total * (qint64(run) + 1) / runCount, passes, backwards, large);
+        } catch (...) {
+            failures[run] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    for (kit::ListBox::NewRows& rows : runs) {
+        list.appendNewRows(rows);
+    }
 }
 
 }  // namespace
@@ -76,17 +132,24 @@ void MainWindow::VXBuildModelDetails(const QString& category, qint64 modelIndex)
 }
 
 void MainWindow::VXAddModels(const QString& category) {
-    const bool hiding =
-        store::preferences().boolean(QStringLiteral("HideVintageandObsolete"), false) &&
-        !CatalogRowText::IsSoftwareCategory(category);
+    VXAddModels(QStringList{category});
+}
+
+void MainWindow::VXAddModels(const QStringList& categories) {
+    const bool hidingVintage =
+        store::preferences().boolean(QStringLiteral("HideVintageandObsolete"), false);
     const qint64 direction = mainwindow::SortDirection();
     if (direction != 1 && direction != -1) {
         return;
     }
+    std::vector<bool> hiding;
+    for (const QString& category : categories) {
+        hiding.push_back(hidingVintage && !CatalogRowText::IsSoftwareCategory(category));
+    }
     addModelRows(
-        *mlist, category,
-        [hiding](const plistDict& model) {
-            return !hiding ||
+        *mlist, categories,
+        [&hiding](std::size_t at, const plistDict& model) {
+            return !hiding[at] ||
                    plistText::EqualsIgnoringCase(model.ReadText(QStringLiteral("SupportStatus")),
                                                  QStringLiteral("Supported"));
         },
@@ -94,7 +157,7 @@ void MainWindow::VXAddModels(const QString& category) {
 }
 
 void MainWindow::AddModelsByDate(const QString& category, const QString& year) {
-    addModelRows(*mlist, category, [&year](const plistDict& model) {
+    addModelRows(*mlist, {category}, [&year](std::size_t, const plistDict& model) {
         return plistText::ContainsIgnoringCase(model.ReadText(QStringLiteral("Introduction")),
                                                year);
     });
@@ -104,7 +167,7 @@ void MainWindow::AddByCurrentModels(const QString& category) {
     if (clist->selectedRow() == -1) {
         return;
     }
-    addModelRows(*mlist, category, [](const plistDict& model) {
+    addModelRows(*mlist, {category}, [](std::size_t, const plistDict& model) {
         return model.ReadBoolean(QStringLiteral("AppleCurrentModel"), false);
     });
 }

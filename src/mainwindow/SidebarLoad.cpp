@@ -53,9 +53,7 @@ void fillForCategoryRow(MainWindow& window, const kit::ListBox& list, int row) {
         }
         window.mlist->SortModelsByDate();
     } else if (SameText(text, QStringLiteral("All Models"))) {
-        for (const QString& key : allKeys) {
-            window.VXAddModels(key);
-        }
+        window.VXAddModels(allKeys);
         window.mlist->SortModelsByDate();
     } else if (SameText(text, QStringLiteral("Current Models"))) {
         for (const QString& key : InfoWindowMethods::VXHardwareCategoryList) {

@@ -13,10 +13,14 @@ constexpr int kMostThreads = 4;
 constexpr qsizetype kLeastBytesPerThread = 256 * 1024;
 }  // namespace
 
-int ThreadsForBytes(qsizetype bytes) {
+int ThreadsForWork(qsizetype amount, qsizetype leastPerThread) {
     const qsizetype wanted =
-        std::min<qsizetype>(QThread::idealThreadCount(), bytes / kLeastBytesPerThread);
+        std::min<qsizetype>(QThread::idealThreadCount(), amount / leastPerThread);
     return static_cast<int>(std::clamp<qsizetype>(wanted, 1, kMostThreads));
+}
+
+int ThreadsForBytes(qsizetype bytes) {
+    return ThreadsForWork(bytes, kLeastBytesPerThread);
 }
 
 void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {

@@ -6,8 +6,11 @@
 
 namespace store {
 
-// How many threads to share the work on `bytes` of text: one for each 256 KB, at most four
-// and no more than the machine runs at once.
+// How many threads to share `amount` of work on: one for each `leastPerThread` of it, at
+// most four and no more than the machine runs at once.
+int ThreadsForWork(qsizetype amount, qsizetype leastPerThread);
+
+// The threads for the work on `bytes` of text: one for each 256 KB.
 int ThreadsForBytes(qsizetype bytes);
 
 // Runs work(0) .. work(count - 1), the first on the calling thread and the others on

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <algorithm>
 
 #include "ModelListFixture.h"
 #include "shell/InfoWindowAppearance.h"
@@ -145,6 +146,18 @@ TEST_F(VintageTest, HidingKeepsSupportedHardwareAndEverySoftwareModel) {
     EXPECT_EQ(column(0), (QStringList{"A", "B", "C", "D", "A", "B", "C", "D"}));
 }
 
+// Listed together, as All Models lists them, each category keeps its own rule, whatever
+// categories before it the catalog lacks.
+TEST_F(VintageTest, CategoriesListedTogetherKeepTheirOwnRule) {
+    test::MemoryCatalog catalog;
+    addStatuses(catalog, "MacOS");
+    addStatuses(catalog, "iMacs");
+    setPreference("HideVintageandObsolete", true);
+    window->VXAddModels(QStringList{"PowerMacs", "MacOS", "iMacs"});
+    EXPECT_EQ(column(0), (QStringList{"A", "B", "C", "D", "A", "C"}));
+    EXPECT_EQ(column(2), (QStringList{"MacOS", "MacOS", "MacOS", "MacOS", "iMacs", "iMacs"}));
+}
+
 TEST_F(VintageTest, HidingOffListsEverything) {
     test::MemoryCatalog catalog;
     addStatuses(catalog, "iMacs");
@@ -168,6 +181,34 @@ TEST_F(CatalogRowsTest, SortDirectionChoosesTheOrder) {
         setPreference("SortDirection", c.direction);
         window->VXAddModels("iMacs");
         EXPECT_EQ(column(0), c.names);
+    }
+}
+
+// A category large enough to be made on several threads lists the same rows, in the same
+// order either way, as one made on one.
+TEST_F(CatalogRowsTest, ALargeCategoryKeepsItsOrderAndFilterEitherWay) {
+    test::MemoryCatalog catalog;
+    QStringList shown;
+    for (int i = 0; i < 3000; ++i) {
+        const QString name = QString::number(i);
+        const bool supported = i % 3 != 0;
+        catalog.addModel(
+            "iMacs", {{"ModelName", name}, {"SupportStatus", supported ? "Supported" : "Vintage"}});
+        if (supported) {
+            shown << name;
+        }
+    }
+    setPreference("HideVintageandObsolete", true);
+    for (const int direction : {1, -1}) {
+        SCOPED_TRACE(direction);
+        list().removeAllRows();
+        setPreference("SortDirection", direction);
+        window->VXAddModels("iMacs");
+        if (direction == -1) {
+            std::reverse(shown.begin(), shown.end());
+        }
+        EXPECT_EQ(column(0), shown);
+        EXPECT_EQ(column(0), column(3));
     }
 }
 
