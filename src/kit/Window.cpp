@@ -170,7 +170,7 @@ void Window::fitToScreen() {
     const QRect frame = frameGeometry();
     frameGuessed_ = frame == geometry();
     const QMargins decoration =
-        frame == geometry()
+        frameGuessed_
             ? kFrameAllowance
             : QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
                        frame.right() - geometry().right(), frame.bottom() - geometry().bottom());

@@ -3,7 +3,6 @@
 #include <QPixmap>
 #include <QStringList>
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 #include "mainwindow/CatalogRowText.h"
@@ -97,21 +96,11 @@ void addModelRows(kit::ListBox& list, const QStringList& categories, const Test&
     const bool large = largeIcons();
     std::vector<kit::ListBox::NewRows> runs(
         std::size_t(store::ThreadsForWork(total, kLeastRecordsPerThread)));
-    std::vector<std::exception_ptr> failures(runs.size());
     const auto runCount = qint64(runs.size());
     store::RunInParallel(runs.size(), [&](std::size_t run) {
-        try {
-            addRunOfRows(runs[run], listed, total * qint64(run) / runCount,
-                         total * (qint64(run) + 1) / runCount, passes, backwards, large);
-        } catch (...) {
-            failures[run] = std::current_exception();
-        }
+        addRunOfRows(runs[run], listed, total * qint64(run) / runCount,
+                     total * (qint64(run) + 1) / runCount, passes, backwards, large);
     });
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
     for (kit::ListBox::NewRows& rows : runs) {
         list.appendNewRows(rows);
     }

@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <algorithm>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -24,19 +25,32 @@ int ThreadsForBytes(qsizetype bytes) {
 }
 
 void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::vector<std::exception_ptr> failures(count);
+    const auto guarded = [&work, &failures](std::size_t piece) {
+        try {
+            work(piece);
+        } catch (...) {
+            failures[piece] = std::current_exception();
+        }
+    };
     std::vector<std::thread> helpers;
     for (std::size_t piece = 1; piece < count; ++piece) {
         try {
-            helpers.emplace_back(work, piece);
+            helpers.emplace_back(guarded, piece);
         } catch (const std::system_error&) {
-            work(piece);
+            guarded(piece);
         }
     }
     if (count > 0) {
-        work(0);
+        guarded(0);
     }
     for (std::thread& helper : helpers) {
         helper.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
     }
 }
 

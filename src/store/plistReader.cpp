@@ -1,7 +1,5 @@
 #include "store/plistReader.h"
 
-#include <exception>
-
 #include "store/LineReader.h"
 #include "store/ParallelWork.h"
 #include "store/RootBodySplit.h"
@@ -185,20 +183,8 @@ std::optional<plistReader::Outcome> plistReader::readBodyInParts(plistDict& root
         return std::nullopt;
     }
     std::vector<Part> read(split->parts.size());
-    std::vector<std::exception_ptr> failures(split->parts.size());
-    const auto readOne = [&](size_t part) {
-        try {
-            read[part] = readPart(split->parts[part], root.rootClass_);
-        } catch (...) {
-            failures[part] = std::current_exception();
-        }
-    };
-    RunInParallel(split->parts.size(), readOne);
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
+    RunInParallel(split->parts.size(),
+                  [&](size_t part) { read[part] = readPart(split->parts[part], root.rootClass_); });
     for (Part& part : read) {
         if (part.outcome == Outcome::TooDeep) {
             return Outcome::TooDeep;
