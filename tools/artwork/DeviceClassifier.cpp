@@ -292,7 +292,7 @@ Look peripheralLook(const QString& category, const Words& w, int year) {
         return {DeviceKind::TvBox, year > 0 && year <= 2008 ? "wide" : "puck", kBlack};
     }
     if (category == "AppleHomeViews") {
-        return {DeviceKind::HomeHub, "hub", kWhite};
+        return {DeviceKind::HomeHub, w.has({"wall"}) ? "wall" : "hub", kWhite};
     }
     if (category == "Cameras") {
         if (w.has({"isight"})) {

@@ -373,10 +373,14 @@ void drawTvBox(QPainter& p, const DeviceSpec& s) {
 }
 
 void drawHomeHub(QPainter& p, const DeviceSpec& s) {
-    const QRectF base(40, 92, 48, 26);
-    fill(p, base, 10, bodyAcross(base, QColor(0xd9, 0xdb, 0xdf)), QColor(0xd9, 0xdb, 0xdf));
-    perforation(p, base.adjusted(6, 6, -6, -4), 3, 0.8, QColor(0x9c, 0xa0, 0xa8));
-    const QRectF frame(18, 8, 92, 86);
+    // The tabletop model stands on a speaker base; the wall model is the display alone.
+    const bool wall = s.variant == "wall";
+    if (!wall) {
+        const QRectF base(40, 92, 48, 26);
+        fill(p, base, 10, bodyAcross(base, QColor(0xd9, 0xdb, 0xdf)), QColor(0xd9, 0xdb, 0xdf));
+        perforation(p, base.adjusted(6, 6, -6, -4), 3, 0.8, QColor(0x9c, 0xa0, 0xa8));
+    }
+    const QRectF frame = wall ? QRectF(16, 16, 96, 96) : QRectF(18, 8, 92, 86);
     fill(p, frame, 14, body(frame, s.body), s.body);
     const QRectF glass = frame.adjusted(5, 5, -5, -5);
     screen(p, glass, 10, s.seed);
