@@ -8,7 +8,7 @@ set(VX_CATALOG_KEY_NUMBER "7349" CACHE STRING "Number part of the catalog key")
 set(VX_CATALOG_IDENTITY "5E0C2D7A-93B1-4F6E-8C4D-21A7F3B9E610" CACHE STRING
     "Identity value the catalog must carry")
 set(VX_CATALOG_DATE "" CACHE STRING
-    "Day (YYYY-MM-DD) the catalog's support statuses are checked against; empty: the day of the build")
+    "Day (YYYY-MM-DD) the catalog's support statuses are checked against; empty: the day its sources record as reviewed")
 set(VX_UPDATE_SERVER "https://updates.vellotrix.org" CACHE STRING "Update feed server")
 set(VX_UPDATE_PUBLIC_KEY "7KApC1pdyGjI/de81FlSl3t+MP1pkzG+fHp6oktqmCo=" CACHE STRING
     "Ed25519 public key (32 bytes, base64) that signs the downloads of the update feed")

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QTextStream>
 
 #include "catalogtool/CatalogBuilder.h"
@@ -67,10 +68,10 @@ void writeFile(const QString& path, const QString& body) {
             .toUtf8());
 }
 
-// Builds a catalog of the records given for iMacs and runs the check, judging support
-// statuses on the reference day; returns its report.
-QString checkReport(const QString& name, const QList<Fields>& imacs, bool* passed,
-                    const QDate& reference = QDate(2025, 9, 19)) {
+// Writes the sources of a catalog of the records given for iMacs, with the review day
+// when one is given, and builds its Resources; returns the folder that holds both.
+QString buildCatalog(const QString& name, const QList<Fields>& imacs,
+                     const QString& reviewDay = QString()) {
     const QString folder = test::TestEnvironment::temporaryFolder() + "/rules-" + name;
     QString records;
     for (const Fields& fields : imacs) {
@@ -81,14 +82,34 @@ QString checkReport(const QString& name, const QList<Fields>& imacs, bool* passe
     writeFile(folder + "/source/data/numbers.plist",
               "<dict><key>ModelNumberDetails</key><dict><key>mac-a1418</key><dict><key>Name</"
               "key><string>A1418</string></dict></dict></dict>");
+    if (!reviewDay.isEmpty()) {
+        writeFile(folder + "/source/data/review.plist",
+                  "<dict><key>StatusesReviewed</key><string>" + reviewDay + "</string></dict>");
+    }
     catalogtool::CatalogBuilder builder(folder + "/source");
     builder.read();
     builder.write(folder + "/Resources");
+    return folder;
+}
+
+// Builds a catalog of the records given for iMacs and runs the check, judging support
+// statuses on the reference day; returns its report.
+QString checkReport(const QString& name, const QList<Fields>& imacs, bool* passed,
+                    const QDate& reference = QDate(2025, 9, 19)) {
+    const QString folder = buildCatalog(name, imacs);
     QString report;
     QTextStream out(&report);
     *passed = catalogtool::checkResources(folder + "/Resources", reference, out);
     out.flush();
     return report;
+}
+
+QString runTool(const QStringList& arguments, int* exitCode) {
+    QProcess tool;
+    tool.start(QString::fromUtf8(VX_CATALOGTOOL), arguments);
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    *exitCode = tool.exitCode();
+    return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
 }
 
 Fields second(const Fields& changes) {
@@ -215,6 +236,45 @@ TEST(CatalogRules, SupportStatusesAreJudgedOnTheReferenceDay) {
             << day.status << " on " << day.reference.toString(Qt::ISODate).toStdString() << '\n'
             << report.toStdString();
     }
+}
+
+// The build checks its catalog as `check RESOURCES SOURCE`: statuses are judged on the
+// day the sources record as reviewed, so the clock, years past the day this model turned
+// vintage, changes nothing; a later day given names the statuses that have moved since.
+TEST(CatalogRules, TheBuildsCheckJudgesOnTheReviewDayWhateverTheClock) {
+    const Fields lastSold2019 = changed(kSound, {{"Discontinued", "<string>July 9, 2019</string>"},
+                                                 {"SupportStatus", "<string>Supported</string>"}});
+    const QString folder = buildCatalog("reviewed", {lastSold2019}, "2020-01-01");
+    const QStringList check{"check", folder + "/Resources", folder + "/source"};
+    const struct {
+        QStringList day;
+        int exitCode;
+        const char* expected;
+    } cases[] = {
+        {{}, 0, "\nSupport statuses judged on\t2020-01-01\n"},
+        {{"2024-07-08"}, 0, "\nRule\tsupport status follows the last sale\t0\n"},
+        {{"2024-07-09"},
+         1,
+         "\nViolation\tiMacs / iMac (Rules): Supported, but last sold July 9, 2019 (judged on "
+         "2024-07-09)\n"},
+        {{"2024-13-01"}, 2, "2024-13-01 is not a YYYY-MM-DD date"},
+    };
+    for (const auto& run : cases) {
+        int exitCode = -1;
+        const QString report = runTool(check + run.day, &exitCode);
+        EXPECT_EQ(exitCode, run.exitCode) << report.toStdString();
+        EXPECT_TRUE(report.contains(run.expected)) << run.expected << '\n' << report.toStdString();
+        if (run.exitCode != 2) {
+            EXPECT_TRUE(report.endsWith("\nStatuses last reviewed on\t2020-01-01\n"));
+        }
+    }
+
+    const QString unreviewed = buildCatalog("unreviewed", {lastSold2019});
+    int exitCode = -1;
+    const QString report =
+        runTool({"check", unreviewed + "/Resources", unreviewed + "/source"}, &exitCode);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(report.contains("no data file records StatusesReviewed")) << report.toStdString();
 }
 
 TEST(CatalogRules, DatesAreReadToThePrecisionTheTextHas) {

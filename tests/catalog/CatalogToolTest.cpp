@@ -62,7 +62,7 @@ TEST(CatalogTool, BuildsTheFixtureAndCheckPrintsItsCounts) {
     runTool({"build", VX_FIXTURE_CATALOG_SOURCE, resources}, &exitCode);
     ASSERT_EQ(exitCode, 0);
 
-    const QString report = runTool({"check", resources}, &exitCode);
+    const QString report = runTool({"check", resources, VX_FIXTURE_CATALOG_SOURCE}, &exitCode);
 
     EXPECT_EQ(exitCode, 0);
     const QString identity = QString::fromUtf8(build_settings::kCatalogIdentity);
@@ -70,7 +70,8 @@ TEST(CatalogTool, BuildsTheFixtureAndCheckPrintsItsCounts) {
         << report.toStdString();
     for (const char* line : {"\niMacs\t2\n", "\nMacBookPros\t1\n", "\nPhones\t1\n", "\nMacOSX\t1\n",
                              "\nMiceAndKeyboards\t1\n", "\nAppleTVs\t0\n", "\nModels\t6\n",
-                             "\nSearch index entries\t6\n", "\nHistory entries\t5\n"}) {
+                             "\nSearch index entries\t6\n", "\nHistory entries\t5\n",
+                             "\nSupport statuses judged on\t2026-12-17\n"}) {
         EXPECT_TRUE(report.contains(line)) << line;
     }
 }
@@ -78,11 +79,12 @@ TEST(CatalogTool, BuildsTheFixtureAndCheckPrintsItsCounts) {
 TEST(CatalogTool, CheckRefusesACatalogOfAnotherIdentityOrNone) {
     const QString resources = folderOfTest("Resources");
     int exitCode = -1;
-    EXPECT_TRUE(runTool({"check", resources}, &exitCode).contains("missing"));
+    const QStringList check{"check", resources, VX_FIXTURE_CATALOG_SOURCE};
+    EXPECT_TRUE(runTool(check, &exitCode).contains("missing"));
     EXPECT_EQ(exitCode, 1);
 
     QFile::copy(test::fixtureResources() + "/mdcache.data", resources + "/CoreCollection.data");
-    EXPECT_TRUE(runTool({"check", resources}, &exitCode).contains("DatabaseCheck\tmissing"));
+    EXPECT_TRUE(runTool(check, &exitCode).contains("DatabaseCheck\tmissing"));
     EXPECT_EQ(exitCode, 1);
 }
 
@@ -102,6 +104,7 @@ TEST(CatalogTool, TheLoaderReadsWhatTheToolWrote) {
 
     plistDict* tables = catalog->child("VellotrixData");
     EXPECT_EQ(tables->child("ColorDetails")->count(), 3);
+    EXPECT_FALSE(tables->Exists("StatusesReviewed"));
     EXPECT_EQ(tables->child("ColorDetails")->child("fix-spacegray")->GetString("Value"), "535150");
     ASSERT_EQ(tables->child("Trivia")->count(), 2);
     EXPECT_EQ(tables->child("Trivia")->index(1)->GetInteger("QuestionAnswer"), 2);
@@ -199,6 +202,14 @@ TEST(CatalogTool, RefusesFaultySourcesNamingFileAndRecord) {
          {{"data/a.plist", "<dict><key>Trivia</key><array/></dict>"},
           {"data/b.plist", "<dict><key>Trivia</key><dict/></dict>"}},
          {"a.plist", "b.plist", "Trivia"}},
+        {"a review day that is no date",
+         {{"data/review.plist",
+           "<dict><key>StatusesReviewed</key><string>17.12.2026</string></dict>"}},
+         {"review.plist", "StatusesReviewed", "17.12.2026"}},
+        {"a review day in two files",
+         {{"data/a.plist", "<dict><key>StatusesReviewed</key><string>2026-12-17</string></dict>"},
+          {"data/b.plist", "<dict><key>statusesreviewed</key><string>2026-12-18</string></dict>"}},
+         {"a.plist", "b.plist", "StatusesReviewed"}},
         {"a data file that is no dictionary",
          {{"data/a.plist", "<array/>"}},
          {"a.plist", "dictionary"}},

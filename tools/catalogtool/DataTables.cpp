@@ -8,6 +8,8 @@
 namespace catalogtool {
 namespace {
 
+const QString kReviewDayKey = QStringLiteral("StatusesReviewed");
+
 QString ownerKey(const QString& table, const QString& key = QString()) {
     return (key.isEmpty() ? table : table + QLatin1Char('/') + key).toCaseFolded();
 }
@@ -35,8 +37,29 @@ void DataTables::mergeFile(const QString& path) {
         throw VXError(QStringLiteral("%1: the root must be a dictionary of tables").arg(file));
     }
     for (const QString& table : dictKeys(root.get())) {
-        mergeTable(file, table, plist_dict_get_item(root.get(), table.toUtf8().constData()));
+        plist_t value = plist_dict_get_item(root.get(), table.toUtf8().constData());
+        if (table.compare(kReviewDayKey, Qt::CaseInsensitive) == 0) {
+            readReviewDay(file, value);
+        } else {
+            mergeTable(file, table, value);
+        }
     }
+}
+
+void DataTables::readReviewDay(const QString& file, plist_t value) {
+    const QString text = stringValue(value);
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    if (typeOf(value) != PLIST_STRING || !day.isValid()) {
+        throw VXError(QStringLiteral("%1: %2 \"%3\" is not a YYYY-MM-DD date")
+                          .arg(file, kReviewDayKey, text));
+    }
+    const QString owner = owners_.value(ownerKey(kReviewDayKey));
+    if (!owner.isEmpty()) {
+        throw VXError(
+            QStringLiteral("%1 is recorded in both %2 and %3").arg(kReviewDayKey, owner, file));
+    }
+    owners_.insert(ownerKey(kReviewDayKey), file);
+    reviewDay_ = day;
 }
 
 void DataTables::mergeTable(const QString& file, const QString& table, plist_t value) {
@@ -81,6 +104,18 @@ void DataTables::mergeTable(const QString& file, const QString& table, plist_t v
 QString DataTables::modelNumberName(const QString& identifier) const {
     plist_t table = dictItem(tables_.get(), QStringLiteral("ModelNumberDetails"));
     return stringValue(dictItem(dictItem(table, identifier), QStringLiteral("Name")));
+}
+
+QDate readReviewDay(const QString& sourceFolder) {
+    DataTables tables;
+    const QString data = QDir(sourceFolder).filePath(QStringLiteral("data"));
+    tables.mergeFolder(data);
+    if (!tables.reviewDay().isValid()) {
+        throw VXError(QStringLiteral("%1: no data file records %2 (YYYY-MM-DD), the day the "
+                                     "support statuses were last reviewed")
+                          .arg(data, kReviewDayKey));
+    }
+    return tables.reviewDay();
 }
 
 }  // namespace catalogtool

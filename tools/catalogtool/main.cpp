@@ -5,6 +5,7 @@
 #include "catalogtool/CatalogBuilder.h"
 #include "catalogtool/CatalogCheck.h"
 #include "catalogtool/CatalogDepth.h"
+#include "catalogtool/DataTables.h"
 #include "store/VXError.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: catalogtool build SOURCE_DIR OUT_RESOURCES_DIR\n"
     "       catalogtool decipher FILE\n"
-    "       catalogtool check RESOURCES_DIR [YYYY-MM-DD]\n"
+    "       catalogtool check RESOURCES_DIR SOURCE_DIR [YYYY-MM-DD]\n"
     "       catalogtool depth RESOURCES_DIR\n";
 
 int run(const QStringList& arguments, QTextStream& out) {
@@ -29,14 +30,19 @@ int run(const QStringList& arguments, QTextStream& out) {
         catalogtool::decipherFile(arguments[2], out);
         return 0;
     }
-    if (command == QLatin1String("check") && (arguments.size() == 3 || arguments.size() == 4)) {
-        const QDate reference = arguments.size() == 4 ? QDate::fromString(arguments[3], Qt::ISODate)
-                                                      : QDate::currentDate();
+    if (command == QLatin1String("check") && (arguments.size() == 4 || arguments.size() == 5)) {
+        // Statuses are judged on the day the sources record as their last review, never on
+        // the calendar; a later day given names the statuses that have moved since.
+        const QDate reviewed = catalogtool::readReviewDay(arguments[3]);
+        const QDate reference =
+            arguments.size() == 5 ? QDate::fromString(arguments[4], Qt::ISODate) : reviewed;
         if (!reference.isValid()) {
-            QTextStream(stderr) << "catalogtool: " << arguments[3] << " is not a YYYY-MM-DD date\n";
+            QTextStream(stderr) << "catalogtool: " << arguments[4] << " is not a YYYY-MM-DD date\n";
             return 2;
         }
-        return catalogtool::checkResources(arguments[2], reference, out) ? 0 : 1;
+        const bool passed = catalogtool::checkResources(arguments[2], reference, out);
+        out << "Statuses last reviewed on\t" << reviewed.toString(Qt::ISODate) << '\n';
+        return passed ? 0 : 1;
     }
     if (command == QLatin1String("depth") && arguments.size() == 3) {
         catalogtool::printDepth(catalogtool::measureDepth(arguments[2]), out);
