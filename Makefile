@@ -38,14 +38,15 @@ configure: deps
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, without the
 # web view suites (the web engine does not run under AddressSanitizer). Leak detection is
 # off here and turned on by the suites that start no GUI. The label summary at the end
-# names every suite that ran.
+# names every suite that ran. The display suites draw on the same screen, with the same
+# window manager, as under `make test`.
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON \
 		-DVX_BUILD_BENCHMARKS=OFF $(LAUNCHER)
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		xvfb-run -a ctest --output-on-failure -j $(JOBS) --label-exclude webview
+		$(DISPLAY_RUN) ctest --output-on-failure -j $(JOBS) --label-exclude webview
 
 # The fuzz targets built with clang and libFuzzer in a folder of their own; each runs for
 # FUZZ_SECONDS on FUZZ_WORKERS workers, starting from its seeds in tests/fuzz/corpus/.

@@ -1,6 +1,7 @@
 #include "kit/ScreenFit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kit {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 int fittedStart(int start, int length, int areaStart, int areaLength) {
     const int latest = areaStart + areaLength - length;
     return std::max(areaStart, std::min(start, latest));
+}
+
+// Whether the corners lie less than a step apart in both directions.
+bool coincide(const QPoint& first, const QPoint& second, int step) {
+    return std::abs(first.x() - second.x()) < step && std::abs(first.y() - second.y()) < step;
 }
 
 }  // namespace
@@ -38,6 +44,33 @@ QRect fitScrollingFrameInto(const QRect& frame, const QRect& area, int scrollBar
     const QSize withBars =
         frame.size() + QSize(vertical ? scrollBarExtent : 0, horizontal ? scrollBarExtent : 0);
     return fitFrameInto(QRect(frame.topLeft(), withBars), area, QSize(0, 0));
+}
+
+QRect cascadeFrameInto(const QRect& frame, const QList<QRect>& taken, const QRect& area,
+                       const QSize& minimum, int step) {
+    QRect cascaded = frame;
+    // The corner only moves down and right, past the frame it steps from: no frame is
+    // stepped from twice.
+    for (qsizetype steps = 0; steps < taken.size(); ++steps) {
+        const auto covered = std::find_if(taken.begin(), taken.end(), [&](const QRect& other) {
+            return coincide(cascaded.topLeft(), other.topLeft(), step);
+        });
+        if (covered == taken.end()) {
+            break;
+        }
+        QRect stepped(covered->topLeft() + QPoint(step, step), cascaded.size());
+        if (!area.isEmpty()) {
+            stepped.setRight(std::min(stepped.right(), area.right()));
+            stepped.setBottom(std::min(stepped.bottom(), area.bottom()));
+            stepped.setWidth(std::max(stepped.width(), minimum.width()));
+            stepped.setHeight(std::max(stepped.height(), minimum.height()));
+        }
+        if (!area.isEmpty() && !area.contains(stepped)) {
+            break;
+        }
+        cascaded = stepped;
+    }
+    return cascaded;
 }
 
 }  // namespace kit

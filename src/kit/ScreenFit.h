@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -13,5 +14,12 @@ QRect fitFrameInto(const QRect& frame, const QRect& area, const QSize& minimum);
 // it shrinks in one direction it grows in the other, as far as the area allows, by the room
 // the scroll bar of that direction takes.
 QRect fitScrollingFrameInto(const QRect& frame, const QRect& area, int scrollBarExtent);
+
+// The frame of a new window stepped down and right, `step` at a time, from each of the taken
+// frames whose top-left corner lies less than a step from its own, so that it hides none of
+// them. It stays within the area: it shrinks towards the minimum where a step would pass the
+// area's bottom or right edge, and stops stepping where even the minimum would.
+QRect cascadeFrameInto(const QRect& frame, const QList<QRect>& taken, const QRect& area,
+                       const QSize& minimum, int step);
 
 }  // namespace kit

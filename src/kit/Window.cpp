@@ -17,6 +17,8 @@ namespace {
 // Room for a window manager's frame before it has framed the window: a title bar above,
 // borders and a resize handle on the other sides.
 constexpr QMargins kFrameAllowance(8, 32, 8, 8);
+// How far down and right a cascaded window stands from the one it would hide.
+constexpr int kCascadeStep = 22;
 
 Window::MenuBarFactory& menuBarFactory() {
     static Window::MenuBarFactory factory;
@@ -48,12 +50,38 @@ void Window::setMenuBarFactory(MenuBarFactory factory) {
 }
 
 void Window::place(QWidget* control, const QRect& windowRect, Locks locks) {
-    layout_.add(control, windowRect, locks);
+    const QWidget* page = scrollingPage_ != nullptr ? scrollingPage_->widget() : nullptr;
+    if (page != nullptr && page->isAncestorOf(control)) {
+        pageLayout_->add(control, windowRect, locks);
+    } else {
+        layout_.add(control, windowRect, locks);
+    }
 }
 
 void Window::setScrollingPage(QWidget* page) {
+    pageLayout_ = std::make_unique<LockLayout>(page);
+    page->installEventFilter(this);
     scrollingPage_ = new ScrollingPage(page, this);
     place(scrollingPage_, QRect(QPoint(0, 0), page->size()), LockAll);
+}
+
+void Window::resizePage(const QSize& size) {
+    if (scrollingPage_ == nullptr) {
+        return;
+    }
+    scrollingPage_->widget()->resize(size);
+    setFixedSize(size.width(), size.height() + bandHeight());
+    if (isVisible()) {
+        fitToScreen();
+    }
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && scrollingPage_ != nullptr &&
+        watched == scrollingPage_->widget()) {
+        pageLayout_->apply();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QRect Window::contentGeometry() const {
@@ -179,13 +207,26 @@ void Window::fitToScreen() {
         scrollingPage_ != nullptr
             ? fitScrollingFrameInto(geometry(), area, scrollingPage_->scrollBarExtent())
             : fitFrameInto(geometry(), area, minimumSize());
-    if (fitted == geometry()) {
+    const QRect placed =
+        cascadeFrom_ ? cascadeFrameInto(fitted, cascadedFrames(), area, minimumSize(), kCascadeStep)
+                     : fitted;
+    if (placed == geometry()) {
         return;
     }
     if (scrollingPage_ != nullptr) {
-        setFixedSize(fitted.size());  // the page scrolls within what the screen allows
+        setFixedSize(placed.size());  // the page scrolls within what the screen allows
     }
-    setGeometry(fitted);
+    setGeometry(placed);
+}
+
+QList<QRect> Window::cascadedFrames() const {
+    QList<QRect> frames;
+    for (const Window* other : WindowList::windows()) {
+        if (other != this && other->isWindow() && other->isVisible() && cascadeFrom_(*other)) {
+            frames.append(other->geometry());
+        }
+    }
+    return frames;
 }
 
 // A window manager may place the frame, not the window, where the window was asked to go;

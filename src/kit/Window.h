@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "kit/LockLayout.h"
 
@@ -42,8 +43,19 @@ class Window : public QWidget {
     // Shows the page, of a fixed size and with its controls placed on it, across the content
     // area, which the window keeps at the page's size. A screen too small for the window
     // makes it open fitted to its available area, at a fixed size: the page then scrolls.
+    // Controls placed on the page keep their locks against the page's own edges.
     void setScrollingPage(QWidget* page);
     ScrollingPage* scrollingPage() const { return scrollingPage_; }
+    LockLayout* pageLayout() const { return pageLayout_.get(); }
+    // Gives the page another size. The window follows it as far as the available area of its
+    // screen allows; beyond that the page scrolls.
+    void resizePage(const QSize& size);
+
+    // A window that opens with its corner near that of a window the predicate names steps
+    // down and right of it, within the available area, so that it hides none of them.
+    void cascadeFrom(std::function<bool(const Window&)> predicate) {
+        cascadeFrom_ = std::move(predicate);
+    }
 
     // The colour that identifies the kind of window. It is kept, never painted.
     void setMarkerColor(const QColor& color) { markerColor_ = color; }
@@ -91,6 +103,7 @@ class Window : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -104,6 +117,8 @@ class Window : public QWidget {
     // Fits again once the window manager has framed the window, if the fit at its showing
     // had to guess the frame.
     void refitWhenFramed();
+    // The frames of the visible windows this one cascades from.
+    QList<QRect> cascadedFrames() const;
 
     LockLayout layout_;
     QColor markerColor_;
@@ -112,6 +127,8 @@ class Window : public QWidget {
     bool frameGuessed_ = false;
     QPointer<QWidget> toolbar_;
     ScrollingPage* scrollingPage_ = nullptr;
+    std::unique_ptr<LockLayout> pageLayout_;
+    std::function<bool(const Window&)> cascadeFrom_;
     std::function<bool()> cancelClose_;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;

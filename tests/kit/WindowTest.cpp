@@ -101,6 +101,44 @@ TEST(ScreenFit, AScrollingFrameMakesRoomForTheScrollBarsItNeeds) {
     }
 }
 
+TEST(ScreenFit, ANewFrameCascadesFromTheFramesItWouldHide) {
+    const QRect area(0, 0, 960, 600);
+    const QSize minimum(600, 400);
+    const int step = 22;
+    const QList<QRect> two = {{100, 0, 650, 600}, {122, 22, 650, 578}};
+    const struct {
+        const char* name;
+        QRect frame;
+        QList<QRect> taken;
+        QRect cascaded;
+    } cases[] = {
+        {"nothing taken stays", {100, 0, 650, 600}, {}, {100, 0, 650, 600}},
+        {"a frame elsewhere stays", {100, 0, 650, 600}, {{400, 0, 650, 600}}, {100, 0, 650, 600}},
+        {"a step below the first, shrunk to the area",
+         {100, 0, 650, 600},
+         {two.first()},
+         {122, 22, 650, 578}},
+        {"past every frame it would hide", {100, 0, 650, 600}, two, {144, 44, 650, 556}},
+        {"a corner near a taken one steps from it",
+         {105, 4, 600, 450},
+         {{100, 0, 650, 600}},
+         {122, 22, 600, 450}},
+        {"narrowed at the right edge",
+         {300, 0, 650, 400},
+         {{300, 0, 650, 400}},
+         {322, 22, 638, 400}},
+        {"no room left above the minimum stays",
+         {100, 190, 650, 410},
+         {{100, 190, 650, 410}},
+         {100, 190, 650, 410}},
+    };
+    for (const auto& cascade : cases) {
+        EXPECT_EQ(kit::cascadeFrameInto(cascade.frame, cascade.taken, area, minimum, step),
+                  cascade.cascaded)
+            << cascade.name;
+    }
+}
+
 // A window of fixed size whose page holds a field at its top and one at its bottom.
 class ScrollingPageTest : public testing::Test {
   protected:
@@ -190,6 +228,26 @@ TEST_F(ScrollingPageTest, WhileThePageScrollsTheWheelOverAMenuWithoutFocusScroll
     menu->setFocus();
     turnWheel();
     EXPECT_EQ(menu->currentIndex(), 1) << "a focused menu takes the wheel";
+}
+
+TEST_F(ScrollingPageTest, AGrowingPageKeepsTheWindowOnTheScreenAndItsButtonAtThePageBottom) {
+    build({400, 300});
+    auto* button = new QPushButton(QStringLiteral("OK"), window.scrollingPage()->widget());
+    window.place(button, QRect(300, 258, 80, 22), kit::Locks(kit::Lock::Left) | kit::Lock::Bottom);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QScrollBar* bar = window.scrollingPage()->verticalScrollBar();
+
+    const int tall = available.height() + 200;
+    window.resizePage({400, tall});
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+    EXPECT_EQ(button->y(), tall - 42);
+    EXPECT_TRUE(test::waitUntil([&] { return bar->isVisible(); }));
+
+    window.resizePage({400, 330});
+    EXPECT_EQ(window.contentSize(), QSize(400, 330));
+    EXPECT_EQ(button->y(), 288);
+    EXPECT_TRUE(test::waitUntil([&] { return !bar->isVisible(); }));
 }
 
 TEST(Window, AWindowLargerThanItsScreenOpensFittedToIt) {
