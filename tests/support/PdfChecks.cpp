@@ -91,6 +91,10 @@ QMargins blankEdges(const QImage& page) {
     return QMargins(left, top, right, bottom);
 }
 
+int averageGrey(const QImage& page) {
+    return qGray(page.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0));
+}
+
 int wordCount(const QString& text, const QString& word) {
     return int(text.count(
         QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)))));

@@ -18,6 +18,9 @@ QImage pdfPageImage(const QString& pdfPath, int page);
 // How far in from each edge the page is blank (white), in pixels.
 QMargins blankEdges(const QImage& page);
 
+// The page's grey level on average, from 0 (black) to 255 (white).
+int averageGrey(const QImage& page);
+
 // How often the word stands in the text as a whole word.
 int wordCount(const QString& text, const QString& word);
 
