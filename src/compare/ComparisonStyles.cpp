@@ -118,6 +118,12 @@ QString tintedDifferenceRule() {
         "vertical-align: middle; padding: 5px; border-radius: 12px; }\n");
 }
 
+// Paper is light: a page shown in the dark appearance prints in the light colours.
+QString printedColoursRule(bool dark) {
+    return dark ? QStringLiteral("@media print {\n") + rootRule(false) + QStringLiteral("}\n}\n")
+                : QString();
+}
+
 QString rootRuleWithAccent(bool dark, const QString& accentParts) {
     return rootRule(dark) + QStringLiteral("  --accent-rgb: %1;\n}\n").arg(accentParts);
 }
@@ -129,14 +135,15 @@ QString CompareAllSpecificationsStyle(bool dark, const QString& accentParts) {
            QStringLiteral(
                ".specValue { color: var(--color-text); font: caption; font-size: %SmallFont%; "
                "text-align: left; vertical-align: middle; opacity: 0.8; padding: 5px; }\n") +
-           tintedDifferenceRule();
+           tintedDifferenceRule() + printedColoursRule(dark);
 }
 
 QString CompareDifferencesOnlyStyle(bool dark) {
     return rootRule(dark) + QStringLiteral("}\n") + sharedRules("") +
            QStringLiteral(
                ".specDifference { color: var(--color-text); font: caption; font-size: "
-               "%SmallFont%; text-align: left; vertical-align: middle; padding: 5px; }\n");
+               "%SmallFont%; text-align: left; vertical-align: middle; padding: 5px; }\n") +
+           printedColoursRule(dark);
 }
 
 }  // namespace compare

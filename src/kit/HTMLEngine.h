@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPointF>
 #include <QString>
 #include <QUrl>
@@ -23,7 +24,6 @@ class HTMLEngine {
         std::function<void()> loadStarted;
         std::function<void(bool ok)> loadFinished;
         std::function<void(bool success)> printFinished;
-        std::function<void(const QString& filePath, bool success)> pdfPrintingFinished;
         // Asked before every navigation; true cancels it.
         std::function<bool(const QUrl& url)> cancelLoad;
     };
@@ -41,8 +41,11 @@ class HTMLEngine {
     virtual void toHtml(std::function<void(const QString&)> resultHandler) = 0;
     virtual void setBackgroundColor(const QColor& color) = 0;
     virtual void setJavaScriptEnabled(bool enabled) = 0;
+    // Takes pictures of the pages for the printer's own engine; printFinished follows.
     virtual void print(QPrinter* printer) = 0;
-    virtual void printToPdf(const QString& filePath, const QPageLayout& layout) = 0;
+    // The pages as a PDF of text and drawing, handed to `done`; empty when printing failed.
+    virtual void printToPdf(const QPageLayout& layout, const QPageRanges& pages,
+                            std::function<void(const QByteArray& pdf)> done) = 0;
 };
 
 // The module's entry points: the set-up, called once before the first engine is made,

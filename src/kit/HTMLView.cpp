@@ -13,6 +13,7 @@
 
 #include "kit/HTMLEngineModule.h"
 #include "platform/Folders.h"
+#include "platform/PrintQueue.h"
 
 namespace kit {
 namespace {
@@ -87,10 +88,6 @@ HTMLEngine::Events HTMLView::engineEvents() {
     events.printFinished = [this](bool success) {
         showPrinting(false);
         emit printFinished(success);
-    };
-    events.pdfPrintingFinished = [this](const QString& filePath, bool success) {
-        showPrinting(false);
-        emit pdfPrintingFinished(filePath, success);
     };
     events.cancelLoad = [this](const QUrl& url) { return cancelLoad_ && cancelLoad_(url); };
     return events;
@@ -186,8 +183,13 @@ void HTMLView::Print(QPrinter* printer) {
         QTimer::singleShot(0, this, [this] { emit printFinished(false); });
         return;
     }
+    const PrintDestination destination = PrintDestination::of(*printer);
     showPrinting(true);
-    engine_->print(printer);
+    if (!destination.toFile && !platform::PrintQueue::available()) {
+        engine_->print(printer);
+        return;
+    }
+    printAsPdf(destination, [this](bool delivered) { emit printFinished(delivered); });
 }
 
 void HTMLView::PrintToPDF(const QString& filePath, const QPageLayout& layout) {
@@ -196,8 +198,31 @@ void HTMLView::PrintToPDF(const QString& filePath, const QPageLayout& layout) {
                            [this, filePath] { emit pdfPrintingFinished(filePath, false); });
         return;
     }
+    PrintDestination destination;
+    destination.layout = layout;
+    destination.toFile = true;
+    destination.pdfFile = filePath;
     showPrinting(true);
-    engine_->printToPdf(filePath, layout);
+    printAsPdf(destination,
+               [this, filePath](bool written) { emit pdfPrintingFinished(filePath, written); });
+}
+
+// The finish is not reported once the view is gone.
+void HTMLView::printAsPdf(const PrintDestination& destination,
+                          std::function<void(bool delivered)> finished) {
+    QPointer<HTMLView> self(this);
+    auto reportTo = [self, finished = std::move(finished)](bool delivered) {
+        if (self) {
+            self->showPrinting(false);
+            finished(delivered);
+        }
+    };
+    engine_->printToPdf(destination.layout, destination.pages,
+                        [self, destination, reportTo](const QByteArray& pdf) {
+                            if (self) {
+                                deliverPrint(destination, pdf, reportTo);
+                            }
+                        });
 }
 
 // Rendering a print takes the web engine a while: the pointer shows it is busy until the

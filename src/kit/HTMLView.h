@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "kit/HTMLEngine.h"
+#include "kit/PrintDestination.h"
 
 class QPrinter;
 class QTemporaryFile;
@@ -63,7 +64,10 @@ class HTMLView : public QWidget {
     // The handler receives the page's markup as the engine holds it now.
     void toHtml(std::function<void(const QString& html)> handler);
 
-    // Both finish later: printFinished(bool) and pdfPrintingFinished(path, bool).
+    // Both finish later: printFinished(bool) and pdfPrintingFinished(path, bool). The pages
+    // are laid out on the printer's paper within its margins and go out as text and drawing:
+    // into the file of a printer that writes PDF, else to the print queue; without a print
+    // queue the printer's own engine prints pictures of them.
     void Print(QPrinter* printer);
     void PrintToPDF(const QString& filePath,
                     const QPageLayout& layout = QPageLayout(QPageSize(QPageSize::A4),
@@ -83,6 +87,8 @@ class HTMLView : public QWidget {
     HTMLEngine::Events engineEvents();
     void showEngineMissing(const QString& reason);
     void showPrinting(bool printing);
+    void printAsPdf(const PrintDestination& destination,
+                    std::function<void(bool delivered)> finished);
 
     CancelLoadHandler cancelLoad_;
     std::unique_ptr<HTMLEngine> engine_;

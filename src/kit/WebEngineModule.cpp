@@ -53,10 +53,6 @@ class WebEngineHTML : public QWebEngineView, public HTMLEngine {
                 [this](bool ok) { events_.loadFinished(ok); });
         connect(this, &QWebEngineView::printFinished, this,
                 [this](bool success) { events_.printFinished(success); });
-        connect(this, &QWebEngineView::pdfPrintingFinished, this,
-                [this](const QString& filePath, bool success) {
-                    events_.pdfPrintingFinished(filePath, success);
-                });
     }
 
     QWidget* widget() override { return this; }
@@ -91,8 +87,9 @@ class WebEngineHTML : public QWebEngineView, public HTMLEngine {
 
     void print(QPrinter* printer) override { QWebEngineView::print(printer); }
 
-    void printToPdf(const QString& filePath, const QPageLayout& layout) override {
-        QWebEngineView::printToPdf(filePath, layout);
+    void printToPdf(const QPageLayout& layout, const QPageRanges& pages,
+                    std::function<void(const QByteArray&)> done) override {
+        QWebEngineView::printToPdf(std::move(done), layout, pages);
     }
 
   private:

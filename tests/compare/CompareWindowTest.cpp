@@ -2,7 +2,6 @@
 // find, Escape, links, the scripts after a load and printing.
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -13,10 +12,12 @@
 #include "kit/SharedPrinter.h"
 #include "kit/WindowList.h"
 #include "seams/Seams.h"
+#include "shell/InterfaceMethods.h"
 #include "shell/MenuBar.h"
 #include "shell/MenuItem.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
+#include "support/PdfChecks.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -278,13 +279,34 @@ TEST_F(ComparePageTest, PrintingSetsTheMarginsOnTheSharedPrinterAndPrintsThePage
     ASSERT_EQ(prompts_.printPanels(), std::vector<QWidget*>{window});
     EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(20, 30, 20, 30));
 
-    const QString pdf = test::TestEnvironment::temporaryFolder() + "/compare.pdf";
-    prompts_.answerPrintPanel(pdf);
-    QSignalSpy finished(window->ModelView, &kit::HTMLView::printFinished);
-    window->PrintCompare();
-    ASSERT_TRUE(finished.wait(60000));
-    EXPECT_TRUE(finished.front().front().toBool());
-    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    // The page prints as text on light paper within the margins, also in the dark appearance.
+    for (const QString style : {"Light", "Dark"}) {
+        SCOPED_TRACE(style.toStdString());
+        prefs()->SetString("VellotrixUserInterfaceStyle", style);
+        InterfaceMethods::SetAppAppearance(false);
+        window->ModelView->MVContent.clear();
+        App().Event_AppearanceChanged();
+        ASSERT_TRUE(waitForPage(window, "iMac B"));
+
+        const QString pdf = test::TestEnvironment::temporaryFolder() + "/" + style + ".pdf";
+        prompts_.answerPrintPanel(pdf);
+        QSignalSpy finished(window->ModelView, &kit::HTMLView::printFinished);
+        window->PrintCompare();
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(finished.front().front().toBool());
+        const QStringList pages = test::pdfPageTexts(pdf);
+        ASSERT_FALSE(pages.isEmpty());
+        EXPECT_TRUE(pages.join(u'\f').contains("Intel Core i5"));
+        const QImage page = test::pdfPageImage(pdf, 1);
+        const QMargins blank = test::blankEdges(page);
+        EXPECT_GE(blank.left(), 20);
+        EXPECT_GE(blank.right(), 20);
+        EXPECT_GE(blank.top(), 30);
+        EXPECT_GE(blank.bottom(), 30);
+        EXPECT_GT(test::averageGrey(page), 200) << "light paper";
+    }
+    prefs()->SetString("VellotrixUserInterfaceStyle", "Light");
+    InterfaceMethods::SetAppAppearance(false);
 }
 
 }  // namespace

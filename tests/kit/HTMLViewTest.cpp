@@ -7,12 +7,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSignalSpy>
+#include <optional>
 
 #include "kit/HTMLView.h"
+#include "kit/PrintDestination.h"
 #include "platform/Folders.h"
+#include "platform/PrintQueue.h"
+#include "support/PdfChecks.h"
 #include "support/TestEnvironment.h"
 
 using kit::HTMLView;
@@ -58,13 +60,6 @@ class HTMLViewTest : public testing::Test {
         });
         test::waitUntil([&] { return done; }, kWebTimeoutMs);
         return result;
-    }
-
-    static QString run(const QString& tool, const QStringList& arguments) {
-        QProcess process;
-        process.start(tool, arguments);
-        process.waitForFinished(kWebTimeoutMs);
-        return QString::fromUtf8(process.readAllStandardOutput());
     }
 
     QString baseFolder;
@@ -168,24 +163,86 @@ TEST_F(HTMLViewTest, PrintToPdfWritesThePageText) {
     ASSERT_TRUE(done.wait(kWebTimeoutMs));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(done.first().at(1).toBool());
-    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")})
-                    .contains(QStringLiteral("Macintosh Classic specifications")));
+    const QStringList pages = test::pdfPageTexts(pdfPath);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].trimmed(), QStringLiteral("Macintosh Classic specifications"));
 }
 
-// Printing renders the pages as pictures, so only the page count can be checked.
-TEST_F(HTMLViewTest, PrintSendsThePageToThePrinter) {
+// The pages go out as text within the printer's margins.
+TEST_F(HTMLViewTest, PrintWritesThePageAsTextWithinThePrintersMargins) {
     ASSERT_TRUE(load(kPage));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(test::TestEnvironment::temporaryFolder() + "/printed.pdf");
+    printer.setPageMargins(QMarginsF(40, 50, 60, 70), QPageLayout::Point);
     QSignalSpy done(view.get(), &HTMLView::printFinished);
     view->Print(&printer);
     EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
     ASSERT_TRUE(done.wait(kWebTimeoutMs));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(done.first().first().toBool());
-    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {printer.outputFileName()})
-                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+    const QStringList pages = test::pdfPageTexts(printer.outputFileName());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].trimmed(), QStringLiteral("Macintosh Classic specifications"));
+    const QMargins blank = test::blankEdges(test::pdfPageImage(printer.outputFileName(), 1));
+    EXPECT_GE(blank.left(), 40);
+    EXPECT_GE(blank.top(), 50);
+    EXPECT_GE(blank.right(), 60);
+    EXPECT_GE(blank.bottom(), 70);
+}
+
+TEST_F(HTMLViewTest, APrintThatCannotBeWrittenFails) {
+    ASSERT_TRUE(load(kPage));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(test::TestEnvironment::temporaryFolder() + "/missing/printed.pdf");
+    QSignalSpy done(view.get(), &HTMLView::printFinished);
+    view->Print(&printer);
+    ASSERT_TRUE(done.wait(kWebTimeoutMs));
+    EXPECT_FALSE(done.first().first().toBool());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A printer's PDF waits in Caches until the print queue has taken it.
+TEST(PrintDestination, APrinterGetsItsJobWithThePdfInAFileThatGoesOnceTheQueueHasIt) {
+    kit::PrintDestination destination;
+    destination.job.printerName = QStringLiteral("Office");
+    destination.job.copies = 2;
+    platform::PrintJob submitted;
+    QByteArray content;
+    platform::PrintQueue::Finished queueDone;
+    platform::PrintQueue::setSubmitter(
+        [&](const platform::PrintJob& job, platform::PrintQueue::Finished finished) {
+            submitted = job;
+            QFile file(job.pdfFile);
+            content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            queueDone = std::move(finished);
+        });
+    const struct {
+        QByteArray pdf;
+        bool accepted;
+    } cases[] = {{"%PDF pages", true}, {"%PDF pages", false}, {"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pdf.toStdString() + (c.accepted ? " accepted" : " refused"));
+        submitted = {};
+        std::optional<bool> delivered;
+        kit::deliverPrint(destination, c.pdf, [&](bool ok) { delivered = ok; });
+        if (c.pdf.isEmpty()) {
+            EXPECT_EQ(delivered, false);
+            EXPECT_TRUE(submitted.pdfFile.isEmpty()) << "nothing goes to the queue";
+            continue;
+        }
+        EXPECT_EQ(content, c.pdf);
+        EXPECT_EQ(submitted.printerName, QStringLiteral("Office"));
+        EXPECT_EQ(submitted.copies, 2);
+        EXPECT_TRUE(submitted.pdfFile.startsWith(platform::Folders::applicationCaches()));
+        EXPECT_FALSE(delivered.has_value()) << "not before the queue answers";
+        queueDone(c.accepted);
+        queueDone = nullptr;
+        EXPECT_EQ(delivered, c.accepted);
+        EXPECT_FALSE(QFile::exists(submitted.pdfFile));
+    }
+    platform::PrintQueue::setSubmitter({});
 }
 
 TEST(HTMLViewSandbox, OnlyTheRootUserRunsWithoutTheSandbox) {
