@@ -1,7 +1,8 @@
-// File > Import My Model... of a System Information report of 10 MB and of 100 MB, the
-// real path: the open panel's answer, the recognition, the sheet and the intake, up to the
-// new entry saved in models.db. Goal at 100 MB: 2 s or less, and a peak of memory during
-// the import of at most three times the file.
+// File > Import My Model... of a System Information report of 10 MB and of 100 MB in two
+// shapes (a few large sections; many small ones, half of them pruned), the real path: the
+// open panel's answer, the recognition, the sheet and the intake, up to the new entry saved
+// in models.db. Goal at 100 MB: 2 s or less, and a peak of memory during the import of at
+// most three times the file.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -69,14 +70,16 @@ class Collection {
     std::unique_ptr<plist> prefs_;
 };
 
-void BM_FileImportOfReport(benchmark::State& state) {
+using ReportMaker = QByteArray (*)(qint64 bytes);
+
+void BM_FileImportOfReport(benchmark::State& state, ReportMaker makeReport) {
     const Collection collection;
     const double fileMegabytes = double(state.range(0));
     const QString report = QDir(platform::Folders::applicationFolder()).filePath("report.spx");
     {
         QFile file(report);
         file.open(QIODevice::WriteOnly);
-        file.write(bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024));
+        file.write(makeReport(state.range(0) * 1024 * 1024));
     }
     double growth = 0;
     double peak = 0;
@@ -105,7 +108,13 @@ void BM_FileImportOfReport(benchmark::State& state) {
     state.counters["peak_growth_MB"] = growth;
     state.counters["growth_per_file_MB"] = growth / fileMegabytes;
 }
-BENCHMARK(BM_FileImportOfReport)
+BENCHMARK_CAPTURE(BM_FileImportOfReport, few_sections, &bench::SyntheticSystemProfile)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FileImportOfReport, many_sections, &bench::SyntheticManySectionsProfile)
     ->Arg(10)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)

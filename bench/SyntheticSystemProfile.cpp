@@ -72,19 +72,52 @@ QByteArray logs(qint64 bytes) {
                                          keyString("contents", contents) + "\t\t\t</dict>\n");
 }
 
+QByteArray header() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD "
+           "PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist "
+           "version=\"1.0\">\n<array>\n";
+}
+
+QByteArray footer() {
+    return "</array>\n</plist>\n";
+}
+
+QByteArray smallNetwork() {
+    return section("SPNetworkDataType",
+                   "\t\t\t<dict>\n" + keyString("_name", "Ethernet") +
+                       keyString("hardware", "Ethernet") +
+                       "\t\t\t\t<key>Ethernet</key>\n\t\t\t\t<dict>\n\t\t\t\t\t<key>MAC "
+                       "Address</key>\n\t\t\t\t\t<string>a4:83:e7:00:11:22</string>\n\t\t\t\t</"
+                       "dict>\n\t\t\t</dict>\n");
+}
+
+QByteArray smallLog() {
+    return section("SPLogsDataType",
+                   "\t\t\t<dict>\n" + keyString("_name", "system.log") +
+                       keyString("contents", "Jan  2 03:04:05 studio kernel[0]: boot") +
+                       "\t\t\t</dict>\n");
+}
+
 }  // namespace
 
+QByteArray SyntheticManySectionsProfile(qint64 bytes) {
+    const QByteArray repeated =
+        smallNetwork() + smallLog() + software() + section("SPSyncServicesDataType", "");
+    QByteArray report = header() + hardware();
+    report.reserve(bytes + repeated.size());
+    while (report.size() + repeated.size() + footer().size() <= bytes) {
+        report += repeated;
+    }
+    return report + footer();
+}
+
 QByteArray SyntheticSystemProfile(qint64 bytes) {
-    QByteArray report =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST "
-        "1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n"
-        "<array>\n";
+    QByteArray report = header();
     report += hardware() + network() + software();
     report += applications(bytes / 4);
     report += section("SPSyncServicesDataType", "");
     report += logs(bytes - report.size() - 32);
-    report += "</array>\n</plist>\n";
-    return report;
+    return report + footer();
 }
 
 }  // namespace bench

@@ -9,4 +9,9 @@ namespace bench {
 // in the log section that the import prunes.
 QByteArray SyntheticSystemProfile(qint64 bytes);
 
+// A report of about the given size made of many small sections: one hardware section, then
+// network, log, software and sync-services sections of a few items each, over and over, so
+// that half of the sections are ones the import prunes.
+QByteArray SyntheticManySectionsProfile(qint64 bytes);
+
 }  // namespace bench

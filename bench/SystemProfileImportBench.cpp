@@ -1,5 +1,6 @@
-// The whole System Information intake of a 100 MB report: the file read, taken in, pruned,
-// the intermediate file written, then the entry mapped. Goal: 2 s or less.
+// The whole System Information intake of a 100 MB report, of a few large sections and of
+// many small ones: the file read, taken in, pruned, the intermediate file written, then the
+// entry mapped. Goal: 2 s or less.
 // The peak memory of the process is reported beside it.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -22,7 +23,9 @@ double peakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_SystemProfileImport(benchmark::State& state) {
+using ReportMaker = QByteArray (*)(qint64 bytes);
+
+void BM_SystemProfileImport(benchmark::State& state, ReportMaker makeReport) {
     QTemporaryDir folder;
     const importing::SystemProfileFiles files{folder.filePath("report.spx"), nullptr,
                                               folder.filePath("template.plist"),
@@ -30,7 +33,7 @@ void BM_SystemProfileImport(benchmark::State& state) {
     {
         QFile report(files.report);
         report.open(QIODevice::WriteOnly);
-        report.write(bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024));
+        report.write(makeReport(state.range(0) * 1024 * 1024));
     }
     const std::atomic<bool> cancelled = false;
     for (auto _ : state) {
@@ -45,16 +48,33 @@ void BM_SystemProfileImport(benchmark::State& state) {
     state.counters["report_MB"] = double(state.range(0));
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_SystemProfileImport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_SystemProfileImport, few_sections, &bench::SyntheticSystemProfile)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SystemProfileImport, many_sections, &bench::SyntheticManySectionsProfile)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The intake alone: the report's bytes read, pruned and wrapped.
-void BM_SystemProfileIntake(benchmark::State& state) {
-    const QByteArray report = bench::SyntheticSystemProfile(state.range(0) * 1024 * 1024);
+void BM_SystemProfileIntake(benchmark::State& state, ReportMaker makeReport) {
+    const QByteArray report = makeReport(state.range(0) * 1024 * 1024);
     for (auto _ : state) {
         benchmark::DoNotOptimize(importing::SystemProfileIntake(report, {}));
     }
 }
-BENCHMARK(BM_SystemProfileIntake)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_SystemProfileIntake, few_sections, &bench::SyntheticSystemProfile)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SystemProfileIntake, many_sections, &bench::SyntheticManySectionsProfile)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

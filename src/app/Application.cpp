@@ -45,6 +45,9 @@ Application::Application(int& argc, char** argv)
     setApplicationName(QString::fromLatin1(app::kProductName));
     setDesktopFileName(platform::Folders::applicationId());
     clearSharedDocuments();
+    // An alert during start-up (a document set aside) is the only window until the main
+    // window shows: answering it must not end the run (ShowMainWindow turns this back on).
+    setQuitOnLastWindowClosed(false);
     connect(this, &QCoreApplication::aboutToQuit, this, &Application::Event_Close);
 }
 

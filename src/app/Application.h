@@ -146,6 +146,9 @@ class Application : public QApplication {
     // Colour labels (ColorLabelMenu.cpp): 1 no label, 3 to 8 the six named labels.
     void LoadLabelMenu();
     void SaveLabelMenu();
+    // The names of the label items as they are now, stored in ColorLabels while the menu
+    // keeps its template; nothing changes when they are stored already.
+    void StoreLabelNames();
     QColor ApplyLabels(int label);
     QString LabelMenuTitle() const;
     void ApplyLabelBadge(int label);

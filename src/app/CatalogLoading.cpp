@@ -121,6 +121,9 @@ void Application::CatalogArrived() {
 void Application::ShowMainWindow() {
     QWidget* window = seams::registry().MainWindow();
     ShowCompositeWindow(window);
+    if (window != nullptr) {
+        setQuitOnLastWindowClosed(true);
+    }
     if (mainWindowShownWork_ && window != nullptr && !mainWindowShownWorker_) {
         mainWindowShownWorker_ = mainWindowShownWork_(*window);
     }

@@ -82,6 +82,22 @@ QStringList savedNames(plistDict* root) {
     return names;
 }
 
+// ColorLabels becomes one dictionary {Name} per name, in order.
+void storeNames(plistDict* root, const QStringList& names) {
+    if (root->Exists(kColorLabels) && root->GetType(kColorLabels) != QLatin1String("array")) {
+        root->Remove(kColorLabels);
+    }
+    if (!root->Exists(kColorLabels)) {
+        root->AddArray(kColorLabels);
+    }
+    plistDict* labels = root->child(kColorLabels);
+    labels->RemoveAll();
+    for (const QString& name : names) {
+        labels->AppendDict();
+        labels->index(labels->count() - 1)->SetString(kName, name);
+    }
+}
+
 }  // namespace
 
 // Saved names fewer than eight are completed with the default names of the labels they
@@ -108,19 +124,21 @@ void Application::SaveLabelMenu() {
         return;
     }
     bar.remove(bar.findMember(kLabelArray, 0));
-    plistDict* root = preferencesRoot();
-    if (root->Exists(kColorLabels) && root->GetType(kColorLabels) != QLatin1String("array")) {
-        root->Remove(kColorLabels);
-    }
-    if (!root->Exists(kColorLabels)) {
-        root->AddArray(kColorLabels);
-    }
-    plistDict* labels = root->child(kColorLabels);
-    labels->RemoveAll();
+    QStringList names;
     const MenuItem* submenu = bar.findItem(kSubmenu);
     for (int position = 0; submenu != nullptr && position < submenu->count(); ++position) {
-        labels->AppendDict();
-        labels->index(labels->count() - 1)->SetString(kName, submenu->child(position)->text());
+        names.append(submenu->child(position)->text());
+    }
+    storeNames(preferencesRoot(), names);
+}
+
+void Application::StoreLabelNames() {
+    QStringList names;
+    for (const MenuItem* item : labelItems(menuBar())) {
+        names.append(item->text());
+    }
+    if (!names.isEmpty() && names != savedNames(preferencesRoot())) {
+        storeNames(preferencesRoot(), names);
     }
 }
 

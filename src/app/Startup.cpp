@@ -22,6 +22,7 @@
 #include "shell/InterfaceMethods.h"
 #include "shell/ModelIconPrefetch.h"
 #include "store/AppServices.h"
+#include "store/CacheLeftovers.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogCipher.h"
 #include "store/CatalogLookups.h"
@@ -40,13 +41,15 @@ using platform::Folders;
 // How long a change may wait before it is written; changes within it go out together.
 constexpr std::chrono::seconds kPromptSaveInterval(2);
 
-// Temporary files of saves that were killed before they could rename them.
-void removeSaveLeftovers() {
+// Temporary files of saves that were killed before they could rename them, and of a run
+// that was killed with them in the Caches folder.
+void removeLeftovers() {
     store::RemoveSaveLeftovers(Folders::preferencesFile());
     store::RemoveSaveLeftovers(VXUserData::LocalMyModelsFile());
     store::RemoveSaveLeftovers(VXUserData::LocalAnnotationsFile());
     store::RemoveSaveLeftovers(Folders::applicationFolder(),
                                QStringLiteral("[0-9A-Fa-f]{32}-backup-models\\.db"));
+    store::RemoveCacheLeftovers(Folders::applicationCaches());
 }
 
 bool readableAndWritable(const QString& folder) {
@@ -69,7 +72,7 @@ void Application::InitializePlist() {
         AlertDialogs::AWFileAlert();
         return;
     }
-    removeSaveLeftovers();
+    removeLeftovers();
     readPageTemplate();
     openPreferences();
     InterfaceMethods::SetAppAppearance(true);

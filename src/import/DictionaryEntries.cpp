@@ -22,4 +22,21 @@ void forEachDictionaryEntry(plist_t dictionary,
     std::free(iterator);
 }
 
+std::vector<plist_t> arrayItems(plist_t array) {
+    std::vector<plist_t> items;
+    items.reserve(plist_array_get_size(array));
+    plist_array_iter iterator = nullptr;
+    plist_array_new_iter(array, &iterator);
+    for (;;) {
+        plist_t item = nullptr;
+        plist_array_next_item(array, iterator, &item);
+        if (item == nullptr) {
+            break;
+        }
+        items.push_back(item);
+    }
+    std::free(iterator);
+    return items;
+}
+
 }  // namespace importing

@@ -124,6 +124,18 @@ void ImportWindow::Open(const seams::ImportRequest& request, QWidget* window) {
     });
 }
 
+void ImportWindow::ShowReading(QWidget* window) {
+    ImportWindow* sheet = Instance(window);
+    sheet->PagePanel1->setCurrentIndex(ProgressPage);
+    sheet->open();
+}
+
+void ImportWindow::CloseReading() {
+    if (ImportWindow* sheet = ExistingInstance()) {
+        sheet->reject();
+    }
+}
+
 void ImportWindow::guarded(const std::function<void()>& import) {
     try {
         import();

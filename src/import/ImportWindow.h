@@ -43,6 +43,10 @@ class ImportWindow : public kit::Sheet {
     // What File > Import hands over: the page of the kind, the file, the sheet shown on
     // the window, then the import of the kind.
     static void Open(const seams::ImportRequest& request, QWidget* window);
+    // While File > Import reads a large file: the sheet on its progress page, shown at once,
+    // which Open then takes over; CloseReading closes it when the file gave no import.
+    static void ShowReading(QWidget* window);
+    static void CloseReading();
 
     // The System Information report's intake, on a thread of its own, and the timer that
     // takes its result back on the main thread.

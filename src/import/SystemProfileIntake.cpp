@@ -2,7 +2,9 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "import/DictionaryEntries.h"
 #include "import/ImportLimits.h"
@@ -43,19 +45,29 @@ bool isPrunedSection(plist_t section) {
     return hasDataType(section, IsPrunedDataType);
 }
 
-// Checks every section and removes the log and sync-services ones; false when a section
-// is not a dictionary.
-bool RemoveSPLogsDataType(plist_t sections) {
-    for (uint32_t i = plist_array_get_size(sections); i-- > 0;) {
-        plist_t section = plist_array_get_item(sections, i);
+// The sections less the log and sync-services ones, in one pass; none when a section is not
+// a dictionary. A libplist array gives up an item only through a walk of its items, so the
+// kept sections go into a new array and the old one is freed whole; a report without such
+// sections is kept as it is.
+platform::PlistNode withoutPrunedSections(platform::PlistNode sections) {
+    const std::vector<plist_t> all = arrayItems(sections.get());
+    std::vector<plist_t> keptSections;
+    for (plist_t section : all) {
         if (plist_get_node_type(section) != PLIST_DICT) {
-            return false;
+            return nullptr;
         }
-        if (isPrunedSection(section)) {
-            plist_array_remove_item(sections, i);
+        if (!isPrunedSection(section)) {
+            keptSections.push_back(section);
         }
     }
-    return true;
+    if (keptSections.size() == all.size()) {
+        return sections;
+    }
+    platform::PlistNode kept(plist_new_array());
+    for (plist_t section : keptSections) {
+        plist_array_append_item(kept.get(), plist_copy(section));
+    }
+    return kept;
 }
 
 // The template's root with the sections under SystemProfile; a template that cannot be
@@ -79,12 +91,9 @@ bool IsSystemProfilerReport(const void* tree) {
     const auto isHardware = [](const QString& dataType) {
         return dataType.compare(QLatin1String("SPHardwareDataType"), Qt::CaseInsensitive) == 0;
     };
-    for (uint32_t i = 0; i < plist_array_get_size(root); ++i) {
-        if (hasDataType(plist_array_get_item(root, i), isHardware)) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<plist_t> sections = arrayItems(root);
+    return std::any_of(sections.begin(), sections.end(),
+                       [&](plist_t section) { return hasDataType(section, isHardware); });
 }
 
 bool IsPrunedDataType(const QString& dataType) {
@@ -100,11 +109,11 @@ platform::PlistNode SystemProfileIntake(QByteArrayView report, QByteArrayView te
 }
 
 platform::PlistNode SystemProfileIntake(platform::PlistNode report, QByteArrayView templateXml) {
-    if (!report || plist_get_node_type(report.get()) != PLIST_ARRAY ||
-        !RemoveSPLogsDataType(report.get())) {
+    if (!report || plist_get_node_type(report.get()) != PLIST_ARRAY) {
         return nullptr;
     }
-    return wrap(std::move(report), templateXml);
+    platform::PlistNode sections = withoutPrunedSections(std::move(report));
+    return sections ? wrap(std::move(sections), templateXml) : nullptr;
 }
 
 }  // namespace importing

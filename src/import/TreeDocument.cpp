@@ -79,9 +79,8 @@ void copyNode(plistDict& target, plist_t node) {
         });
         return;
     }
-    const uint32_t count = plist_array_get_size(node);
-    for (uint32_t i = 0; i < count; ++i) {
-        addTreeValue(filler, QString(), plist_array_get_item(node, i));
+    for (plist_t item : arrayItems(node)) {
+        addTreeValue(filler, QString(), item);
     }
 }
 

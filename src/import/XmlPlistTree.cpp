@@ -19,6 +19,9 @@ struct Container {
     QByteArray key;
     bool hasKey = false;
     bool skipping = false;  // a report section that is left out: the rest is not built
+    // A section of the root array is built apart and placed only once it is whole and kept:
+    // taking a node back out of a libplist array costs a walk of the array.
+    bool unattached = false;
 };
 
 struct Tag {
@@ -42,7 +45,14 @@ class TreeReader {
   public:
     TreeReader(QByteArrayView xml, const std::function<bool(const QString&)>& skipSection)
         : xml_(xml), skipSection_(skipSection) {}
-    ~TreeReader() { plist_free(root_); }
+    ~TreeReader() {
+        for (const Container& container : stack_) {
+            if (container.unattached) {
+                plist_free(container.node);
+            }
+        }
+        plist_free(root_);
+    }
 
     plist_t read() {
         if (!readProlog()) {
@@ -239,7 +249,10 @@ class TreeReader {
                 return;
             }
             plist_t node = tag.name == "dict" ? plist_new_dict() : plist_new_array();
-            if (attach(node) && !tag.empty) {
+            if (!tag.empty && inRootArray()) {
+                stack_.push_back({node, tag.name == "dict", {}});
+                stack_.back().unattached = true;
+            } else if (attach(node) && !tag.empty) {
                 stack_.push_back({node, tag.name == "dict", {}});
             }
             return;
@@ -345,13 +358,16 @@ class TreeReader {
             failed_ = true;
             return;
         }
-        const bool leftOut = stack_.back().skipping;
+        const Container closed = stack_.back();
         stack_.pop_back();
-        if (leftOut) {
-            plist_array_remove_item(stack_.back().node,
-                                    plist_array_get_size(stack_.back().node) - 1);
+        if (closed.skipping) {
+            plist_free(closed.node);
+        } else if (closed.unattached) {
+            plist_array_append_item(stack_.back().node, closed.node);
         }
     }
+
+    bool inRootArray() const { return stack_.size() == 1 && !stack_.front().isDictionary; }
 
     // Places the node in its container, or makes it the root; false when it has no place.
     bool attach(plist_t node) {

@@ -145,16 +145,21 @@ void SearchField::chooseRecent(const QString& text) {
 void SearchField::clearRecents() {
     recents_.clear();
     rebuildSearchMenu();
+    emit RecentsChanged();
 }
 
 void SearchField::addRecent(const QString& text) {
     if (text.isEmpty() || maximumRecents_ == 0) {
         return;
     }
+    const QStringList before = recents_;
     recents_.removeAll(text);
     recents_.prepend(text);
     recents_ = recents_.mid(0, maximumRecents_);
     rebuildSearchMenu();
+    if (recents_ != before) {
+        emit RecentsChanged();
+    }
 }
 
 void SearchField::rebuildSearchMenu() {

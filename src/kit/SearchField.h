@@ -13,7 +13,8 @@ namespace kit {
 //
 // The field sends Action() when the user changes the search: while typing (unless it
 // sends whole search strings only), on Return, when the user empties it, and when a
-// recent search is chosen from the menu. Text set by code sends nothing.
+// recent search is chosen from the menu. Text set by code sends nothing. RecentsChanged()
+// follows every change the user makes to the recent searches (none for setRecentSearches).
 //
 // The recents menu follows a template menu whose items carry a role in their data():
 // the tags below decide where the recent texts go and which items show only while the
@@ -49,6 +50,7 @@ class SearchField : public QLineEdit {
 
   signals:
     void Action();
+    void RecentsChanged();
 
   protected:
     void changeEvent(QEvent* event) override;

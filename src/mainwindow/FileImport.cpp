@@ -25,10 +25,11 @@ bool MainWindow::_FileImport_Action() {
     return true;
 }
 
-// A large file is read and parsed on a thread of its own; the hand-over follows on the
-// main thread, unless the window has closed meanwhile.
+// A large file is read and parsed on a thread of its own, under the import sheet's progress
+// page; the hand-over follows on the main thread, unless the window has closed meanwhile.
 void MainWindow::recognizeImport(const QString& file) {
     importReading_ = true;
+    seams::registry().ImportReading(true);
     auto result = std::make_shared<std::optional<seams::ImportRequest>>();
     QThread* reader = QThread::create([file, result] {
         try {
@@ -39,6 +40,9 @@ void MainWindow::recognizeImport(const QString& file) {
     });
     connect(reader, &QThread::finished, this, [this, result] {
         importReading_ = false;
+        if (!*result) {
+            seams::registry().ImportReading(false);
+        }
         handOverImport(*result);
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);

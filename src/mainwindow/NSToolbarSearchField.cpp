@@ -24,6 +24,8 @@ NSToolbarSearchField::NSToolbarSearchField(QWidget* parent)
     setMaximumRecents(10);
     setRecentSearches(InfoWindowMethods::SearchRecentStrings);
     connect(this, &kit::SearchField::Action, this, &NSToolbarSearchField::Event_Action);
+    connect(this, &kit::SearchField::RecentsChanged, this,
+            [this] { InfoWindowMethods::RememberRecentSearches(recentSearches()); });
 }
 
 void NSToolbarSearchField::Event_Action() {

@@ -271,6 +271,13 @@ void connectImportWindow(seams::Registry& registry) {
     registry.ImportWindow = [](const seams::ImportRequest& request) {
         ImportWindow::Open(request, MainWindow::Instance());
     };
+    registry.ImportReading = [](bool reading) {
+        if (reading) {
+            ImportWindow::ShowReading(MainWindow::Instance());
+        } else {
+            ImportWindow::CloseReading();
+        }
+    };
 }
 
 // The specification-sheet page that opening a model writes, and the comparison page.

@@ -72,6 +72,9 @@ struct Registry {
     // started: the page of the kind, the file handed over, the sheet on the main window, then
     // the ImportFrom... call of the kind.
     Seam<void(const ImportRequest& request)> ImportWindow{"ImportWindow"};
+    // File > Import reads a large file: true shows the import sheet on its progress page
+    // until the file is recognised; false takes it away again when the file gives no import.
+    Seam<void(bool reading)> ImportReading{"ImportReading"};
 
     // Page builders: InfoWindowMethods.IWBuildModel, and IWCWBuildComparison of the models
     // given, true when the page handover file holds the whole page.

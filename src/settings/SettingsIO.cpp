@@ -107,6 +107,7 @@ void Preferences::GetSettings() {
 void Preferences::WriteSettings() {
     Application& app = App();
     SaveLabelMenuTitles();
+    app.StoreLabelNames();
     app.PreferencesSetBoolean(kReopenInfoWindows, resume->isChecked());
     app.PreferencesSetBoolean(kCheckAtStartup, checkonstart->isChecked());
     app.PreferencesSetString(

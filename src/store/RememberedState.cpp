@@ -48,6 +48,11 @@ void ManageSearchRecent(const QString& mode) {
     }
 }
 
+void RememberRecentSearches(const QStringList& recents) {
+    SearchRecentStrings = recents;
+    saveRecentSearches();
+}
+
 void IWSaveState() {
     AppServices& app = appServices();
     if (!app.DatabaseReady || !app.SaveWindowState) {

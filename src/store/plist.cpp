@@ -177,6 +177,7 @@ bool plist::readXml(store::LineReader& lines, bool decipher) {
     return true;
 }
 
+// A document that could not be read keeps no working copy: it would only be left over.
 void plist::loadBinary(const QByteArray& binary, const QString& source) {
     isBinary_ = true;
     org_ = source;
@@ -184,11 +185,11 @@ void plist::loadBinary(const QByteArray& binary, const QString& source) {
     const std::optional<QByteArray> xml = platform::PlistTool::toXml(binary);
     if (!xml || !writeWholeFile(savePath_, *xml)) {
         setError(true, QStringLiteral("Not a plist file"));
-        return;
-    }
-    store::LineReader lines(*xml);
-    if (!readXml(lines, false)) {
+    } else if (store::LineReader lines(*xml); !readXml(lines, false)) {
         setError(true, QStringLiteral("Not a plist file"));
+    }
+    if (error_) {
+        QFile::remove(savePath_);
     }
 }
 

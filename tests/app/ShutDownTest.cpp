@@ -5,9 +5,13 @@
 #include <QFileInfo>
 
 #include "app/AppFixture.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/NSToolbarMain.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
 #include "platform/Updater.h"
+#include "settings/Preferences.h"
+#include "shell/MenuBar.h"
 #include "store/RememberedState.h"
 #include "store/VXError.h"
 #include "store/plist.h"
@@ -51,6 +55,42 @@ TEST_F(QuitTest, AChangeIsWrittenWithinSecondsWithoutAQuit) {
                    "annotations" &&
                plist(Folders::preferencesFile()).root()->ReadText("Currency") == "GBP";
     }));
+}
+
+// The label name of the settings' Labels page, the search typed in the main window and a
+// setting chosen are on disk seconds after the settings window closes, with no quit.
+TEST_F(AppTest, EveryChangeAPersonMakesIsWrittenWithinSecondsWithoutAQuit) {
+    test::writePreferences("<key>Units</key><string>US</string>");
+    connectProgram();
+    open();
+    ASSERT_TRUE(test::waitUntil(
+        [] {
+            const MainWindow* window = MainWindow::ExistingInstance();
+            return window != nullptr && window->isVisible();
+        },
+        10000));
+
+    NSToolbarSearchField* search = MainWindow::Instance()->MainToolbar->SearchField;
+    QTest::keyClicks(search, "Cube");
+    QTest::keyClick(search, Qt::Key_Return);
+    app().menuBar().findItem("ApplePreferences")->action()->trigger();
+    Preferences* settings = Preferences::ExistingInstance();
+    ASSERT_NE(settings, nullptr);
+    settings->labelfield[3]->selectAll();
+    QTest::keyClicks(settings->labelfield[3], "Work");
+    settings->units->setCurrentIndex(1);
+    settings->close();
+
+    EXPECT_TRUE(test::waitUntil(
+        [] {
+            plist stored(Folders::preferencesFile());
+            plistDict* labels = stored.root()->child("ColorLabels");
+            return stored.root()->child("RecentSearches")->ReadText("0") == "Cube" &&
+                   labels->count() == 8 && labels->index(2)->ReadText("Name") == "Work" &&
+                   stored.root()->ReadText("Units") == "ME";
+        },
+        10000));
+    delete MainWindow::ExistingInstance();
 }
 
 TEST_F(QuitTest, SavesNothingWithoutThePreferencesFile) {

@@ -92,6 +92,37 @@ TEST_F(AppTest, StartUpRemovesWhatKilledSavesOfOurDocumentsLeftBehind) {
     }
 }
 
+TEST_F(AppTest, StartUpClearsItsOwnTemporaryFilesFromTheCachesFolderAndKeepsTheRest) {
+    const QDir caches(Folders::applicationCaches());
+    QDir().mkpath(caches.path());
+    const QStringList leftovers = {
+        "details.tmp",
+        "details.aB3dEf",
+        "page-Qw3rTy.html",
+        "Xy12Zw-models.db",
+        "aBcDeF-vellotrix.db",
+        "Xy12Zw-models.db.Ab12Cd.vxsave",
+        "systemprofile.plist.Zz9Yy8",
+    };
+    const QStringList kept = {
+        "systemprofile.plist", "models.db.lockfile", "Xy12Zw-models.db.lockfile",
+        "details.txt",         "page-notes.html",    "notes.db",
+    };
+    for (const QString& name : leftovers + kept) {
+        QFile file(caches.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
+    }
+
+    open();
+
+    for (const QString& name : leftovers) {
+        EXPECT_FALSE(caches.exists(name)) << qPrintable(name);
+    }
+    for (const QString& name : kept) {
+        EXPECT_TRUE(caches.exists(name)) << qPrintable(name);
+    }
+}
+
 TEST_F(AppTest, PageTemplateAndImagesAreTakenFromResourcesWhenPresent) {
     open();
     EXPECT_TRUE(app().compareTemplate.isEmpty());

@@ -132,6 +132,7 @@ TEST(SystemProfileIntake, PrunesLogAndSyncSectionsWhereverTheyStand) {
         }
     }
     EXPECT_EQ(intakeDataTypes(report(sections)), kept);
+    EXPECT_EQ(intakeDataTypes(platform::PlistTool::toBinary(report(sections)).value()), kept);
     const QByteArray otherCase =
         "<dict><key>_items</key><array/><key>_DATATYPE</key><string>SPLogsDataType</string></dict>";
     EXPECT_EQ(intakeDataTypes(report({otherCase, section("SPAudioDataType")})),
@@ -154,6 +155,10 @@ TEST(SystemProfileIntake, RefusesWhatIsNotAReport) {
         {"tags that do not match", QByteArray(usual).replace("</array>", "</dict>")},
         {"root dictionary", Header + "<dict><key>a</key><string>b</string></dict>\n</plist>\n"},
         {"element not a dictionary", report({section("SPAudioDataType"), "<string>x</string>"})},
+        {"binary element not a dictionary",
+         platform::PlistTool::toBinary(
+             report({section("SPLogsDataType"), section("SPAudioDataType"), "<string>x</string>"}))
+             .value()},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(importing::SystemProfileIntake(c.input, Template)) << c.what;

@@ -175,3 +175,18 @@ TEST_F(SearchFieldTest, ReturnOnAnEmptyFieldAddsNoRecent) {
     EXPECT_EQ(actions.count(), 1);
     EXPECT_TRUE(field.recentSearches().isEmpty());
 }
+
+TEST_F(SearchFieldTest, TellsOfEveryChangeThePersonMakesToTheRecents) {
+    QSignalSpy changes(&field, &SearchField::RecentsChanged);
+    field.setRecentSearches({"iMac"});
+    EXPECT_EQ(changes.count(), 0);
+
+    search(QStringLiteral("Cube"));
+    EXPECT_EQ(changes.count(), 1);
+    search(QStringLiteral("Cube"));  // already the newest: nothing changes
+    EXPECT_EQ(changes.count(), 1);
+    menuItem(field, QStringLiteral("iMac"))->trigger();
+    EXPECT_EQ(changes.count(), 2);
+    menuItem(field, QStringLiteral("Clear Recent Searches"))->trigger();
+    EXPECT_EQ(changes.count(), 3);
+}

@@ -43,6 +43,7 @@ void CommandsTest::recordWindows() {
     seamSlots.ImportWindow = [this](const seams::ImportRequest& request) {
         imports.push_back(request);
     };
+    seamSlots.ImportReading = [this](bool reading) { importSheetReading.push_back(reading); };
     seamSlots.NewMyModelWindow = [this](bool hasModel, const QString& uuid) {
         newEntries.emplace_back(hasModel, uuid);
     };

@@ -37,6 +37,7 @@ class CommandsTest : public SidebarTest {
     std::vector<std::pair<QString, qint64>> comparedColumns() const;
     void recordWindows();
     std::vector<seams::ImportRequest> imports;
+    std::vector<bool> importSheetReading;  // the import sheet shown (true) and taken away
     std::vector<std::pair<bool, QString>> newEntries;  // (has model, model UUID)
     int comparisonsLoaded = 0;
     std::vector<std::pair<QString, qint64>> printed;      // (category or model UUID, index)

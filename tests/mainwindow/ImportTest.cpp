@@ -184,7 +184,8 @@ TEST_F(FileImport, AnUnknownFileGivesTheImportErrorAndImportsNothing) {
     EXPECT_EQ(App().exportModel, previousExport);
 }
 
-// A large file is read on a thread; the import follows once it has been parsed.
+// A large file is read on a thread under the import sheet's progress; the import follows
+// once it has been parsed.
 TEST_F(FileImport, ALargeFileIsHandedOverOnceReadInTheBackground) {
     const QByteArray padding(int(mainwindow::kImportForegroundSize), 'x');
     kit::ScriptedPrompts prompts;
@@ -192,10 +193,23 @@ TEST_F(FileImport, ALargeFileIsHandedOverOnceReadInTheBackground) {
         writeFile("large.xml", ownExport(MyModelsExport::exportType(), padding)));
     window()->_FileImport_Action();
     EXPECT_TRUE(imports.empty()) << "still reading";
+    EXPECT_EQ(importSheetReading, std::vector<bool>{true});
     EXPECT_TRUE(window()->_FileImport_Action()) << "one import at a time: no second panel";
     ASSERT_TRUE(test::waitUntil([this] { return !imports.empty(); }, 30000));
     EXPECT_EQ(imports[0].importFileType, "Vellotrix");
     EXPECT_EQ(App().exportModel, imports[0].document);
+    EXPECT_EQ(importSheetReading, std::vector<bool>{true});
+}
+
+TEST_F(FileImport, ALargeFileThatGivesNoImportTakesTheSheetAwayAndIsReported) {
+    const QByteArray padding(int(mainwindow::kImportForegroundSize), 'x');
+    kit::ScriptedPrompts prompts;
+    prompts.answerOpenFile(writeFile("large.xml", ownExport("com.example.mymodels", padding)));
+    prompts.answerAlert(kit::AlertButton::Action);
+    window()->_FileImport_Action();
+    ASSERT_TRUE(test::waitUntil([&] { return !prompts.alerts().empty(); }, 30000));
+    EXPECT_EQ(importSheetReading, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(imports.empty());
 }
 
 }  // namespace
