@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "mymodels/MyModelEntry.h"
+#include "store/ModelCodes.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
 
@@ -55,7 +56,7 @@ QString SerialNumberMatcher::AddBySerialNumber(const QString& serialNumber) cons
     const QString code = ModelCode(serialNumber);
     if (!code.isEmpty()) {
         for (const auto& [uuid, modelCode] : models_) {
-            if (modelCode.contains(code, Qt::CaseInsensitive)) {
+            if (store::ListsModelCode(modelCode, code)) {
                 return uuid;
             }
         }

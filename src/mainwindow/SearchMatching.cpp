@@ -1,6 +1,7 @@
 #include "mainwindow/SearchMatching.h"
 
 #include "store/AppServices.h"
+#include "store/ModelCodes.h"
 #include "store/plist.h"
 #include "store/plistText.h"
 
@@ -52,7 +53,7 @@ QString ModelNotes(plistDict* modelData, const QString& modelUUID) {
 bool CatalogModelMatches(const IndexTexts::Texts& index, const QString& notes, const Query& query) {
     return index.search.contains(query.folded) ||
            plistText::ContainsIgnoringCase(notes, query.text) ||
-           (query.serialEnding && index.modelCode.contains(*query.serialEnding));
+           (query.serialEnding && store::ListsModelCode(index.modelCode, *query.serialEnding));
 }
 
 bool CatalogModelMatches(const IndexTexts::Texts& index, plistDict* modelData,

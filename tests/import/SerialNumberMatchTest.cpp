@@ -16,6 +16,7 @@ class SerialNumberMatchTest : public testing::Test {
 };
 
 TEST_F(SerialNumberMatchTest, MatchesTheModelCodeThatEndsTheSerial) {
+    addMac("eMacs", "EMAC", "AQ6U XLVD");
     addMac("iMacs", "IMAC", "DHJF DHJQ Q6U");
     addMac("MacBookPros", "MBP", "Q6U MD6M");
     addMac("MacBookPros", "MBP2", "LVDM");
@@ -29,7 +30,7 @@ TEST_F(SerialNumberMatchTest, MatchesTheModelCodeThatEndsTheSerial) {
         const char* serial;
         const char* model;
     } cases[] = {
-        {"W8812345Q6U", "IMAC"},   // 11 characters: last three, earlier family wins
+        {"W8812345Q6U", "IMAC"},   // 11 characters: last three, whole codes only
         {"ABCDEFGHLVDM", "MBP2"},  // 12 characters: last four
         {"abcdefghlvdm", "MBP2"},  // letter case ignored
         {"XXXXXXXXMD6M", "MBP"},   // a later code of the model's list

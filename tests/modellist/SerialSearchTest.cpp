@@ -88,6 +88,8 @@ TEST_F(SerialSearchTest, PublishedSampleSerialsFindTheirModelInSearchAndImport) 
         {"C07GWHACDKDJ", "Mac mini (Mid 2011)"},                      // Macmini5,3
         {"F5KLA770F9VM", "Mac Pro (Late 2013)"},                      // MacPro6,1
         {"CK933YJ16HS", "Xserve (Early 2009)"},                       // Xserve3,1
+        // "THY" also lies inside a 2016 MacBook's code "GTHY": only whole codes count.
+        {"W8629HACTHY", "MacBook Pro (17-inch)"},  // MacBookPro1,2
     };
     const importing::SerialNumberMatcher matcher(catalog.database(), catalog.search());
     for (const auto& [serial, model] : cases) {
