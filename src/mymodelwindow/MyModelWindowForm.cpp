@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kSmallFontSize = 11;
+// Wide enough for the longest date a picker shows, "September 30, 2026".
+constexpr int kDatePickerWidth = 154;
 
 QLabel* caption(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -217,17 +219,19 @@ void MyModelWindow::buildPurchasePage() {
     PurchaseDatePickerNS = new kit::DatePicker(notespanel22);
     PurchaseDatePickerNS->setEnabled(false);
     PurchaseDatePickerNS->setUnsetText(kNotSet);
-    setWindowRect(PurchaseDatePickerNS, QRect(223, 310, 130, 22));
+    PurchaseDatePickerNS->setUnset(true);
+    setWindowRect(PurchaseDatePickerNS, QRect(223, 310, kDatePickerWidth, 22));
     setWindowRect(caption(notespanel22, QStringLiteral("Purchase Date:")), QRect(65, 310, 150, 20));
     setWindowRect(caption(notespanel22, QStringLiteral("Coverage End Date:")),
                   QRect(65, 340, 150, 20));
     WarrantyEndPickerNS = new kit::DatePicker(notespanel22);
     WarrantyEndPickerNS->setEnabled(false);
     WarrantyEndPickerNS->setUnsetText(kNotSet);
-    setWindowRect(WarrantyEndPickerNS, QRect(223, 340, 130, 22));
+    WarrantyEndPickerNS->setUnset(true);
+    setWindowRect(WarrantyEndPickerNS, QRect(223, 340, kDatePickerWidth, 22));
     CoverageIsRecurring = new QCheckBox(QStringLiteral("Recurring"), notespanel22);
     CoverageIsRecurring->setToolTip(QStringLiteral("Coverage plan automatically renews"));
-    setWindowRect(CoverageIsRecurring, QRect(365, 340, 108, 20));
+    setWindowRect(CoverageIsRecurring, QRect(385, 340, 88, 20));
     DateFormatError = new QLabel(
         QStringLiteral("Previous dates were not recognized using your settings from Language "
                        "and Region. Please update."),
