@@ -11,6 +11,7 @@
 #include "kit/PagePanel.h"
 #include "kit/PopupMenu.h"
 #include "kit/SegmentedControl.h"
+#include "kit/WordWrapLabel.h"
 #include "mymodelwindow/MyModelWindow.h"
 #include "shell/VXContentPanel2.h"
 
@@ -119,7 +120,7 @@ void MyModelWindow::buildHeader() {
     icon->setFocusPolicy(Qt::NoFocus);
     setWindowRect(icon, QRect(32, 34, 64, 64));
     connect(icon, &kit::Canvas::Paint, this, [this](QPainter& g) { icon_Paint(g); });
-    kind = new QLabel(notespanel1);
+    kind = new kit::WordWrapLabel(notespanel1);
     kind->setWordWrap(true);
     kind->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWindowRect(kind, QRect(108, 75, 290, 30));
@@ -199,7 +200,7 @@ void MyModelWindow::buildTrackingPage() {
     comments->setTabChangesFocus(true);
     comments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    comments->setFrameShape(QFrame::NoFrame);
+    comments->setFrameShape(QFrame::StyledPanel);
     comments->viewport()->setAutoFillBackground(false);
     comments->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     setWindowRect(comments, QRect(188, 310, 285, 208));

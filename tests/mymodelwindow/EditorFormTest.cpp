@@ -53,6 +53,7 @@ TEST_F(EditorTest, FormControlsStandWhereTheyBelongWithTheirLimitsAndStates) {
     EXPECT_EQ(window.storageMenu->SelectedRowIndex(), -1);
     EXPECT_TRUE(window.DateFormatError->isHidden());
     EXPECT_TRUE(window.ModelArchivedCheckbox->isHidden());
+    EXPECT_GT(window.comments->frameWidth(), 0) << "the comments area has a border";
     window.comments->setPlainText(QString(5000, 'x'));
     EXPECT_EQ(window.comments->toPlainText().size(), 4096);
 }
