@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +47,9 @@ TEST_F(DatePickerTest, DatesSetByCodeAreNotUserEdits) {
 
 TEST_F(DatePickerTest, StepsAndTypingAreUserEdits) {
     QSignalSpy action(&picker_, &DatePicker::Action);
+    QApplication::setActiveWindow(&picker_);
     picker_.setFocus();
+    EXPECT_EQ(picker_.shownText(), "6/15/2020") << "digits while it has the focus";
 
     QTest::keyClick(&picker_, Qt::Key_Up);
     EXPECT_EQ(action.count(), 1);
@@ -56,6 +59,8 @@ TEST_F(DatePickerTest, StepsAndTypingAreUserEdits) {
     QTest::keyClicks(&picker_, "7/4/1999");
     EXPECT_EQ(picker_.date(), QDate(1999, 7, 4));
     EXPECT_GE(action.count(), 2);
+    picker_.clearFocus();
+    EXPECT_EQ(picker_.shownText(), "July 4, 1999");
 }
 
 TEST_F(DatePickerTest, ShowsYearMonthAndDayWithinItsLimits) {
