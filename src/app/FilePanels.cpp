@@ -7,7 +7,8 @@ QString Application::VXOpenFile() {
                                platform::Folders::desktop(),
                                {QStringLiteral("xml"), QStringLiteral("spx"),
                                 QStringLiteral("plist"), QStringLiteral("txt")},
-                               QStringLiteral("test.xml")};
+                               QStringLiteral("test.xml"),
+                               QStringLiteral("Vellotrix Exports and Reports")};
     return kit::Prompts::current().openFile(*openpanel);
 }
 
@@ -15,6 +16,7 @@ QString Application::VXSaveFile(const QString& suggestedName) {
     savepanel = kit::FilePanel{QStringLiteral("Export"),
                                platform::Folders::desktop(),
                                {QStringLiteral("xml")},
-                               suggestedName};
+                               suggestedName,
+                               QStringLiteral("Vellotrix Export")};
     return kit::Prompts::current().saveFile(*savepanel);
 }

@@ -2,12 +2,28 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
+
+#include "kit/CalendarPopup.h"
 
 namespace kit {
 namespace {
 
-// The locale's short date, always with four-digit years.
-QString dateFormat() {
+// Shown: the locale's long date without the weekday ("December 17, 2026"), as the catalog
+// writes dates; without a locale, US English, the catalog's language.
+QString shownFormat() {
+    QLocale locale;
+    if (locale.language() == QLocale::C) {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*")));
+    return format.trimmed();
+}
+
+// Typed: the locale's short date, always with four-digit years, whose fields take digits.
+QString typedFormat() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy"))) {
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
@@ -15,10 +31,22 @@ QString dateFormat() {
     return format;
 }
 
+bool erases(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
+}
+
+bool opensCalendar(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_F4) {
+        return event.modifiers() == Qt::NoModifier;
+    }
+    return (event.key() == Qt::Key_Down || event.key() == Qt::Key_Up) &&
+           event.modifiers().testFlag(Qt::AltModifier);
+}
+
 }  // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
-    setDisplayFormat(dateFormat());
+    setDisplayFormat(shownFormat());
     setCalendarPopup(true);
     QPalette readable = lineEdit()->palette();
     readable.setColor(QPalette::Disabled, QPalette::Text,
@@ -29,6 +57,15 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
             emit Action();
         }
     });
+    // Erasing the whole text asks for no date; the field is set again once the edit is over.
+    connect(
+        lineEdit(), &QLineEdit::textEdited, this,
+        [this](const QString& text) {
+            if (text.trimmed().isEmpty()) {
+                clearAsUser();
+            }
+        },
+        Qt::QueuedConnection);
     installEventFilter(this);
     lineEdit()->installEventFilter(this);
 }
@@ -45,15 +82,43 @@ void DatePicker::stepBy(int steps) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
+    if (opensCalendar(*event)) {
+        showCalendar();
+        return;
+    }
+    const QLineEdit& text = *lineEdit();
+    if (clearable_ && erases(*event) && text.hasSelectedText() &&
+        text.selectedText() == text.text()) {
+        clearAsUser();
+        return;
+    }
     asUser([&] { QDateEdit::keyPressEvent(event); });
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && onDropDownButton(event->position().toPoint())) {
+        event->accept();
+        showCalendar();
+        return;
+    }
+    QDateEdit::mousePressEvent(event);
 }
 
 void DatePicker::wheelEvent(QWheelEvent* event) {
     asUser([&] { QDateEdit::wheelEvent(event); });
 }
 
+// While the field has the focus its date reads in digits, which typing can replace.
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    setDisplayFormat(typedFormat());
+    showUnsetOrDate();
+    QDateEdit::focusInEvent(event);
+}
+
 void DatePicker::focusOutEvent(QFocusEvent* event) {
     asUser([&] { QDateEdit::focusOutEvent(event); });
+    setDisplayFormat(shownFormat());
+    showUnsetOrDate();
 }
 
 void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
@@ -69,20 +134,48 @@ void DatePicker::setUnsetText(const QString& text) {
     showUnsetOrDate();
 }
 
+void DatePicker::setUnset(bool unset) {
+    unset_ = unset;
+    showUnsetOrDate();
+}
+
 QString DatePicker::shownText() const {
     return lineEdit()->text();
 }
 
-void DatePicker::changeEvent(QEvent* event) {
-    QDateEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
-        showUnsetOrDate();
+void DatePicker::showCalendar(QDate opening) {
+    if (calendar_ == nullptr) {
+        calendar_ = new CalendarPopup(this);
+        connect(calendar_, &CalendarPopup::chosen, this, &DatePicker::takeChosenDate);
+        connect(calendar_, &CalendarPopup::cleared, this, &DatePicker::clearAsUser);
+    }
+    calendar_->open(opening.isValid() ? opening : date(), minimumDate(), maximumDate(),
+                    clearable_ && !unset_);
+}
+
+// The chosen day sets an unset picker even when it is the date the picker already had.
+void DatePicker::takeChosenDate(QDate chosen) {
+    const bool wasUnset = unset_;
+    const QDate before = date();
+    unset_ = false;
+    setDate(chosen);
+    showUnsetOrDate();
+    if (wasUnset || date() != before) {
+        emit Action();
     }
 }
 
+void DatePicker::clearAsUser() {
+    if (!clearable_ || unset_) {
+        showUnsetOrDate();
+        return;
+    }
+    setUnset(true);
+    emit Action();
+}
+
 QString DatePicker::textFromDateTime(const QDateTime& dateTime) const {
-    return !isEnabled() && !unsetText_.isEmpty() ? unsetText_
-                                                 : QDateEdit::textFromDateTime(dateTime);
+    return unset_ && !unsetText_.isEmpty() ? unsetText_ : QDateEdit::textFromDateTime(dateTime);
 }
 
 void DatePicker::showUnsetOrDate() {
@@ -90,6 +183,15 @@ void DatePicker::showUnsetOrDate() {
     if (lineEdit()->text() != text) {
         lineEdit()->setText(text);
     }
+}
+
+bool DatePicker::onDropDownButton(QPoint position) const {
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    return calendarPopup() && style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, position,
+                                                             this) == QStyle::SC_ComboBoxArrow;
 }
 
 // Presses on the text part go to the inner line edit first; a disabled line edit would

@@ -6,11 +6,18 @@
 
 namespace kit {
 
-// A date field showing year, month and day, with a calendar that drops down from its
-// button. Action reports the user's changes only: dates set by code, and dates moved into
-// a new range, are not edits. A press reaches the MouseDown handler even while the picker
-// is disabled; answering true keeps the press from the picker. A disabled picker with an
-// unset text shows that text in place of its date, readable, not greyed.
+class CalendarPopup;
+
+// A date field showing the day, the month's name and the year (in digits while it has the
+// focus, for typing), with a calendar that drops down from its button (or F4, Alt+Down). Action
+// reports the user's changes only: dates set by code, and dates moved into a new range, are not
+// edits. A press reaches the MouseDown handler even while the picker is disabled; answering true
+// keeps the press from the picker.
+//
+// A picker may hold no date: it is then unset and shows its unset text in place of its
+// date, readable even while disabled. A date chosen in the calendar sets it. A clearable
+// picker is unset by the user with the calendar's Clear button or by erasing its whole
+// text (Backspace or Delete over the selection, Cut); that too is an Action.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 
@@ -21,8 +28,16 @@ class DatePicker : public QDateEdit {
         mouseDown_ = std::move(handler);
     }
     void setUnsetText(const QString& text);
-    // What the field shows: the date, or the unset text while disabled.
+    void setUnset(bool unset);
+    bool isUnset() const { return unset_; }
+    void setClearable(bool clearable) { clearable_ = clearable; }
+    // What the field shows: the date, or the unset text while unset.
     QString shownText() const;
+
+    // Drops the calendar down on the day given (the picker's date when none), also while
+    // the picker is disabled; the picker's date changes only when the user chooses one.
+    void showCalendar(QDate opening = {});
+    CalendarPopup* calendar() const { return calendar_; }
 
   signals:
     void Action();
@@ -31,21 +46,28 @@ class DatePicker : public QDateEdit {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void stepBy(int steps) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void changeEvent(QEvent* event) override;
     QString textFromDateTime(const QDateTime& dateTime) const override;
 
   private:
     template <typename Edit>
     void asUser(Edit edit);
 
+    bool onDropDownButton(QPoint position) const;
+    void takeChosenDate(QDate date);
+    void clearAsUser();
     void showUnsetOrDate();
 
     int userEditDepth_ = 0;
+    bool unset_ = false;
+    bool clearable_ = false;
     QString unsetText_;
+    CalendarPopup* calendar_ = nullptr;
     std::function<bool(const QMouseEvent&)> mouseDown_;
 };
 

@@ -28,12 +28,14 @@ struct Alert {
     QWidget* sheetWindow = nullptr;
 };
 
-// An open or save panel for one file. Types are file name extensions without the dot.
+// An open or save panel for one file. Types are file name extensions without the dot;
+// the type name is what the panel calls files of those types.
 struct FilePanel {
     QString title;
     QString startFolder;
     QStringList types;
     QString suggestedName;
+    QString typeName = {};
 };
 
 // An item of a pop-up menu: a separator, or a text with an optional check mark and an

@@ -26,7 +26,8 @@ QPushButton* tagged(QPushButton* button, AlertButton role) {
     return button;
 }
 
-QString nameFilter(const QStringList& types) {
+// "Name (*.a *.b)", as the panel's type menu shows it.
+QString nameFilter(const QString& typeName, const QStringList& types) {
     if (types.isEmpty()) {
         return {};
     }
@@ -34,7 +35,7 @@ QString nameFilter(const QStringList& types) {
     for (const QString& type : types) {
         patterns << QStringLiteral("*.") + type;
     }
-    return QStringLiteral("(%1)").arg(patterns.join(' '));
+    return QStringLiteral("%1 (%2)").arg(typeName, patterns.join(' ')).trimmed();
 }
 
 void addItems(QMenu& menu, const std::vector<MenuItem>& items) {
@@ -103,7 +104,7 @@ std::unique_ptr<QFileDialog> QtPrompts::makeFileDialog(const FilePanel& panel,
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
     if (!panel.types.isEmpty()) {
-        dialog->setNameFilter(nameFilter(panel.types));
+        dialog->setNameFilter(nameFilter(panel.typeName, panel.types));
         if (mode == QFileDialog::AcceptSave) {
             dialog->setDefaultSuffix(panel.types.first());
         }

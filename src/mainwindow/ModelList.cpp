@@ -26,12 +26,12 @@ kit::ListBox::SortDirection directionOf(qint64 value, kit::ListBox::SortDirectio
     return unchanged;
 }
 
-// Room kept free at the right end of a cell's text.
+// Room kept free at the right end of a cell's text, and between the text and a label dot.
 constexpr int kTextRightMargin = 6;
 
-// Draws the text from the point on, ended with "…" where it would pass the cell's right edge.
-void drawFitted(QPainter& g, QPoint at, const QString& text, int cellWidth) {
-    const int room = std::max(0, cellWidth - at.x() - kTextRightMargin);
+// Draws the text from the point on, ended with "…" where it would pass the right edge.
+void drawFitted(QPainter& g, QPoint at, const QString& text, int rightEdge) {
+    const int room = std::max(0, rightEdge - at.x());
     g.drawText(at, g.fontMetrics().elidedText(text, Qt::ElideRight, room));
 }
 
@@ -70,17 +70,18 @@ bool ModelList::Event_CellTextPaint(QPainter& g, int row, int column, QPoint tex
     if (selected && rowMayHaveLabel(row, column)) {
         paintLabelDot(g, row, cellSize);
     }
+    const int textRight = textRightEdge(row, column, cellSize);
     QFont nameFont = font();
     kit::setPixelSize(nameFont, int(ModelNameSource));
     g.setFont(nameFont);
     g.setPen(colors.name);
     const QString cellText = cell(row, column);
     if (isMyModelsMode() || size == IconSize::Small) {
-        drawFitted(g, text, cellText, cellSize.width());
+        drawFitted(g, text, cellText, textRight);
         return true;
     }
     if (size == IconSize::Large) {
-        drawFitted(g, text - QPoint(0, ModelListLook::kNameLift), cellText, cellSize.width());
+        drawFitted(g, text - QPoint(0, ModelListLook::kNameLift), cellText, textRight);
         const QStringList lines = rowTag(row).toStringList();
         QFont lineFont = font();
         kit::setPixelSize(lineFont, int(ModelPreviewSource));
@@ -88,10 +89,18 @@ bool ModelList::Event_CellTextPaint(QPainter& g, int row, int column, QPoint tex
         g.setFont(lineFont);
         g.setPen(colors.second);
         for (int i = 0; i < lines.size(); ++i) {
-            drawFitted(g, ModelListLook::secondLinePosition(text, i), lines[i], cellSize.width());
+            drawFitted(g, ModelListLook::secondLinePosition(text, i), lines[i], textRight);
         }
     }
     return true;
+}
+
+// Text ends before the row's label dot, where it has one, else before the cell's edge.
+int ModelList::textRightEdge(int row, int column, QSize cellSize) const {
+    if (rowMayHaveLabel(row, column) && rowLabel(row) > 1) {
+        return int(ModelListLook::labelDotRect(cellSize).left()) - kTextRightMargin;
+    }
+    return cellSize.width() - kTextRightMargin;
 }
 
 bool ModelList::rowMayHaveLabel(int row, int column) const {

@@ -51,6 +51,7 @@ class ModelList : public kit::ListBox {
 
   private:
     bool rowMayHaveLabel(int row, int column) const;
+    int textRightEdge(int row, int column, QSize cellSize) const;
     void paintLabelDot(QPainter& g, int row, QSize cellSize) const;
     void paintIcon(QPainter& g, int row) const;
     std::optional<qint64> dateKey(int row, int column) const;

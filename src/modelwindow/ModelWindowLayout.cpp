@@ -3,6 +3,7 @@
 #include <QShortcut>
 
 #include "app/WindowKinds.h"
+#include "kit/WordWrapLabel.h"
 #include "modelwindow/ModelWindow.h"
 #include "platform/Symbols.h"
 
@@ -74,7 +75,7 @@ void ModelWindow::createHeader() {
         place(canvas, {-1, -1, 652, 95}, kLeftTop);
     }
 
-    modelName = new QLabel(QStringLiteral("ModelName"), TextureCanvas);
+    modelName = new kit::WordWrapLabel(QStringLiteral("ModelName"), TextureCanvas);
     modelName->setFont(systemFont(28, true));
     modelName->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     modelName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

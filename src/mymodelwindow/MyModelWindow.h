@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QPixmap>
 #include <QString>
 #include <vector>
@@ -236,6 +237,8 @@ class MyModelWindow : public InfoWindow {
     bool PurchaseDatePickerNS_MouseDown();
     bool WarrantyEndPickerNS_MouseDown();
     void loadDate(plistDict& entry, const StoredDate& date, const QString& text);
+    QDate coverageEndOpeningDate() const;
+    // The picker's date as saving writes it; the empty text for a picker holding none.
     static QString pickerDateText(const kit::DatePicker& picker);
 
     // The header.

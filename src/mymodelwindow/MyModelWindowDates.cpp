@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "kit/DatePicker.h"
 #include "mymodels/LocaleDate.h"
@@ -13,10 +14,12 @@ namespace {
 const QDate kEarliestDate(1976, 4, 1);
 const QDate kLatestDate(2363, 10, 4);
 
-// A picker that shows year, month and day within the limits, today's date to begin with.
+// A picker that shows year, month and day within the limits, today's date to begin with,
+// and that the user may clear.
 void setUpPicker(kit::DatePicker& picker) {
     picker.setDateRange(kEarliestDate, kLatestDate);
     picker.setDate(platform::Clock::now().date());
+    picker.setClearable(true);
 }
 
 }  // namespace
@@ -52,8 +55,11 @@ void MyModelWindow::WarrantyEndPickerNS_Open() {
     setUpPicker(*WarrantyEndPickerNS);
 }
 
+// A date chosen or cleared by the user is recorded: saving writes it, or the empty text.
+// A picker holding a date is enabled, one holding none disabled, as after a load.
 void MyModelWindow::PurchaseDatePickerNS_Action() {
     if (DateLoadComplete) {
+        PurchaseDatePickerNS->setEnabled(!PurchaseDatePickerNS->isUnset());
         DatePurchaseSaveOnClose = true;
         mark();
     }
@@ -61,31 +67,38 @@ void MyModelWindow::PurchaseDatePickerNS_Action() {
 
 void MyModelWindow::WarrantyEndPickerNS_Action() {
     if (DateLoadComplete) {
+        WarrantyEndPickerNS->setEnabled(!WarrantyEndPickerNS->isUnset() &&
+                                        !CoverageIsRecurring->isChecked());
         DateCoverageEndSaveOnClose = true;
         mark();
     }
 }
 
-// A press takes the date up, also on a disabled picker: that is how a date the entry lacks
-// becomes one. The press always goes on to the picker.
+// A press on a date the entry lacks drops the calendar down; only a day chosen there
+// records a date, so Escape or a click elsewhere leaves the date unset.
 bool MyModelWindow::PurchaseDatePickerNS_MouseDown() {
-    if (DateLoadComplete) {
-        PurchaseDatePickerNS->setUnsetText(QString());
-        PurchaseDatePickerNS->setEnabled(true);
-        DatePurchaseSaveOnClose = true;
-        mark();
+    if (DateLoadComplete && PurchaseDatePickerNS->isUnset()) {
+        PurchaseDatePickerNS->showCalendar(platform::Clock::now().date());
+        return true;
     }
     return false;
 }
 
 bool MyModelWindow::WarrantyEndPickerNS_MouseDown() {
-    if (DateLoadComplete && !CoverageIsRecurring->isChecked()) {
-        WarrantyEndPickerNS->setUnsetText(QString());
-        WarrantyEndPickerNS->setEnabled(true);
-        DateCoverageEndSaveOnClose = true;
-        mark();
+    if (DateLoadComplete && WarrantyEndPickerNS->isUnset() && !CoverageIsRecurring->isChecked()) {
+        WarrantyEndPickerNS->showCalendar(coverageEndOpeningDate());
+        return true;
     }
     return false;
+}
+
+// Where the calendar of an unset coverage end opens: a year after a recorded purchase
+// date, the usual length of a warranty, else today.
+QDate MyModelWindow::coverageEndOpeningDate() const {
+    if (PurchaseDatePickerNS->isUnset()) {
+        return platform::Clock::now().date();
+    }
+    return std::min(PurchaseDatePickerNS->date().addYears(1), kLatestDate);
 }
 
 void MyModelWindow::LoadDateEntry() {
@@ -115,10 +128,10 @@ void MyModelWindow::LoadDateEntry() {
 void MyModelWindow::loadDate(plistDict& entry, const StoredDate& date, const QString& text) {
     if (text.isEmpty()) {
         date.picker->setEnabled(false);
-        date.picker->setUnsetText(kNotSet);
+        date.picker->setUnset(true);
         return;
     }
-    date.picker->setUnsetText(QString());
+    date.picker->setUnset(false);
     if (CheckValidDate(date.key)) {
         date.picker->setDate(*mymodels::ParseLocaleDate(text));
     } else {
@@ -145,5 +158,5 @@ bool MyModelWindow::CheckValidDate(const QString& key) {
 }
 
 QString MyModelWindow::pickerDateText(const kit::DatePicker& picker) {
-    return mymodels::LocaleDateText(picker.date());
+    return picker.isUnset() ? QString() : mymodels::LocaleDateText(picker.date());
 }

@@ -18,7 +18,7 @@ namespace {
 
 // A date as saving writes it, only while the editor would save it.
 QString exportedDate(const kit::DatePicker& picker, bool recorded) {
-    return recorded ? mymodels::LocaleDateText(picker.date()) : QString();
+    return recorded && !picker.isUnset() ? mymodels::LocaleDateText(picker.date()) : QString();
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void MyModelWindow::CoverageIsRecurring_ValueChanged() {
     mark();
     if (CoverageIsRecurring->isChecked()) {
         WarrantyEndPickerNS->setEnabled(false);
-    } else if (DateCoverageEndSaveOnClose) {
+    } else if (DateCoverageEndSaveOnClose && !WarrantyEndPickerNS->isUnset()) {
         WarrantyEndPickerNS->setEnabled(true);
     }
 }

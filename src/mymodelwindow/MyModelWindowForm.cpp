@@ -11,12 +11,15 @@
 #include "kit/PagePanel.h"
 #include "kit/PopupMenu.h"
 #include "kit/SegmentedControl.h"
+#include "kit/WordWrapLabel.h"
 #include "mymodelwindow/MyModelWindow.h"
 #include "shell/VXContentPanel2.h"
 
 namespace {
 
 constexpr int kSmallFontSize = 11;
+// Wide enough for the longest date a picker shows, "September 30, 2026".
+constexpr int kDatePickerWidth = 154;
 
 QLabel* caption(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -117,7 +120,7 @@ void MyModelWindow::buildHeader() {
     icon->setFocusPolicy(Qt::NoFocus);
     setWindowRect(icon, QRect(32, 34, 64, 64));
     connect(icon, &kit::Canvas::Paint, this, [this](QPainter& g) { icon_Paint(g); });
-    kind = new QLabel(notespanel1);
+    kind = new kit::WordWrapLabel(notespanel1);
     kind->setWordWrap(true);
     kind->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWindowRect(kind, QRect(108, 75, 290, 30));
@@ -197,7 +200,7 @@ void MyModelWindow::buildTrackingPage() {
     comments->setTabChangesFocus(true);
     comments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    comments->setFrameShape(QFrame::NoFrame);
+    comments->setFrameShape(QFrame::StyledPanel);
     comments->viewport()->setAutoFillBackground(false);
     comments->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     setWindowRect(comments, QRect(188, 310, 285, 208));
@@ -217,17 +220,19 @@ void MyModelWindow::buildPurchasePage() {
     PurchaseDatePickerNS = new kit::DatePicker(notespanel22);
     PurchaseDatePickerNS->setEnabled(false);
     PurchaseDatePickerNS->setUnsetText(kNotSet);
-    setWindowRect(PurchaseDatePickerNS, QRect(223, 310, 130, 22));
+    PurchaseDatePickerNS->setUnset(true);
+    setWindowRect(PurchaseDatePickerNS, QRect(223, 310, kDatePickerWidth, 22));
     setWindowRect(caption(notespanel22, QStringLiteral("Purchase Date:")), QRect(65, 310, 150, 20));
     setWindowRect(caption(notespanel22, QStringLiteral("Coverage End Date:")),
                   QRect(65, 340, 150, 20));
     WarrantyEndPickerNS = new kit::DatePicker(notespanel22);
     WarrantyEndPickerNS->setEnabled(false);
     WarrantyEndPickerNS->setUnsetText(kNotSet);
-    setWindowRect(WarrantyEndPickerNS, QRect(223, 340, 130, 22));
+    WarrantyEndPickerNS->setUnset(true);
+    setWindowRect(WarrantyEndPickerNS, QRect(223, 340, kDatePickerWidth, 22));
     CoverageIsRecurring = new QCheckBox(QStringLiteral("Recurring"), notespanel22);
     CoverageIsRecurring->setToolTip(QStringLiteral("Coverage plan automatically renews"));
-    setWindowRect(CoverageIsRecurring, QRect(365, 340, 108, 20));
+    setWindowRect(CoverageIsRecurring, QRect(385, 340, 88, 20));
     DateFormatError = new QLabel(
         QStringLiteral("Previous dates were not recognized using your settings from Language "
                        "and Region. Please update."),

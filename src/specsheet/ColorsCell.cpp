@@ -9,11 +9,13 @@ namespace specsheet {
 
 namespace {
 
+// A swatch and its name stay on one line; the lines of a long run break between colours.
 QString colorPiece(const plistDict* details, const QString& colorId) {
     const plistDict* color = details != nullptr ? details->FindChild(colorId) : nullptr;
     QString piece = QStringLiteral(
+        "<span style=\"white-space: nowrap\">"
         "<span class=\"colorCircle\" style=\"background-color:#$HexValue$\"></span>"
-        "<span>$ColorName$</span>&nbsp;&nbsp;");
+        "<span>$ColorName$</span></span>&nbsp;&nbsp;<wbr>");
     piece.replace(QStringLiteral("$HexValue$"),
                   color != nullptr ? color->ReadText(QStringLiteral("Value")) : QString());
     piece.replace(QStringLiteral("$ColorName$"),

@@ -35,7 +35,7 @@ void WriteVersionsTableCell(const plistDict& record, const QString& fieldKey);
 void WriteColorsCell(const plistDict& record, const QString& fieldKey);
 
 // The swatch and name of every colour id of the record's ColorValue, back to back, each
-// followed by two no-break spaces.
+// pair kept on one line and followed by two no-break spaces and a line-break opportunity.
 QString ColorSwatches(const plistDict& record);
 // A support status as shown: "Mixed2" and "Mixed3" (any case) read "Mixed".
 QString ShownSupportStatus(const QString& status);

@@ -38,6 +38,7 @@ TEST_F(AppTest, ImportPanelStartsOnTheDesktopWithItsTypes) {
     EXPECT_EQ(panel.startFolder, platform::Folders::desktop());
     EXPECT_EQ(panel.types, QStringList({"xml", "spx", "plist", "txt"}));
     EXPECT_EQ(panel.suggestedName, "test.xml");
+    EXPECT_EQ(panel.typeName, "Vellotrix Exports and Reports");
     EXPECT_EQ(app().openpanel->title, "Import");
 }
 
@@ -51,6 +52,7 @@ TEST_F(AppTest, ExportPanelProposesTheGivenNameAsXml) {
     EXPECT_EQ(panel.startFolder, platform::Folders::desktop());
     EXPECT_EQ(panel.types, QStringList({"xml"}));
     EXPECT_EQ(panel.suggestedName, "My Models from Vellotrix.xml");
+    EXPECT_EQ(panel.typeName, "Vellotrix Export");
     ASSERT_TRUE(app().savepanel);
     EXPECT_EQ(app().savepanel->suggestedName, "My Models from Vellotrix.xml");
 }

@@ -98,17 +98,19 @@ TEST_F(ComparisonCellsTest, ColorsShowASwatchAndNameForEveryColourId) {
     const QStringList cells =
         valueCells({three, emptyArray, textOnly, neither}, "Colors", "Colors");
 
-    EXPECT_EQ(cells,
-              QStringList({"<td class=\"specDifference\">"
-                           "<span class=\"colorCircle\" style=\"background-color:#3366CC\"></span>"
-                           "<span>Blue</span>&nbsp;&nbsp;"
-                           "<span class=\"colorCircle\" style=\"background-color:#E3E4E5\"></span>"
-                           "<span>Silver</span>&nbsp;&nbsp;"
-                           "<span class=\"colorCircle\" style=\"background-color:#\"></span>"
-                           "<span></span>&nbsp;&nbsp;</td>",
-                           "<td class=\"specDifference\"></td>",
-                           "<td class=\"specDifference\">Bondi Blue</td>",
-                           "<td class=\"specDifference\">--</td>"}));
+    EXPECT_EQ(cells, QStringList({"<td class=\"specDifference\">"
+                                  "<span style=\"white-space: nowrap\"><span class=\"colorCircle\" "
+                                  "style=\"background-color:#3366CC\"></span>"
+                                  "<span>Blue</span></span>&nbsp;&nbsp;<wbr>"
+                                  "<span style=\"white-space: nowrap\"><span class=\"colorCircle\" "
+                                  "style=\"background-color:#E3E4E5\"></span>"
+                                  "<span>Silver</span></span>&nbsp;&nbsp;<wbr>"
+                                  "<span style=\"white-space: nowrap\"><span class=\"colorCircle\" "
+                                  "style=\"background-color:#\"></span>"
+                                  "<span></span></span>&nbsp;&nbsp;<wbr></td>",
+                                  "<td class=\"specDifference\"></td>",
+                                  "<td class=\"specDifference\">Bondi Blue</td>",
+                                  "<td class=\"specDifference\">--</td>"}));
     EXPECT_EQ(details->count(), colours);
 }
 

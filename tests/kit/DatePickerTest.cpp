@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include "kit/CalendarPopup.h"
 #include "kit/DatePicker.h"
 #include "support/TestEnvironment.h"
 
@@ -17,6 +21,14 @@ class DatePickerTest : public testing::Test {
         picker_.setDateRange(QDate(1976, 4, 1), QDate(2363, 10, 4));
         picker_.setDate(QDate(2020, 6, 15));
         picker_.show();
+    }
+
+    // Keys go where a person's would: to the calendar's day grid.
+    void keyToCalendar(Qt::Key key) {
+        QTest::keyClick(picker_.calendar()->calendar()->focusProxy(), key);
+    }
+    bool calendarShown() const {
+        return picker_.calendar() != nullptr && picker_.calendar()->isVisible();
     }
 
     DatePicker picker_;
@@ -35,7 +47,9 @@ TEST_F(DatePickerTest, DatesSetByCodeAreNotUserEdits) {
 
 TEST_F(DatePickerTest, StepsAndTypingAreUserEdits) {
     QSignalSpy action(&picker_, &DatePicker::Action);
+    QApplication::setActiveWindow(&picker_);
     picker_.setFocus();
+    EXPECT_EQ(picker_.shownText(), "6/15/2020") << "digits while it has the focus";
 
     QTest::keyClick(&picker_, Qt::Key_Up);
     EXPECT_EQ(action.count(), 1);
@@ -45,12 +59,13 @@ TEST_F(DatePickerTest, StepsAndTypingAreUserEdits) {
     QTest::keyClicks(&picker_, "7/4/1999");
     EXPECT_EQ(picker_.date(), QDate(1999, 7, 4));
     EXPECT_GE(action.count(), 2);
+    picker_.clearFocus();
+    EXPECT_EQ(picker_.shownText(), "July 4, 1999");
 }
 
 TEST_F(DatePickerTest, ShowsYearMonthAndDayWithinItsLimits) {
     picker_.setDate(QDate(2363, 10, 4));
-    EXPECT_TRUE(picker_.text().contains("2363"));
-    EXPECT_TRUE(picker_.text().contains("10"));
+    EXPECT_EQ(picker_.shownText(), "October 4, 2363") << "dates read as in the catalog";
 
     picker_.setFocus();
     QTest::keyClick(&picker_, Qt::Key_Up);
@@ -60,23 +75,110 @@ TEST_F(DatePickerTest, ShowsYearMonthAndDayWithinItsLimits) {
     EXPECT_EQ(picker_.date(), QDate(1976, 4, 1));
 }
 
-TEST_F(DatePickerTest, ADisabledPickerShowsItsUnsetTextAndItsDateOnceEnabled) {
-    const QString date = picker_.shownText();
+TEST_F(DatePickerTest, AnUnsetPickerShowsItsUnsetTextUntilSetAgain) {
     picker_.setUnsetText("Not set");
-    EXPECT_EQ(picker_.shownText(), date) << "an enabled picker shows its date";
+    EXPECT_EQ(picker_.shownText(), "June 15, 2020") << "a picker holding a date shows it";
 
-    picker_.setEnabled(false);
+    picker_.setUnset(true);
     EXPECT_EQ(picker_.shownText(), "Not set");
+    picker_.setEnabled(false);
     picker_.setDate(QDate(2021, 1, 2));
     EXPECT_EQ(picker_.shownText(), "Not set") << "a date set by code stays unshown";
     EXPECT_EQ(picker_.date(), QDate(2021, 1, 2));
 
-    picker_.setEnabled(true);
-    EXPECT_TRUE(picker_.shownText().contains("2021"));
-    picker_.setUnsetText(QString());
-    picker_.setEnabled(false);
-    EXPECT_TRUE(picker_.shownText().contains("2021")) << "without an unset text, the date";
+    picker_.setUnset(false);
+    EXPECT_EQ(picker_.shownText(), "January 2, 2021") << "also while disabled";
     EXPECT_TRUE(picker_.calendarPopup());
+}
+
+TEST_F(DatePickerTest, TheCalendarSetsADateOnlyWhenTheUserChoosesADay) {
+    picker_.setUnsetText("Not set");
+    picker_.setUnset(true);
+    picker_.setEnabled(false);
+    QSignalSpy action(&picker_, &DatePicker::Action);
+
+    picker_.showCalendar(QDate(2021, 3, 4));
+    ASSERT_TRUE(calendarShown());
+    EXPECT_EQ(picker_.calendar()->calendar()->selectedDate(), QDate(2021, 3, 4));
+    EXPECT_FALSE(picker_.calendar()->clearButton()->isVisibleTo(picker_.calendar()))
+        << "nothing to clear";
+    keyToCalendar(Qt::Key_Escape);
+    EXPECT_FALSE(calendarShown());
+    EXPECT_TRUE(picker_.isUnset());
+    EXPECT_EQ(picker_.date(), QDate(2020, 6, 15));
+
+    picker_.showCalendar(QDate(2021, 3, 4));
+    picker_.calendar()->close();  // a click elsewhere
+    EXPECT_TRUE(picker_.isUnset());
+    EXPECT_EQ(action.count(), 0);
+
+    picker_.showCalendar(QDate(2021, 3, 4));
+    keyToCalendar(Qt::Key_Right);
+    keyToCalendar(Qt::Key_Return);
+    EXPECT_FALSE(calendarShown());
+    EXPECT_FALSE(picker_.isUnset());
+    EXPECT_EQ(picker_.date(), QDate(2021, 3, 5));
+    EXPECT_EQ(picker_.shownText(), "March 5, 2021");
+    EXPECT_EQ(action.count(), 1);
+
+    // Choosing the day it holds changes nothing.
+    picker_.showCalendar();
+    keyToCalendar(Qt::Key_Return);
+    EXPECT_EQ(action.count(), 1);
+}
+
+TEST_F(DatePickerTest, TheDropDownButtonAndF4OpenTheCalendarOnThePickersDate) {
+    QTest::mouseClick(&picker_, Qt::LeftButton, {}, QPoint(picker_.width() - 5, 5));
+    ASSERT_TRUE(calendarShown());
+    EXPECT_EQ(picker_.calendar()->calendar()->selectedDate(), QDate(2020, 6, 15));
+    keyToCalendar(Qt::Key_Escape);
+
+    picker_.setFocus();
+    QTest::keyClick(&picker_, Qt::Key_F4);
+    EXPECT_TRUE(calendarShown());
+    keyToCalendar(Qt::Key_Escape);
+    EXPECT_FALSE(calendarShown());
+}
+
+TEST_F(DatePickerTest, AClearablePickerIsClearedByTheCalendarOrByErasingItsText) {
+    const std::function<void()> ways[] = {
+        [&] {
+            picker_.showCalendar();
+            ASSERT_TRUE(picker_.calendar()->clearButton()->isVisible());
+            QTest::mouseClick(picker_.calendar()->clearButton(), Qt::LeftButton);
+        },
+        [&] {
+            picker_.selectAll();
+            QTest::keyClick(&picker_, Qt::Key_Backspace);
+        },
+        [&] {
+            picker_.selectAll();
+            QTest::keyClick(&picker_, Qt::Key_Delete);
+        },
+    };
+    picker_.setUnsetText("Not set");
+    picker_.setClearable(true);
+    for (const auto& clear : ways) {
+        picker_.setUnset(false);
+        picker_.setFocus();
+        QSignalSpy action(&picker_, &DatePicker::Action);
+        clear();
+        QTRY_VERIFY(picker_.isUnset());
+        EXPECT_EQ(picker_.shownText(), "Not set");
+        EXPECT_EQ(action.count(), 1);
+        EXPECT_FALSE(calendarShown());
+    }
+}
+
+TEST_F(DatePickerTest, APickerThatIsNotClearableKeepsItsDate) {
+    picker_.setFocus();
+    picker_.selectAll();
+    QTest::keyClick(&picker_, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    picker_.clearFocus();
+    EXPECT_FALSE(picker_.isUnset());
+    EXPECT_EQ(picker_.shownText(), "June 15, 2020");
+    EXPECT_EQ(picker_.date(), QDate(2020, 6, 15));
 }
 
 TEST_F(DatePickerTest, APressReachesTheHandlerWhileDisabled) {
@@ -101,10 +203,11 @@ TEST_F(DatePickerTest, AConsumedPressDoesNotReachThePicker) {
     picker_.onMouseDown([](const QMouseEvent&) { return true; });
     const QDate before = picker_.date();
 
-    // A press on the stepper's upper half would step the date up.
+    // A press on the drop-down button would open the calendar.
     QTest::mouseClick(&picker_, Qt::LeftButton, {}, QPoint(picker_.width() - 5, 3));
 
     EXPECT_EQ(picker_.date(), before);
+    EXPECT_EQ(picker_.calendar(), nullptr);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTextLayout>
 
 #include "kit/ElidingLabel.h"
 #include "kit/Fonts.h"
+#include "kit/WordWrapLabel.h"
 
 namespace {
 
@@ -59,3 +61,44 @@ TEST(Fonts, TheFittingSizeIsTheLargestAtWhichTheWrappedTextFits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines the text breaks into at that width, as a wrapping label lays them out.
+QStringList wrappedLines(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
+TEST(WordWrapLabel, WrapsAtSpacesNeverInsideAHyphenatedWord) {
+    EXPECT_EQ(kit::joinedAtHyphens("15-inch - Mid-2012 -x y-"),
+              QString("15-\u2060inch - Mid-\u20602012 -x y-"));
+
+    const QString title = "MacBook Pro (15-inch, Mid 2019)";
+    const QFont font = kit::pixelFont(28, true);
+    int splitting = 0;
+    for (int width = 100; width < 400 && splitting == 0; ++width) {
+        if (wrappedLines(title, font, width).first().endsWith("15-")) {
+            splitting = width;
+        }
+    }
+    ASSERT_GT(splitting, 0) << "plain wrapping splits the word at some width";
+    const QStringList lines = wrappedLines(kit::joinedAtHyphens(title), font, splitting);
+    EXPECT_EQ(lines.first().trimmed(), "MacBook Pro") << lines.join('|').toStdString();
+
+    kit::WordWrapLabel label(title);
+    label.setWordWrap(true);
+    EXPECT_EQ(label.text(), title);
+}

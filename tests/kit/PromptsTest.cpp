@@ -193,12 +193,13 @@ TEST(QtPrompts, AlternateAndCaptionedCancelButtonsAnswerByRole) {
 }
 
 TEST(QtPrompts, FilePanelsStartInTheFolderWithTheTypes) {
-    const kit::FilePanel panel{"Export", QDir::tempPath(), {"xml"}, "My Models from Vellotrix.xml"};
+    const kit::FilePanel panel{
+        "Export", QDir::tempPath(), {"xml"}, "My Models from Vellotrix.xml", "Vellotrix Export"};
 
     const auto save = kit::QtPrompts::makeFileDialog(panel, QFileDialog::AcceptSave);
     EXPECT_EQ(save->windowTitle(), "Export");
     EXPECT_EQ(save->directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
-    EXPECT_EQ(save->nameFilters(), QStringList({"(*.xml)"}));
+    EXPECT_EQ(save->nameFilters(), QStringList({"Vellotrix Export (*.xml)"}));
     EXPECT_EQ(save->defaultSuffix(), "xml");
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
 

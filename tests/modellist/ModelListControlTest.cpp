@@ -197,6 +197,28 @@ TEST_F(ModelListControlTest, LongTextsStopBeforeTheCellsEdge) {
     }
 }
 
+// A labelled row's name ends before its dot: the dot's column holds only the dot's colour.
+TEST_F(ModelListControlTest, ALabelledRowsTextStopsBeforeItsDot) {
+    addRow("MacBook Pro (16-inch, M3 Pro or M3 Max, November 2023)", "uuid-a");
+    label("uuid-a", 3);
+    list().setRowTag(0, QStringList{"November 7, 2023 - October 30, 2024"});
+    for (const char* size : {"Large", "Small"}) {
+        prefs()->SetString("ModelIconPreviewSize", size);
+        QImage image(200, 56, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        list().Event_CellTextPaint(g, 0, 0, QPoint(50, 30), image.size());
+        g.end();
+        const QRectF dot = ModelListLook::labelDotRect(image.size());
+        for (int x = int(dot.left()) - 2; x < 200; ++x) {
+            for (int y = 0; y < 56; ++y) {
+                ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white))
+                    << size << " " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(ModelListControlTest, IconIsDrawnIntoItsPlaceByModeAndSize) {
     addRow("Name", "");
     QPixmap red(80, 80);

@@ -1,11 +1,15 @@
 // The purchase and coverage dates: how stored texts load, when a date is taken up, and
 // which dates a save writes.
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "EditorFixture.h"
+#include "kit/CalendarPopup.h"
 #include "kit/DatePicker.h"
 #include "platform/Clock.h"
 #include "store/plistDict.h"
@@ -29,6 +33,22 @@ class EditorDatesTest : public test::EditorTest {
     static void press(kit::DatePicker* picker) {
         QTest::mousePress(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    static bool calendarShown(const kit::DatePicker* picker) {
+        return picker->calendar() != nullptr && picker->calendar()->isVisible();
+    }
+    static QDate calendarDay(const kit::DatePicker* picker) {
+        return picker->calendar()->calendar()->selectedDate();
+    }
+    // A key to the calendar's day grid: Return chooses the day, Escape closes it.
+    static void keyToCalendar(const kit::DatePicker* picker, Qt::Key key) {
+        QTest::keyClick(picker->calendar()->calendar()->focusProxy(), key);
+    }
+    // Presses the picker and chooses the day its calendar opens on.
+    static void pressAndChoose(kit::DatePicker* picker) {
+        press(picker);
+        ASSERT_TRUE(calendarShown(picker));
+        keyToCalendar(picker, Qt::Key_Return);
     }
 };
 
@@ -107,9 +127,10 @@ TEST_F(EditorDatesTest, ARevertAfterASaveLoadsTheReplacedDateAsRecognised) {
     EXPECT_EQ(window->PurchaseDatePickerNS->date(), kToday);
 }
 
-TEST_F(EditorDatesTest, APressTakesADateUpOnlyAfterTheLoad) {
+TEST_F(EditorDatesTest, APressOpensTheCalendarAndOnlyAChosenDayIsRecorded) {
     auto* unloaded = new MyModelWindow;
     press(unloaded->PurchaseDatePickerNS);
+    EXPECT_FALSE(calendarShown(unloaded->PurchaseDatePickerNS));
     EXPECT_FALSE(unloaded->PurchaseDatePickerNS->isEnabled());
     EXPECT_FALSE(unloaded->DatePurchaseSaveOnClose);
     EXPECT_FALSE(unloaded->ContentsChanged());
@@ -117,19 +138,101 @@ TEST_F(EditorDatesTest, APressTakesADateUpOnlyAfterTheLoad) {
 
     addEntry({{"UUID", "E1"}});
     MyModelWindow* window = open(0);
-    press(window->PurchaseDatePickerNS);
-    EXPECT_TRUE(window->PurchaseDatePickerNS->isEnabled());
+    kit::DatePicker* picker = window->PurchaseDatePickerNS;
+    const std::function<void()> dismissals[] = {
+        [&] { keyToCalendar(picker, Qt::Key_Escape); },
+        [&] { picker->calendar()->close(); },  // a click elsewhere
+    };
+    for (const auto& dismiss : dismissals) {
+        press(picker);
+        ASSERT_TRUE(calendarShown(picker));
+        EXPECT_EQ(calendarDay(picker), kToday);
+        dismiss();
+        EXPECT_FALSE(calendarShown(picker));
+        EXPECT_TRUE(picker->isUnset());
+        EXPECT_FALSE(picker->isEnabled());
+        EXPECT_EQ(picker->shownText(), "Not set");
+        EXPECT_FALSE(window->DatePurchaseSaveOnClose);
+        EXPECT_FALSE(window->ContentsChanged());
+    }
+
+    press(picker);
+    keyToCalendar(picker, Qt::Key_Left);
+    keyToCalendar(picker, Qt::Key_Return);
+    EXPECT_TRUE(picker->isEnabled());
+    EXPECT_EQ(picker->shownText(), "May 31, 2026");
     EXPECT_TRUE(window->DatePurchaseSaveOnClose);
     EXPECT_TRUE(window->ContentsChanged());
     ASSERT_TRUE(window->SaveEntry());
-    EXPECT_EQ(entry(0)->ReadText("PurchaseDate"), "6/1/2026");
+    EXPECT_EQ(entry(0)->ReadText("PurchaseDate"), "5/31/2026");
     EXPECT_EQ(entry(0)->ReadText("CoverageEndDate"), "");
 
-    // A revert forgets the press.
+    // A revert forgets what was not saved.
     window->RevertToSavedChanges();
     EXPECT_TRUE(window->DatePurchaseSaveOnClose);  // the entry holds the date now
     EXPECT_FALSE(window->DateCoverageEndSaveOnClose);
     EXPECT_FALSE(window->WarrantyEndPickerNS->isEnabled());
+}
+
+TEST_F(EditorDatesTest, AStoredDateIsClearedWithTheCalendarOrTheKeyboard) {
+    const std::function<void(kit::DatePicker*)> ways[] = {
+        [](kit::DatePicker* picker) {
+            picker->showCalendar();
+            QTest::mouseClick(picker->calendar()->clearButton(), Qt::LeftButton);
+        },
+        [](kit::DatePicker* picker) {
+            picker->setFocus();
+            picker->selectAll();
+            QTest::keyClick(picker, Qt::Key_Backspace);
+        },
+        [](kit::DatePicker* picker) {
+            picker->setFocus();
+            picker->selectAll();
+            QTest::keyClick(picker, Qt::Key_Delete);
+        },
+    };
+    for (const auto& clear : ways) {
+        addEntry({{"UUID", "E1"}, {"PurchaseDate", "3/4/2021"}, {"CoverageEndDate", "3/4/2024"}});
+        MyModelWindow* window = open(entryCount() - 1);
+        ASSERT_NE(window, nullptr);
+        for (kit::DatePicker* picker :
+             {window->PurchaseDatePickerNS, window->WarrantyEndPickerNS}) {
+            clear(picker);
+            QTRY_VERIFY(picker->isUnset());
+            EXPECT_FALSE(picker->isEnabled());
+            EXPECT_EQ(picker->shownText(), "Not set");
+        }
+        EXPECT_TRUE(window->ContentsChanged());
+
+        // A cleared coverage date stays cleared through Recurring.
+        window->CoverageIsRecurring->setChecked(true);
+        window->CoverageIsRecurring->setChecked(false);
+        EXPECT_FALSE(window->WarrantyEndPickerNS->isEnabled());
+        press(window->WarrantyEndPickerNS);
+        EXPECT_TRUE(calendarShown(window->WarrantyEndPickerNS)) << "and can be set again";
+        keyToCalendar(window->WarrantyEndPickerNS, Qt::Key_Escape);
+
+        ASSERT_TRUE(window->SaveEntry());
+        EXPECT_EQ(entry(entryCount() - 1)->ReadText("PurchaseDate"), "");
+        EXPECT_EQ(entry(entryCount() - 1)->ReadText("CoverageEndDate"), "");
+        window->close();
+        settle();
+    }
+}
+
+TEST_F(EditorDatesTest, AnUnsetCoverageEndOpensAYearAfterThePurchase) {
+    addEntry({{"UUID", "E1"}, {"PurchaseDate", "3/4/2021"}});
+    addEntry({{"UUID", "E2"}});
+    MyModelWindow* purchased = open(0);
+    press(purchased->WarrantyEndPickerNS);
+    ASSERT_TRUE(calendarShown(purchased->WarrantyEndPickerNS));
+    EXPECT_EQ(calendarDay(purchased->WarrantyEndPickerNS), QDate(2022, 3, 4));
+    keyToCalendar(purchased->WarrantyEndPickerNS, Qt::Key_Escape);
+
+    MyModelWindow* unknown = open(1);
+    press(unknown->WarrantyEndPickerNS);
+    ASSERT_TRUE(calendarShown(unknown->WarrantyEndPickerNS));
+    EXPECT_EQ(calendarDay(unknown->WarrantyEndPickerNS), kToday);
 }
 
 TEST_F(EditorDatesTest, RecurringBlocksTheCoveragePressAndHoldsATakenUpDate) {
@@ -142,11 +245,11 @@ TEST_F(EditorDatesTest, RecurringBlocksTheCoveragePressAndHoldsATakenUpDate) {
     EXPECT_FALSE(window->DateCoverageEndSaveOnClose);
     EXPECT_FALSE(window->ContentsChanged());
 
-    // Off again: an idle picker stays idle until pressed.
+    // Off again: an idle picker stays idle until a day is chosen.
     window->CoverageIsRecurring->setChecked(false);
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_FALSE(window->WarrantyEndPickerNS->isEnabled());
-    press(window->WarrantyEndPickerNS);
+    pressAndChoose(window->WarrantyEndPickerNS);
     EXPECT_TRUE(window->WarrantyEndPickerNS->isEnabled());
 
     // Taken up, then held: disabled, yet still saved.

@@ -53,8 +53,25 @@ TEST_F(EditorTest, FormControlsStandWhereTheyBelongWithTheirLimitsAndStates) {
     EXPECT_EQ(window.storageMenu->SelectedRowIndex(), -1);
     EXPECT_TRUE(window.DateFormatError->isHidden());
     EXPECT_TRUE(window.ModelArchivedCheckbox->isHidden());
+    EXPECT_GT(window.comments->frameWidth(), 0) << "the comments area has a border";
     window.comments->setPlainText(QString(5000, 'x'));
     EXPECT_EQ(window.comments->toPlainText().size(), 4096);
+}
+
+TEST_F(EditorTest, DatePickersShowTheLongestDateWholeBesideRecurring) {
+    MyModelWindow window;
+    window.PagePanel1->setCurrentIndex(1);
+    window.show();
+    for (kit::DatePicker* picker : {window.PurchaseDatePickerNS, window.WarrantyEndPickerNS}) {
+        picker->setUnset(false);
+        picker->setDate(QDate(2026, 9, 30));
+        const QLineEdit* text = picker->findChild<QLineEdit*>();
+        ASSERT_EQ(picker->shownText(), "September 30, 2026");
+        EXPECT_GE(text->contentsRect().width() - 4,
+                  text->fontMetrics().horizontalAdvance(picker->shownText()));
+    }
+    EXPECT_GT(window.windowRect(window.CoverageIsRecurring).left(),
+              window.windowRect(window.WarrantyEndPickerNS).right() + 4);
 }
 
 TEST_F(EditorTest, TabsAreCentredAndTheDividerMeetsThem) {

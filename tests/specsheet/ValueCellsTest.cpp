@@ -176,8 +176,9 @@ TEST_F(ValueCellsTest, ColorsSwatchesInOrder) {
     details->child("blue")->SetString("Value", "0000FF");
     details->child("blue")->SetString("Name", "Blueberry");
     auto swatch = [](const QString& hex, const QString& name) {
-        return "<span class=\"colorCircle\" style=\"background-color:#" + hex + "\"></span><span>" +
-               name + "</span>&nbsp;&nbsp;";
+        return "<span style=\"white-space: nowrap\"><span class=\"colorCircle\" "
+               "style=\"background-color:#" +
+               hex + "\"></span><span>" + name + "</span></span>&nbsp;&nbsp;<wbr>";
     };
     plistDict* record = addModel("iMacs", {{"Colors", "Blueberry"}});
     record->AddArray("ColorValue");
