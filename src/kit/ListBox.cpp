@@ -389,6 +389,10 @@ int ListBox::rowOf(const QTreeWidgetItem* item) const {
     return rowIndex_.value(item, -1);
 }
 
+int ListBox::rowAt(QPoint position) const {
+    return rowOf(itemAt(position));
+}
+
 void ListBox::ensureRows() const {
     if (!rowsDirty_) {
         return;
@@ -836,6 +840,28 @@ void ListBox::paintEvent(QPaintEvent* event) {
     if (cellBackgroundPaint_) {
         paintEmptyRows();
     }
+    if (rowCount() == 0 && !emptyText_.isEmpty()) {
+        paintEmptyText();
+    }
+}
+
+void ListBox::setEmptyText(const QString& text) {
+    if (text != emptyText_) {
+        emptyText_ = text;
+        viewport()->update();
+    }
+}
+
+// In the colour of a field's placeholder, a little larger than the rows' text.
+void ListBox::paintEmptyText() {
+    constexpr int kEmptyTextPixels = 17;
+    constexpr int kMargin = 12;
+    QPainter g(viewport());
+    g.setFont(pixelFont(kEmptyTextPixels));
+    g.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                             QPalette::PlaceholderText));
+    g.drawText(viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+               Qt::AlignCenter | Qt::TextWordWrap, emptyText_);
 }
 
 void ListBox::paintEmptyRows() {

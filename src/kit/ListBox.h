@@ -107,6 +107,8 @@ class ListBox : public QTreeWidget {
     int rowCount() const;
     QTreeWidgetItem* rowItem(int row) const;
     int rowOf(const QTreeWidgetItem* item) const;
+    // The row under a point of the list's viewport (where its mouse events are), or -1.
+    int rowAt(QPoint position) const;
 
     bool isFolder(int row) const;
     bool rowExpanded(int row) const;
@@ -172,6 +174,9 @@ class ListBox : public QTreeWidget {
     void setDefaultRowHeight(int pixels);  // -1: from the font
     int defaultRowHeight() const { return defaultRowHeight_; }
     void setTextSize(int pixels);
+    // Shown in the middle of the list while it has no rows; empty shows nothing.
+    void setEmptyText(const QString& text);
+    QString emptyText() const { return emptyText_; }
     // The first row shown at the top.
     int scrollPosition() const;
     void setScrollPosition(int row);
@@ -225,6 +230,7 @@ class ListBox : public QTreeWidget {
     std::optional<qint64> keyOf(const QTreeWidgetItem* item, int column) const;
     bool rowLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const;
     void paintEmptyRows();
+    void paintEmptyText();
     int emptyRowHeight() const;
     bool paintCellBackground(QPainter& g, int row, int column, const QRect& cell) const;
     bool paintCellText(QPainter& g, int row, int column, QPoint text, const QRect& cell) const;
@@ -237,6 +243,7 @@ class ListBox : public QTreeWidget {
     int sortedColumn_ = -1;
     int sortingColumn_ = -1;
     int defaultRowHeight_ = -1;
+    QString emptyText_;
     bool requiresSelection_ = false;
     bool changeSuppressed_ = false;
     bool rowsReorderable_ = false;

@@ -41,6 +41,11 @@ SearchField::SearchField(QWidget* parent) : QLineEdit(parent), menu_(new QMenu(t
     connect(menuButton_, &QAction::triggered, this, &SearchField::showSearchMenu);
     refreshMagnifier();
     connect(this, &QLineEdit::textEdited, this, &SearchField::userEdited);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) {
+            setNotFound(false);
+        }
+    });
     connect(this, &QLineEdit::returnPressed, this, &SearchField::returnPressedByUser);
     rebuildSearchMenu();
 }
@@ -51,6 +56,13 @@ void SearchField::setSendsWholeSearchString(bool wholeOnly) {
 
 bool SearchField::sendsWholeSearchString() const {
     return wholeOnly_;
+}
+
+void SearchField::setNotFound(bool notFound) {
+    if (notFound != notFound_) {
+        notFound_ = notFound;
+        update();
+    }
 }
 
 void SearchField::setMaximumRecents(int maximum) {
@@ -100,21 +112,30 @@ void SearchField::changeEvent(QEvent* event) {
 }
 
 // The frame is drawn again a shade away from the field's background, so that it shows on
-// a dark band as well as on a light one.
+// a dark band as well as on a light one. A search that found nothing tints the field red,
+// lightly enough that its text reads on the light and the dark background alike.
 void SearchField::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!hasFrame()) {
+    if (!hasFrame() && !notFound_) {
         return;
     }
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
+    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (notFound_) {
+        const QColor notFoundRed(255, 59, 48);
+        g.setPen(QPen(notFoundRed, 1));
+        g.setBrush(QColor(notFoundRed.red(), notFoundRed.green(), notFoundRed.blue(), 56));
+        g.drawRoundedRect(outline, 4, 4);
+        return;
+    }
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const QColor border = hasFocus() ? palette().color(group, QPalette::Highlight)
                                      : blend(palette().color(group, QPalette::Base),
                                              palette().color(group, QPalette::Text), 0.25);
     g.setPen(QPen(border, 1));
     g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    g.drawRoundedRect(outline, 4, 4);
 }
 
 void SearchField::refreshMagnifier() {
@@ -126,6 +147,7 @@ void SearchField::refreshMagnifier() {
 }
 
 void SearchField::userEdited(const QString& text) {
+    setNotFound(false);
     if (!wholeOnly_ || text.isEmpty()) {
         emit Action();
     }

@@ -44,6 +44,11 @@ class SearchField : public QLineEdit {
     void setSearchMenuTemplate(QMenu* menuTemplate);
     QMenu* searchMenuTemplate() const;
 
+    // The look of a search that found nothing: the field turns red until the user changes
+    // its text or it is emptied.
+    void setNotFound(bool notFound);
+    bool notFound() const { return notFound_; }
+
     // The menu as it shows now, rebuilt from the template and the recents.
     QMenu* searchMenu() const;
     void showSearchMenu();
@@ -67,6 +72,7 @@ class SearchField : public QLineEdit {
     void addTemplateItem(QAction* item, bool hasRecents);
 
     bool wholeOnly_ = false;
+    bool notFound_ = false;
     int maximumRecents_ = 10;
     QStringList recents_;
     QPointer<QMenu> template_;

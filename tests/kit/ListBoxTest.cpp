@@ -623,7 +623,29 @@ TEST_F(ListBoxPainting, TheTextHandlerGetsTheTextPlaceAndMaySetThePenOrDrawItsel
     EXPECT_EQ(pixelsWhere(image, QRect(0, 20, 200, 20), white), 200 * 20);
 }
 
+TEST_F(ListBoxPainting, TheEmptyTextShowsOnlyWhileThereAreNoRows) {
+    const QImage withRows = render();
+    list_->setEmptyText("Nothing here");
+    EXPECT_EQ(render(), withRows);
+
+    list_->removeAllRows();
+    const QImage withText = render();
+    list_->setEmptyText("");
+    const QImage withoutText = render();
+    const qreal scale = withText.devicePixelRatio();
+    const QRect middle(QPoint(40, 30) * scale, QSize(120, 40) * scale);
+    EXPECT_NE(withText.copy(middle), withoutText.copy(middle));
+}
+
 // Mouse, keys and scrolling
+
+TEST(ListBox, RowAtFindsTheRowUnderAPointOfTheViewport) {
+    const auto list = shownList(1, 200, 100);
+    list->addRow("a");
+    list->addRow("b");
+    EXPECT_EQ(list->rowAt(rowCenter(*list, 1)), 1);
+    EXPECT_EQ(list->rowAt(QPoint(5, 95)), -1);
+}
 
 TEST(ListBox, AHandledPressOrKeyDoesNotReachTheList) {
     const auto list = shownList(1);

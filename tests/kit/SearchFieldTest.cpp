@@ -116,6 +116,39 @@ TEST_F(SearchFieldTest, TheClearButtonSendsTheEmptyText) {
     }
 }
 
+// The look lasts while the text that found nothing stands, and shows on the light and the
+// dark palette.
+TEST_F(SearchFieldTest, NotFoundTintsTheFieldUntilItsTextChanges) {
+    const auto redPixels = [&] {
+        const QImage image = field.grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > c.green() + 30 && c.red() > c.blue() + 30 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    for (const QColor base : {QColor(Qt::white), QColor(30, 30, 30)}) {
+        QPalette palette = field.palette();
+        palette.setColor(QPalette::Base, base);
+        field.setPalette(palette);
+        field.setText("zebra");
+        EXPECT_EQ(redPixels(), 0);
+        field.setNotFound(true);
+        EXPECT_GT(redPixels(), field.width() * field.height() / 2);
+        field.setText("");
+        EXPECT_FALSE(field.notFound());
+    }
+
+    field.setSendsWholeSearchString(true);
+    QTest::keyClicks(&field, "zebra");
+    field.setNotFound(true);
+    QTest::keyClicks(&field, "s");
+    EXPECT_FALSE(field.notFound()) << "an edit changes the text that was not found";
+}
+
 TEST_F(SearchFieldTest, TextSetByCodeSendsNothing) {
     QSignalSpy actions(&field, &SearchField::Action);
     field.setText(QStringLiteral("PowerBook"));
