@@ -9,11 +9,11 @@
 #include "app/WindowKinds.h"
 #include "kit/Window.h"
 #include "kit/WindowList.h"
-#include "platform/DesktopServices.h"
 #include "platform/Symbols.h"
 #include "platform/SystemInfo.h"
 #include "seams/Seams.h"
 #include "shell/Menu.h"
+#include "shell/OpenAddress.h"
 #include "store/AppServices.h"
 #include "store/RememberedState.h"
 #include "store/TriviaTable.h"
@@ -186,7 +186,7 @@ bool Application::_WindowMinimize_Action() {
 }
 
 bool Application::_HelpHelp_Action() {
-    platform::DesktopServices::openUrl(QUrl(QString::fromUtf8(build_settings::kHelpUrl)));
+    shell::openWebAddress(QUrl(QString::fromUtf8(build_settings::kHelpUrl)));
     return true;
 }
 
@@ -220,7 +220,7 @@ bool Application::_FileTrivia_Action() {
 }
 
 bool Application::_HelpVellotrixiOS_Action() {
-    platform::DesktopServices::openUrl(QUrl(QString::fromUtf8(build_settings::kCompanionAppUrl)));
+    shell::openWebAddress(QUrl(QString::fromUtf8(build_settings::kCompanionAppUrl)));
     return true;
 }
 

@@ -4,8 +4,8 @@
 #include "compare/Compare.h"
 #include "kit/Prompts.h"
 #include "kit/SharedPrinter.h"
-#include "platform/DesktopServices.h"
 #include "shell/InterfaceMethods.h"
+#include "shell/OpenAddress.h"
 #include "store/CatalogLookups.h"
 
 namespace {
@@ -39,7 +39,7 @@ bool Compare::ModelView_CancelLoad(const QUrl& url) {
     const QString address = url.toString();
     if (startsWith(address, QStringLiteral("http://")) ||
         startsWith(address, QStringLiteral("https://"))) {
-        platform::DesktopServices::openUrl(url);
+        shell::openWebAddress(url);
         return true;
     }
     if (startsWith(address, kModelLink)) {

@@ -90,6 +90,8 @@ void Compare::BuildToolbar() {
     App().SearchReferringCompareWindow = this;
     MainToolbar = new NSToolbarCC;
     setToolbar(MainToolbar);
+    connect(ModelView, &VXModelViewer::SearchResult, MainToolbar->SearchField,
+            [field = MainToolbar->SearchField](bool found) { field->setNotFound(!found); });
 }
 
 void Compare::AddMenuHandlers() {

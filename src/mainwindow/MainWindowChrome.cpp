@@ -11,9 +11,11 @@
 
 namespace {
 
-QString modelCountText(int rows) {
+// An empty list says what its own empty text says, if anything.
+QString modelCountText(const kit::ListBox& list) {
+    const int rows = list.rowCount();
     if (rows == 0) {
-        return QString();
+        return list.emptyText();
     }
     if (rows == 1) {
         return QStringLiteral("1 model");
@@ -42,7 +44,11 @@ void MainWindow::FixScrollBars_Run() {
 void MainWindow::UpdateUI_Action() {
     mlist->setScrollPosition(mlist->scrollPosition());
     clist->setScrollPosition(clist->scrollPosition());
-    items->setText(modelCountText(mlist->rowCount()));
+    ShowModelCount();
+}
+
+void MainWindow::ShowModelCount() {
+    items->setText(modelCountText(*mlist));
 }
 
 void MainWindow::CheckLinkReferred_Action() {

@@ -1,6 +1,7 @@
 // Starting, clearing and cancelling searches of the model list.
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
+#include "mainwindow/NoModelsFound.h"
 #include "store/plistText.h"
 
 namespace {
@@ -26,13 +27,20 @@ void MainWindow::SearchStart(const QString& text) {
     const QString lastList = mainwindow::LastList();
     if (plistText::EqualsIgnoringCase(lastList, mainwindow::kCategoriesList)) {
         PerformSearch(text, QStringLiteral("Standard"));
-        categorytext->setText(searchingHeader(*clist));
+        ShowSearchResult(*clist);
     } else if (plistText::EqualsIgnoringCase(lastList, mainwindow::kMyModelsList)) {
         PerformSearch(text, QStringLiteral("My Models"));
-        categorytext->setText(searchingHeader(*mmlist));
+        ShowSearchResult(*mmlist);
     }
     itemwheel->setVisible(false);
     ApplyPendingSearch();
+}
+
+// A search that matched nothing says so in the list and under it.
+void MainWindow::ShowSearchResult(const kit::ListBox& searched) {
+    categorytext->setText(searchingHeader(searched));
+    mlist->setEmptyText(mainwindow::kNoModelsFound);
+    ShowModelCount();
 }
 
 void MainWindow::ApplyPendingSearch() {

@@ -32,6 +32,15 @@ bool holdsSavedSearch(const kit::ListBox& list, int row) {
            !SameText(identifier, kGroupCell);
 }
 
+// The saved search that moved up into the removed row's place, else the one above it, else
+// the group row: the list then shows what is left of the group.
+int rowAfterRemoving(const kit::ListBox& list, int removed) {
+    if (removed < list.rowCount() && holdsSavedSearch(list, removed)) {
+        return removed;
+    }
+    return removed - 1;
+}
+
 }  // namespace
 
 void MainWindow::LoadSmartCategories(bool) {
@@ -79,10 +88,7 @@ void MainWindow::RemoveSmartCategory() {
     }
     clist->removeRow(row);
     clist->viewport()->update();
-    // With no row selected now, the heading and the Remove segment no longer speak of it.
-    if (clist->selectedRow() < 0) {
-        categorytext->setText(QString());
-    }
+    clist->setSelectedRow(rowAfterRemoving(*clist, row));
     if (MainToolbarReady) {
         MainToolbar->BtEditorRemoveEnabled(removeSegmentShouldBeEnabled());
     }
@@ -110,10 +116,18 @@ void MainWindow::clist_DoubleClick() {
     }
 }
 
+// The menu is for the saved search under the pointer, which the click selects first, as a
+// desktop list does.
 bool MainWindow::clist_MouseDown(const QMouseEvent& event) {
-    const int row = clist->selectedRow();
-    if (row < 0 || !IsSmartCategoryRow(*clist, row) || !kit::isContextualClick(event)) {
+    if (!kit::isContextualClick(event)) {
         return false;
+    }
+    const int row = clist->rowAt(event.position().toPoint());
+    if (row < 0 || !IsSmartCategoryRow(*clist, row)) {
+        return false;
+    }
+    if (row != clist->selectedRow()) {
+        clist->setSelectedRow(row);
     }
     const QString identifier = clist->cell(row, 1);
     kit::MenuItem edit;

@@ -4,9 +4,9 @@
 #include <QUrl>
 
 #include "BuildSettings.h"
-#include "platform/DesktopServices.h"
 #include "platform/Symbols.h"
 #include "seams/Seams.h"
+#include "shell/OpenAddress.h"
 
 NSToolbarSpacingButton::NSToolbarSpacingButton(QWidget* parent) : QToolButton(parent) {
     setCheckable(true);
@@ -40,5 +40,5 @@ NSToolbarDonateButton::NSToolbarDonateButton(QWidget* parent) : QToolButton(pare
 }
 
 void NSToolbarDonateButton::Event_Action() {
-    platform::DesktopServices::openUrl(QUrl(QString::fromUtf8(build_settings::kDonateUrl)));
+    shell::openWebAddress(QUrl(QString::fromUtf8(build_settings::kDonateUrl)));
 }

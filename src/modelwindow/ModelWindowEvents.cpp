@@ -88,6 +88,8 @@ void ModelWindow::Event_Open() {
     App().SearchReferringModelWindow = this;
     MainToolbar = new NSToolbarMW;
     setToolbar(MainToolbar);
+    connect(ModelView, &VXModelViewer::SearchResult, MainToolbar->SearchField,
+            [field = MainToolbar->SearchField](bool found) { field->setNotFound(!found); });
     App().PlaceBesideMainWindow(kWindowKey, *this);
     cascadeFrom([](const kit::Window& other) {
         return app::isWindowOfKind(&other, app::kModelWindowMarker);

@@ -5,7 +5,7 @@
 #include "app/Application.h"
 #include "app/PagePaths.h"
 #include "modelwindow/ModelWindow.h"
-#include "platform/DesktopServices.h"
+#include "shell/OpenAddress.h"
 #include "shell/SystemColors.h"
 #include "specsheet/PageHandover.h"
 #include "specsheet/PageUsers.h"
@@ -52,7 +52,7 @@ void ModelWindow::LoadDetails() {
 bool ModelWindow::ModelView_CancelLoad(const QUrl& url) {
     const QString address = url.toString();
     if (startsWith(address, "http://") || startsWith(address, "https:/")) {
-        platform::DesktopServices::openUrl(url);
+        shell::openWebAddress(url);
         return true;
     }
     if (!startsWith(address, "vltx://")) {

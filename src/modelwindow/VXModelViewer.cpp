@@ -37,10 +37,13 @@ void VXModelViewer::SearchView(const QString& term, bool) {
         searchCoordinatesEnd.append(p + term.size() - 1);
     }
     if (searchCoordinatesStart.isEmpty()) {
+        ExecuteJavaScript(QStringLiteral("if (window.clearFoundRange) { clearFoundRange(); }"));
+        emit SearchResult(false);
         return;
     }
     MVSearchPosition = 0;
     selectMatch(0);
+    emit SearchResult(true);
 }
 
 void VXModelViewer::SearchFromField(const QString& term) {

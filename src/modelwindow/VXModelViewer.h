@@ -15,7 +15,8 @@ class VXModelViewer : public kit::HTMLView {
 
     // Records every match of the term (letter case ignored, without overlap) and selects
     // the first. The keyboard focus stays where it is, so typing in a find field goes on.
-    // A term that is not found empties the records and changes nothing else.
+    // A term that is not found empties the records and takes the mark off the match found
+    // before. Either way SearchResult tells whether the term was found.
     void SearchView(const QString& term, bool flag = true);
     // What a find field sends: the same term again selects the next match; a new term
     // searches the page.
@@ -39,6 +40,9 @@ class VXModelViewer : public kit::HTMLView {
     QList<qsizetype> searchCoordinatesStart;
     QList<qsizetype> searchCoordinatesEnd;
     qsizetype MVSearchPosition = -1;
+
+  signals:
+    void SearchResult(bool found);
 
   private:
     void selectMatch(qsizetype position);

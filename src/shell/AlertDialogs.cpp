@@ -6,8 +6,8 @@
 #include "BuildSettings.h"
 #include "kit/Prompts.h"
 #include "mymodels/VXUserData.h"
-#include "platform/DesktopServices.h"
 #include "seams/Seams.h"
+#include "shell/OpenAddress.h"
 #include "shell/QuitApplication.h"
 #include "shell/SystemInformation.h"
 #include "store/Preferences.h"
@@ -178,8 +178,7 @@ void AWiCloudDriveReminder() {
             seams::registry().Preferences();
             break;
         case AlertButton::Alternate:
-            platform::DesktopServices::openUrl(
-                QUrl(QString::fromUtf8(build_settings::kICloudDriveHelpUrl)));
+            shell::openWebAddress(QUrl(QString::fromUtf8(build_settings::kICloudDriveHelpUrl)));
             break;
         case AlertButton::Cancel:
             break;

@@ -71,8 +71,29 @@ function scrollIntoView(s) {
     }
 }
 
+function markFoundRange() {
+    if (!document.getElementById("foundstyle")) {
+        var style = document.createElement("style");
+        style.id = "foundstyle";
+        style.textContent = "html.found ::selection { background-color: #ffd60a; color: #000000; }";
+        (document.head || document.documentElement).appendChild(style);
+        document.addEventListener("mousedown", function() {
+            document.documentElement.classList.remove("found");
+        }, true);
+    }
+    document.documentElement.classList.add("found");
+}
+
+function clearFoundRange() {
+    if (document.documentElement.classList.contains("found")) {
+        document.documentElement.classList.remove("found");
+        window.getSelection().removeAllRanges();
+    }
+}
+
 function selectAndHighlightRange(id, start, end) {
     setSelectionRange(document.getElementById("infowindow"), start, end);
+    markFoundRange();
     scrollIntoView(window.getSelection());
 }
 </script>)");

@@ -9,6 +9,7 @@
 #include "app/AppCoreFixture.h"
 #include "app/VellotrixUpdate.h"
 #include "kit/WindowList.h"
+#include "platform/DesktopServices.h"
 #include "seams/Seams.h"
 #include "store/AppServices.h"
 #include "store/plist.h"
@@ -211,6 +212,22 @@ TEST_F(AppMenuCommandsTest, HelpAndTheCompanionAppOpenTheirPages) {
 
     EXPECT_EQ(opened_, QList<QUrl>({QUrl(build_settings::kHelpUrl),
                                     QUrl(build_settings::kCompanionAppUrl)}));
+}
+
+TEST_F(AppMenuCommandsTest, HelpAndTheCompanionAppSayWhenNoProgramOpensTheirPages) {
+    platform::DesktopServices::setOpener([](const QUrl&) { return false; });
+    prompts_.answerAlert(kit::AlertButton::Action);
+    prompts_.answerAlert(kit::AlertButton::Action);
+
+    EXPECT_TRUE(app()._HelpHelp_Action());
+    EXPECT_TRUE(app()._HelpVellotrixiOS_Action());
+
+    ASSERT_EQ(prompts_.alerts().size(), 2u);
+    EXPECT_EQ(prompts_.alerts()[0].message, QString("The link “%1” cannot be opened.")
+                                                .arg(QString::fromUtf8(build_settings::kHelpUrl)));
+    EXPECT_EQ(prompts_.alerts()[1].message,
+              QString("The link “%1” cannot be opened.")
+                  .arg(QString::fromUtf8(build_settings::kCompanionAppUrl)));
 }
 
 TEST_F(AppMenuCommandsTest, MainWindowShowsTheMainWindow) {

@@ -176,6 +176,26 @@ TEST_F(ComparePageTest, TypingSearchesThePageAndFindStepsThroughTheMatchesWrappi
     EXPECT_EQ(window->ModelView->MVSearchPosition, 1) << "an empty field steps nowhere";
 }
 
+// Text that stops matching takes the mark off the match and turns the field red; text that
+// matches again marks its first match and the field is plain again.
+TEST_F(ComparePageTest, TypingPastTheLastMatchShowsNothingWasFound) {
+    const auto marked = [&] {
+        return evaluate(window, "document.documentElement.classList.contains('found')").toBool();
+    };
+    field->setFocus();
+    QTest::keyClicks(field, "imac");
+    ASSERT_TRUE(test::waitUntil([&] { return selection() == "iMac" && marked(); }));
+    EXPECT_FALSE(field->notFound());
+
+    QTest::keyClicks(field, "z");
+    EXPECT_TRUE(field->notFound());
+    EXPECT_TRUE(test::waitUntil([&] { return selection().isEmpty() && !marked(); }));
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_FALSE(field->notFound());
+    EXPECT_TRUE(test::waitUntil([&] { return selection() == "iMac" && marked(); }));
+}
+
 TEST_F(ComparePageTest, EscapeEmptiesTheFieldAndKeepsTheSelection) {
     field->setText("October");
     field->Event_Action();

@@ -4,8 +4,11 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include "BuildSettings.h"
 #include "MainWindowFixture.h"
+#include "kit/ScriptedPrompts.h"
 #include "mainwindow/NSToolbarMain.h"
+#include "platform/DesktopServices.h"
 #include "seams/Seams.h"
 #include "shell/MenuHandlers.h"
 #include "store/RememberedState.h"
@@ -151,6 +154,24 @@ class ToolbarActionsTest : public test::MainWindowTest {
 
     int newSmartCategory = 0;
 };
+
+TEST_F(ToolbarActionsTest, DonateSaysWhenNoProgramOpensThePage) {
+    kit::ScriptedPrompts prompts;
+    prompts.answerAlert(kit::AlertButton::Action);
+    QList<QUrl> asked;
+    platform::DesktopServices::setOpener([&](const QUrl& address) {
+        asked << address;
+        return false;
+    });
+
+    window()->MainToolbar->BtDonate->click();
+    platform::DesktopServices::setOpener({});
+
+    EXPECT_EQ(asked, QList<QUrl>{QUrl(QString::fromUtf8(build_settings::kDonateUrl))});
+    ASSERT_EQ(prompts.alerts().size(), 1u);
+    EXPECT_EQ(prompts.alerts()[0].message, QString("The link “%1” cannot be opened.")
+                                               .arg(QString::fromUtf8(build_settings::kDonateUrl)));
+}
 
 TEST_F(ToolbarActionsTest, AddWithNoRememberedListOpensANewSmartCategory) {
     clickSegment(window()->MainToolbar->BtEditor, 0);

@@ -71,21 +71,44 @@ TEST_F(SmartCategoriesGroup, RemovingDeletesEveryEntryOfTheSelectedSearch) {
     EXPECT_EQ(storedUUIDs(), QStringList({kFirst, kThird}));
     EXPECT_EQ(clist.rowCount(), rows - 1);
     EXPECT_EQ(rowWithText(clist, "Blue"), -1);
-    EXPECT_EQ(clist.selectedRow(), -1);
     EXPECT_FALSE(prefs()->Exists("Temp"));
 }
 
-TEST_F(SmartCategoriesGroup, AfterRemovingNeitherHeadingNorRemoveSegmentNameTheSearch) {
-    addSmartCategory("Fast", kFirst);
-    addSmartCategory("Blue", kSecond);
-    MainWindow& w = *window();
-    select("Blue");
-    waitForLoad();
-    ASSERT_EQ(w.categorytext->text(), "Blue");
-    ASSERT_TRUE(w.MainToolbar->BtEditor->isSegmentEnabled(1));
-    w.RemoveSmartCategory();
-    EXPECT_EQ(w.categorytext->text(), "");
-    EXPECT_FALSE(w.MainToolbar->BtEditor->isSegmentEnabled(1));
+// The sidebar never goes without a selection: the list is loaded again for the row that
+// takes the removed one's place, and no model of the removed search stays listed.
+TEST_F(SmartCategoriesGroup, AfterRemovingTheNextSavedSearchOrTheGroupIsShown) {
+    const struct {
+        QStringList searches;
+        QString removed;
+        QString shownAfter;
+        bool removeEnabledAfter;
+    } cases[] = {
+        {{"Fast", "Blue", "Old"}, "Blue", "Old", true},
+        {{"Fast", "Blue"}, "Blue", "Fast", true},
+        {{"Fast"}, "Fast", "Smart Categories", false},
+    };
+    const QStringList identifiers{kFirst, kSecond, kThird};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed.toStdString() + " of " + c.searches.join(",").toStdString());
+        annotations()->Remove("SmartCategories");
+        annotations()->AddArray("SmartCategories");
+        for (int i = 0; i < c.searches.size(); ++i) {
+            addSmartCategory(c.searches[i], identifiers[i]);
+        }
+        closeWindow();
+        MainWindow& w = *window();
+        select(c.removed);
+        waitForLoad();
+        w.mlist->addRow(QStringLiteral("a model of the removed search"));
+
+        w.RemoveSmartCategory();
+        waitForLoad();
+
+        EXPECT_EQ(w.clist->cell(w.clist->selectedRow(), 0), c.shownAfter);
+        EXPECT_EQ(w.categorytext->text(), c.shownAfter);
+        EXPECT_TRUE(listedModels().isEmpty());
+        EXPECT_EQ(w.MainToolbar->BtEditor->isSegmentEnabled(1), c.removeEnabledAfter);
+    }
 }
 
 TEST_F(SmartCategoriesGroup, RemovingTheOnlySearchLeavesAnEmptyArray) {
@@ -153,30 +176,56 @@ TEST_F(SmartCategoriesGroup, DoubleClickTogglesOnlyGroupRows) {
     EXPECT_TRUE(w.clist->rowExpanded(group()));
 }
 
-TEST_F(SmartCategoriesGroup, ContextMenuEditsTheSelectedSavedSearch) {
+// The menu is for the saved search under the pointer, which the click selects, whatever
+// row was selected before.
+TEST_F(SmartCategoriesGroup, ContextMenuEditsTheSavedSearchClicked) {
     addSmartCategory("Fast", kFirst);
+    addSmartCategory("Blue", kSecond);
     QStringList edited;
     seams::registry().EditSmartCategory = [&](const QString& uuid) { edited << uuid; };
     kit::ScriptedPrompts prompts;
-    prompts.answerMenu("Edit Smart Category");
-    select("Fast");
-    QTest::mouseClick(window()->clist->viewport(), Qt::RightButton, {}, QPoint(50, 5));
-    ASSERT_EQ(prompts.menus().size(), 1u);
+    FSGradientListbox& clist = *window()->clist;
+    const auto rightClick = [&](const QString& text) {
+        const QRect row = clist.visualItemRect(clist.rowItem(rowWithText(clist, text)));
+        QTest::mouseClick(clist.viewport(), Qt::RightButton, {}, row.center());
+    };
+    for (const QString& before : {QString("Fast"), QString("Blue"), QString("iMac")}) {
+        select(before);
+        prompts.answerMenu("Edit Smart Category");
+        rightClick("Blue");
+        EXPECT_EQ(clist.cell(clist.selectedRow(), 0), "Blue") << before.toStdString();
+    }
+    ASSERT_EQ(prompts.menus().size(), 3u);
     EXPECT_EQ(prompts.menus().front().front().text, "Edit Smart Category");
-    EXPECT_EQ(edited, QStringList({kFirst}));
-    EXPECT_EQ(window()->clist->cell(window()->clist->selectedRow(), 0), "Fast");
+    EXPECT_EQ(edited, QStringList({kSecond, kSecond, kSecond}));
+
+    prompts.answerMenu("");
+    rightClick("Fast");
+    EXPECT_EQ(clist.cell(clist.selectedRow(), 0), "Fast");
+    EXPECT_EQ(edited.size(), 3) << "a dismissed menu edits nothing";
     seams::registry().EditSmartCategory = nullptr;
 }
 
-TEST_F(SmartCategoriesGroup, NoContextMenuWithoutASavedSearchSelected) {
+// A contextual click on the group row, a category or below the rows offers nothing, also
+// while a saved search is selected.
+TEST_F(SmartCategoriesGroup, NoContextMenuOffASavedSearch) {
+    addSmartCategory("Fast", kFirst);
     kit::ScriptedPrompts prompts;
     FSGradientListbox& clist = *window()->clist;
-    select("Smart Categories");
-    const QMouseEvent click(QEvent::MouseButtonPress, QPointF(50, 5), QPointF(50, 5),
-                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-    EXPECT_FALSE(window()->clist_MouseDown(click));
-    clist.setSelectedRow(-1);
-    EXPECT_FALSE(window()->clist_MouseDown(click));
+    const auto clickAt = [](QPoint at) {
+        return QMouseEvent(QEvent::MouseButtonPress, QPointF(at), QPointF(at), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+    };
+    const auto centreOf = [&](const QString& text) {
+        return clist.visualItemRect(clist.rowItem(rowWithText(clist, text))).center();
+    };
+    const QRect last = clist.visualItemRect(clist.rowItem(clist.rowCount() - 1));
+    const QPoint belowTheRows(50, last.bottom() + 4);
+    ASSERT_EQ(clist.rowAt(belowTheRows), -1);
+    select("Fast");
+    for (const QPoint at : {centreOf("Smart Categories"), centreOf("All Models"), belowTheRows}) {
+        EXPECT_FALSE(window()->clist_MouseDown(clickAt(at)));
+    }
     EXPECT_TRUE(prompts.menus().empty());
 }
 

@@ -115,6 +115,25 @@ TEST_F(ModelWindowFindTest, ReturnKeepsTheFieldsFocusAndAgainGoesToTheNextMatch)
     EXPECT_TRUE(field->hasFocus());
 }
 
+// Return on a text that is not in the page turns the field red and takes the mark off the
+// earlier match; the next edit makes the field plain again.
+TEST_F(ModelWindowFindTest, ASearchWithoutAMatchSaysSo) {
+    field->setFocus();
+    QTest::keyClicks(field, "model");
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return selection() == "model"; }));
+    EXPECT_FALSE(field->notFound());
+
+    field->selectAll();
+    QTest::keyClicks(field, "zebra");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(field->notFound());
+    EXPECT_TRUE(test::waitUntil([&] { return selection().isEmpty(); }));
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_FALSE(field->notFound());
+}
+
 TEST_F(ModelWindowFindTest, EscapeEmptiesTheFieldAndKeepsTheSelection) {
     field->setText("model");
     window->SearchStart("model");

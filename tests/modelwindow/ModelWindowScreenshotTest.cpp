@@ -175,4 +175,63 @@ TEST_F(ModelWindowScreenshotTest, TheFoundTextIsSelectedOnTheShippedTemplate) {
     }
 }
 
+// The found text stands out in yellow while the typing stays in the field, and a text that
+// is not in the page turns the field red, in the light and the dark appearance.
+TEST_F(ModelWindowScreenshotTest, TheFoundTextStandsOutAndAMissShowsInTheField) {
+    const auto share = [](const QImage& picture, const QRect& area, auto test) {
+        const QRect inside = area.intersected(picture.rect());
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                count += test(picture.pixelColor(x, y)) ? 1 : 0;
+            }
+        }
+        return inside.isEmpty() ? 0.0 : double(count) / (inside.width() * inside.height());
+    };
+    const auto yellow = [](const QColor& c) {
+        return c.red() > 200 && c.green() > 170 && c.blue() < 120;
+    };
+    const auto reddish = [](const QColor& c) {
+        return c.red() > c.green() + 30 && c.red() > c.blue() + 30;
+    };
+    for (const char* style : {"Light", "Dark"}) {
+        useAppearance(style);
+        ModelWindow* window = open("iMacs", 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(waitForPage(window, "iMacs model 0 page"));
+        window->activateWindow();
+        NSToolbarSearchFieldMW* field = window->MainToolbar->SearchField;
+        field->setFocus();
+        QTest::keyClicks(field, "model 0");
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_TRUE(test::waitUntil([&] {
+            return evaluate(window, "window.getSelection().toString()").toString() == "model 0";
+        }));
+        const QString lower = QString::fromLatin1(style).toLower();
+        const QImage found = shoot(window, "modelwindow-found-" + lower);
+        const qreal scale = qreal(found.width()) / window->width();
+        const QVariantList box =
+            evaluate(window,
+                     "(() => { const r = window.getSelection().getRangeAt(0)"
+                     ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+                .toList();
+        ASSERT_EQ(box.size(), 4);
+        const QRect marked(window->ModelView->mapTo(window, QPoint(box[0].toInt(), box[1].toInt())),
+                           QSize(box[2].toInt(), box[3].toInt()));
+        EXPECT_GT(share(found, QRect(marked.topLeft() * scale, marked.size() * scale), yellow), 0.4)
+            << lower.toStdString();
+
+        field->selectAll();
+        QTest::keyClicks(field, "zebra");
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_TRUE(field->notFound());
+        const QImage missed = shoot(window, "modelwindow-notfound-" + lower);
+        const QRect inField(field->mapTo(window, QPoint(0, 0)), field->size());
+        EXPECT_GT(share(missed, QRect(inField.topLeft() * scale, inField.size() * scale), reddish),
+                  0.5)
+            << lower.toStdString();
+        window->close();
+    }
+}
+
 }  // namespace

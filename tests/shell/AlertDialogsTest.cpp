@@ -259,4 +259,18 @@ TEST_F(AlertDialogsTest, TheICloudDriveReminderOpensSettingsOrTheHelpPage) {
     }
 }
 
+TEST_F(AlertDialogsTest, MoreInformationSaysWhenNoProgramOpensThePage) {
+    platform::DesktopServices::setOpener([](const QUrl&) { return false; });
+    prompts_.answerAlert(AlertButton::Alternate);
+    prompts_.answerAlert(AlertButton::Action);
+
+    AlertDialogs::AWiCloudDriveReminder();
+
+    ASSERT_EQ(prompts_.alerts().size(), 2u);
+    EXPECT_EQ(prompts_.alerts()[1].message,
+              QString("The link “%1” cannot be opened.")
+                  .arg(QString::fromUtf8(build_settings::kICloudDriveHelpUrl)));
+    EXPECT_EQ(prompts_.alerts()[1].icon, AlertIcon::Stop);
+}
+
 }  // namespace
