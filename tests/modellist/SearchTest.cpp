@@ -66,7 +66,8 @@ TEST_F(CatalogMatchTest, Rules) {
         {"PowerMac12,1 ", false},  //
         {"kitchen", true},         // the user's notes
         {"W8812ABC2PR", true},     // 11 characters: the last 3 in the model codes
-        {"W8812ABC;2PS", true},    // 12 characters: the last 4 in the model codes
+        {"W8812ABC2PS", true},     // the second of the model codes
+        {"W8812ABC;2PS", false},   // 12 characters: ";2PS" is not one whole code
         {"W8812ABCD2PS", false},   // "D2PS" is not there
         {"W8812AB2PR", false},     // 10 characters: no serial rule
         {"W8812ABCDE2PR", false},  // 13 characters: no serial rule
@@ -84,7 +85,7 @@ TEST_F(CatalogMatchTest, TwelveCharacterTextUsesItsLastFour) {
 
 TEST_F(CatalogMatchTest, ElevenCharacterNameLooksForItsEndingInModelCodes) {
     catalog.indexEntry("uuid-mbp")->SetString("Search", "MacBook Air");
-    catalog.indexEntry("uuid-mbp")->SetString("ModelCode", "PRO1");
+    catalog.indexEntry("uuid-mbp")->SetString("ModelCode", "PR1 PRO");
     EXPECT_TRUE(matches("uuid-mbp", "MacBook Pro"));
 }
 

@@ -74,6 +74,7 @@ TEST_F(EditorExportTest, WritesTheFormWithItsUnsavedEditsAsTheGoldenFile) {
     window->ivtag->clear();
     window->HasBox->setChecked(true);
     window->PurchaseDatePickerNS->setDate(QDate(2024, 3, 5));
+    window->PurchaseDatePickerNS->setUnset(false);
     window->DatePurchaseSaveOnClose = true;
     window->WarrantyEndPickerNS->setDate(QDate(2027, 3, 5));  // not recorded: no date
 
