@@ -98,8 +98,6 @@ class MainWindow : public kit::Window {
     void UpdateScrollBars_Action();
     void FixScrollBars_Run();
     void UpdateUI_Action();
-    // The status line under the model list: how many models it lists, or why none.
-    void ShowModelCount();
     void CheckLinkReferred_Action();
     void CheckUpdate_Action();
     void MyModelsCloudRefresh_Action();
@@ -180,7 +178,6 @@ class MainWindow : public kit::Window {
     // Searches for the text that arrived while a load or a search was running, once the
     // wheel is hidden again; the list-load pipeline calls it after hiding the wheel.
     void ApplyPendingSearch();
-    void ShowSearchResult(const kit::ListBox& searched);
     // End of the model list's additions.
 
     // Menu commands: the handlers registered by item name, each answering whether it

@@ -11,11 +11,9 @@
 
 namespace {
 
-// An empty list says what its own empty text says, if anything.
-QString modelCountText(const kit::ListBox& list) {
-    const int rows = list.rowCount();
+QString modelCountText(int rows) {
     if (rows == 0) {
-        return list.emptyText();
+        return QString();
     }
     if (rows == 1) {
         return QStringLiteral("1 model");
@@ -44,11 +42,7 @@ void MainWindow::FixScrollBars_Run() {
 void MainWindow::UpdateUI_Action() {
     mlist->setScrollPosition(mlist->scrollPosition());
     clist->setScrollPosition(clist->scrollPosition());
-    ShowModelCount();
-}
-
-void MainWindow::ShowModelCount() {
-    items->setText(modelCountText(*mlist));
+    items->setText(modelCountText(mlist->rowCount()));
 }
 
 void MainWindow::CheckLinkReferred_Action() {

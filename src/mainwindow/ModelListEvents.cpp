@@ -61,8 +61,7 @@ void MainWindow::mlist_Change() {
     Menu::Instance().enableMenuItems();
     items->setText(countText(mlist->rowCount()));
     if (items->text() == QStringLiteral("0 model")) {
-        items->setText(mlist->emptyText().isEmpty() ? QStringLiteral("No category selected.")
-                                                    : mlist->emptyText());
+        items->setText(QStringLiteral("No category selected."));
     }
     const int row = mlist->selectedRow();
     const int label = row == -1 ? 1 : mlist->rowLabel(row);

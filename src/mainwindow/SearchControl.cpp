@@ -1,7 +1,6 @@
 // Starting, clearing and cancelling searches of the model list.
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
-#include "mainwindow/NoModelsFound.h"
 #include "store/plistText.h"
 
 namespace {
@@ -27,20 +26,13 @@ void MainWindow::SearchStart(const QString& text) {
     const QString lastList = mainwindow::LastList();
     if (plistText::EqualsIgnoringCase(lastList, mainwindow::kCategoriesList)) {
         PerformSearch(text, QStringLiteral("Standard"));
-        ShowSearchResult(*clist);
+        categorytext->setText(searchingHeader(*clist));
     } else if (plistText::EqualsIgnoringCase(lastList, mainwindow::kMyModelsList)) {
         PerformSearch(text, QStringLiteral("My Models"));
-        ShowSearchResult(*mmlist);
+        categorytext->setText(searchingHeader(*mmlist));
     }
     itemwheel->setVisible(false);
     ApplyPendingSearch();
-}
-
-// A search that matched nothing says so in the list and under it.
-void MainWindow::ShowSearchResult(const kit::ListBox& searched) {
-    categorytext->setText(searchingHeader(searched));
-    mlist->setEmptyText(mainwindow::kNoModelsFound);
-    ShowModelCount();
 }
 
 void MainWindow::ApplyPendingSearch() {

@@ -8,12 +8,10 @@
 #include "kit/Fonts.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowPreferences.h"
-#include "mainwindow/NoModelsFound.h"
 #include "mainwindow/SidebarRow.h"
 #include "mainwindow/VisualEffectView.h"
 #include "platform/Folders.h"
 
-using mainwindow::kNoModelsFound;
 using namespace sidebar;
 
 namespace {
@@ -34,6 +32,7 @@ struct Hint {
 
 const QString kUseViewOptions =
     QStringLiteral("Use \"View Options\" to change the models listed in this category");
+const QString kNoModelsFound = QStringLiteral("No models found");
 
 // The hint for a selected row of the category list; none for a row that shows an empty
 // list as it is.

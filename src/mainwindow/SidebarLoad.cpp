@@ -123,7 +123,6 @@ void MainWindow::ChangingCategories() {
                             : QString();
     PreviousScrollPosition = std::max(0, mlist->scrollPosition());
     mlist->removeAllRows();
-    mlist->setEmptyText(QString());
     mlist->PrepareMyModels(false);
     itemwheel->show();
     if (App().IsSearchAvailable.load() && MainToolbarReady) {

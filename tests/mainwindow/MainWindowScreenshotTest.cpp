@@ -189,11 +189,6 @@ TEST_P(MainWindowScreenshotTest, CategoryHintAndSearchAtEachSize) {
         settle(w);
         EXPECT_GT(w->mlist->rowCount(), 0);
         keep(w, "search", size);
-
-        QTest::keyClicks(w->MainToolbar->SearchField, "zzz");
-        settle(w);
-        EXPECT_EQ(w->items->text(), "No models found");
-        keep(w, "search-nothing", size);
         closeMainWindow();
     }
 }

@@ -295,26 +295,6 @@ TEST_F(SearchTest, MyModelsSearchNamesTheMyModelsRow) {
     EXPECT_EQ(window->categorytext->text(), "Searching \"Archive\"");
 }
 
-// The list page stays, as while typing, and says in the list and under it that nothing
-// was found, until the next load.
-TEST_F(SearchTest, ASearchThatMatchesNothingSaysSo) {
-    window->SearchStart("iPhone");
-    EXPECT_EQ(window->items->text(), "1 model");
-
-    window->SearchStart("Newton");
-    EXPECT_EQ(list().rowCount(), 0);
-    EXPECT_EQ(list().emptyText(), "No models found");
-    EXPECT_EQ(window->items->text(), "No models found");
-    window->UpdateUI_Action();
-    EXPECT_EQ(window->items->text(), "No models found");
-    EXPECT_EQ(window->ModelsPanel->currentIndex(), 0);
-
-    window->SearchCleared();
-    window->UpdateCategories_Action();
-    EXPECT_EQ(list().rowCount(), 4);
-    EXPECT_EQ(list().emptyText(), "");
-}
-
 TEST_F(SearchTest, WithoutASidebarRowNothingHappens) {
     window->clist->setSelectedRow(-1);
     window->categorytext->setText("All Models");
