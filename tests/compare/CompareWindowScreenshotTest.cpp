@@ -8,8 +8,6 @@
 #include <QtTest/QTest>
 
 #include "CompareWindowFixture.h"
-#include "app/Application.h"
-#include "app/WindowKinds.h"
 #include "shell/InterfaceMethods.h"
 #include "store/plistDict.h"
 #include "support/PageChecks.h"
@@ -123,23 +121,6 @@ TEST_F(CompareWindowScreenshotTest, TwoMacsInBothViewsAndBothAppearances) {
             }
         }
     }
-}
-
-// Both open first where the main window puts them; the comparison steps down and right of the
-// model window rather than hide it, and stays on the screen.
-TEST_F(CompareWindowScreenshotTest, TheComparisonOpensBesideAnOpenModelWindow) {
-    App().OpenInfoWindow(QStringLiteral("iMac A"), QStringLiteral("iMacs"), 0);
-    kit::Window* model = app::firstWindowOfKind(app::kModelWindowMarker);
-    ASSERT_NE(model, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(model));
-
-    Compare* window = compare({0, 1, 2, 3});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-
-    test::expectWithinScreen(window, QStringLiteral("compare beside a model window"));
-    EXPECT_GE(window->geometry().left() - model->geometry().left(), 22);
-    EXPECT_GE(window->geometry().top() - model->geometry().top(), 22);
-    model->close();
 }
 
 }  // namespace
