@@ -98,10 +98,6 @@ SmartCategory::SmartCategory() {
     setWindowTitle(QString());
     resizeContent(kWidth, kDesignHeight);
     setContentSizeLimits(QSize(kWidth, kDesignHeight), QSize(kWidth, kDesignHeight));
-    // The page grows with the conditions; on a short screen it scrolls within the window.
-    page_ = new QWidget;
-    page_->resize(kWidth, kDesignHeight);
-    setScrollingPage(page_);
     buildDesign();
     connect(this, &kit::Window::Moved, this, &SmartCategory::Event_Moved);
     connect(this, &kit::Window::Close, this, [this] {
@@ -116,17 +112,17 @@ void SmartCategory::buildDesign() {
     const kit::Locks topLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Top;
     const kit::Locks bottomLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Bottom;
 
-    GroupBox1 = new QGroupBox(page_);
+    GroupBox1 = new QGroupBox(this);
     GroupBox1->setFont(kit::pixelFont(13));
     place(GroupBox1, QRect(20, 344, 587, ConditionGeometry::GroupBoxHeight(1)), topLeft);
     newConditionRow();
 
-    name = new QLineEdit(kDefaultName, page_);
+    name = new QLineEdit(kDefaultName, this);
     name->setMaxLength(kNameLimit);
     name->setFont(kit::pixelFont(13));
     place(name, QRect(167, 22, 440, 22), topLeft);
 
-    attributelist = new AlternatingListbox(2, page_);
+    attributelist = new AlternatingListbox(2, this);
     attributelist->setTextSize(11);
     attributelist->setDefaultRowHeight(20);
     attributelist->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -134,15 +130,15 @@ void SmartCategory::buildDesign() {
         [this](int row, QMimeData& drag) { return attributelist_DragRow(row, drag); });
     place(attributelist, QRect(20, 94, 587, 200), topLeft);
 
-    StaticText1 = makeLabel(page_, QStringLiteral("Smart Category Name:"), 13);
+    StaticText1 = makeLabel(this, QStringLiteral("Smart Category Name:"), 13);
     place(StaticText1, QRect(20, 22, 145, 22), topLeft);
     fitText(StaticText1);
 
-    PushButton1 = makeButton(page_, QStringLiteral("OK"));
+    PushButton1 = makeButton(this, QStringLiteral("OK"));
     PushButton1->setDefault(true);
     place(PushButton1, QRect(538, 430, 69, 22), bottomLeft);
     setDefaultButton(PushButton1);
-    PushButton2 = makeButton(page_, QStringLiteral("Cancel"));
+    PushButton2 = makeButton(this, QStringLiteral("Cancel"));
     place(PushButton2, QRect(457, 430, 69, 22), bottomLeft);
     setCancelButton(PushButton2);
     connect(PushButton1, &QPushButton::clicked, this, &SmartCategory::PushButton1_Action);
@@ -156,7 +152,7 @@ void SmartCategory::buildDesign() {
     place(StaticText6, QRect(20, 58, 425, 20), topLeft);
     fitText(StaticText6);
 
-    SearchField1 = new kit::SearchField(page_);
+    SearchField1 = new kit::SearchField(this);
     SearchField1->setMaximumRecents(0);
     place(SearchField1, QRect(446, 57, 161, 24), topLeft);
     connect(SearchField1, &kit::SearchField::Action, this, &SmartCategory::SearchField1_Action);
@@ -166,13 +162,13 @@ void SmartCategory::buildDesign() {
 // the blanks of the sentence.
 void SmartCategory::buildMatchSentence() {
     const kit::Locks topLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Top;
-    StaticText5 = makeLabel(page_,
+    StaticText5 = makeLabel(this,
                             QStringLiteral("Contains models which match") + QString(28, ' ') +
                                 QStringLiteral("of the following conditions:"),
                             13);
     place(StaticText5, QRect(20, 307, 473, 23), topLeft);
     fitText(StaticText5);
-    mc = new kit::PopupMenu(page_);
+    mc = new kit::PopupMenu(this);
     mc->setFont(kit::pixelFont(13));
     place(mc, QRect(204, 308, 80, 20), topLeft);
 }
@@ -185,7 +181,7 @@ void SmartCategory::name_Open() {
 void SmartCategory::mc_Open() {
     if (platform::SystemInfo::osVersion().minorVersion() <= 9) {
         mc->move(mc->x() + 10, mc->y());
-        pageLayout()->apply();
+        lockLayout().apply();
     }
     mc->AddRow(QStringLiteral("any"));
     mc->AddRow(QStringLiteral("all"));

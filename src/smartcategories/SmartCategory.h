@@ -120,8 +120,6 @@ class SmartCategory : public kit::Window {
     void writeConditions(plistDict& entry);
     void fillRow(int row, plistDict& condition);
 
-    // Every control stands on the page, at the coordinates of the window's design.
-    QWidget* page_ = nullptr;
     std::vector<std::unique_ptr<ConditionRow>> rows_;
     // The stored Smart Category the editor shows; empty for a new one.
     QString identifier_;

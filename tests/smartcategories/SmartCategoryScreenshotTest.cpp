@@ -1,13 +1,8 @@
-#include <QGuiApplication>
 #include <QImage>
-#include <QPushButton>
-#include <QScreen>
-#include <QTest>
 
 #include "SmartCategoryFixture.h"
 #include "app/Application.h"
 #include "kit/PopupMenu.h"
-#include "kit/ScrollingPage.h"
 #include "shell/InterfaceMethods.h"
 #include "store/plist.h"
 #include "support/WindowChecks.h"
@@ -51,35 +46,6 @@ TEST_P(SmartCategoryScreenshotTest, ThreeConditions) {
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SmartCategoryScreenshotTest,
                          testing::Values("Light", "Dark"));
-
-using SmartCategorySheetTest = SmartCategoryTest;
-
-// Twelve conditions make the editor 800 points high, more than a screen at twice the scale
-// offers: the sheet stays on the screen, and its page scrolls to OK when OK takes the focus.
-TEST_F(SmartCategorySheetTest, TwelveConditionsStayOnTheScreenAndScrollToOk) {
-    addSmartCategory("Twelve", "AB12", "Any",
-                     std::vector<StoredCondition>(12, {"Processor", "G5", "Contains"}));
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    kit::Window below;
-    below.setAttribute(Qt::WA_DeleteOnClose, false);
-    below.resizeContent(800, 500);
-    below.moveContentTo(available.left() + 40, available.top() + 80);
-    below.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
-    SmartCategory* editor = editorOf("AB12");
-    editor->ShowAsSheet(&below);
-
-    shootWindow(editor, QStringLiteral("smartcategory-twelve"));
-    EXPECT_EQ(editor->scrollingPage()->widget()->size(), QSize(627, 800));
-    const QWidget* view = editor->scrollingPage()->viewport();
-    const auto shown = [&](const QWidget* control) {
-        return view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()));
-    };
-    EXPECT_TRUE(shown(editor->name));
-    editor->PushButton1->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(editor->PushButton1); }, 2000));
-    editor->close();
-}
 
 }  // namespace
 }  // namespace test
