@@ -57,6 +57,7 @@ class Compare : public kit::Window {
 
   private:
     Compare();
+    void storePlace();
 
     MenuHandlers menuHandlers_;
 };

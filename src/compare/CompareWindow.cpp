@@ -64,6 +64,7 @@ Compare::Compare() : menuHandlers_(this) {
     connect(this, &kit::Window::Activate, this, &Compare::Event_Activate);
     connect(this, &kit::Window::Deactivate, this, &Compare::Event_Deactivate);
     connect(this, &kit::Window::Close, this, &Compare::Event_Close);
+    connect(this, &kit::Window::FrameSettled, this, &Compare::storePlace);
     connect(ModelView, &kit::HTMLView::DocumentComplete, this,
             &Compare::ModelView_DocumentComplete);
     ModelView->onCancelLoad([this](const QUrl& url) { return ModelView_CancelLoad(url); });
@@ -120,6 +121,10 @@ void Compare::Event_Close() {
         openWindow() = nullptr;
     }
     InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
+    storePlace();
+}
+
+void Compare::storePlace() {
     if (!App().prefs) {
         return;
     }

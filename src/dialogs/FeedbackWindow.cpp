@@ -116,6 +116,8 @@ FeedbackWindow::FeedbackWindow() {
     connect(PushButton1, &QPushButton::clicked, this, &FeedbackWindow::PushButton1_Action);
     connect(info, &QPlainTextEdit::textChanged, this, &FeedbackWindow::limitComments);
     connect(this, &kit::Window::Close, this, &FeedbackWindow::Event_Close);
+    connect(this, &kit::Window::FrameSettled, this,
+            [this] { App().StoreWindowLocation(kWindowKey, *this); });
     typem_Open();
     AddMenuHandlers();
 }

@@ -97,6 +97,8 @@ PerformanceResults4::PerformanceResults4() {
             &PerformanceResults4::SegmentedControl1_Action);
     connect(this, &kit::Window::Activate, this, &PerformanceResults4::Event_Activate);
     connect(this, &kit::Window::Close, this, &PerformanceResults4::Event_Close);
+    connect(this, &kit::Window::FrameSettled, this,
+            [this] { App().StoreWindowLocation(kWindowKey, *this); });
     AddMenuHandlers();
     Event_Open();
 }

@@ -59,6 +59,7 @@ MyModelsInsights::MyModelsInsights() {
     AddMenuHandlers();
     connect(this, &kit::Window::Activate, this, &MyModelsInsights::Event_Activate);
     connect(this, &kit::Window::Close, this, &MyModelsInsights::Event_Close);
+    connect(this, &kit::Window::FrameSettled, this, &MyModelsInsights::storePlace);
 }
 
 MyModelsInsights::~MyModelsInsights() {
@@ -125,13 +126,17 @@ void MyModelsInsights::Event_Activate() {
 }
 
 void MyModelsInsights::Event_Close() {
+    storePlace();
+    if (instance_ == this) {
+        instance_ = nullptr;
+    }
+}
+
+void MyModelsInsights::storePlace() {
     plistDict* stored = storedPlace();
     storeInteger(stored, QStringLiteral("Top"), contentTop());
     storeInteger(stored, QStringLiteral("Left"), contentLeft());
     storeInteger(stored, QStringLiteral("Height"), contentSize().height());
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
 }
 
 void MyModelsInsights::AddMenuHandlers() {

@@ -36,6 +36,7 @@ class MyModelsInsights : public kit::Window {
     void embedContent();
     void Event_Activate();
     void Event_Close();
+    void storePlace();
     void AddMenuHandlers();
     void Event_EnableMenuItems(MenuBar& bar);
     bool _FileClose_Action();

@@ -19,6 +19,8 @@ namespace {
 constexpr QMargins kFrameAllowance(8, 32, 8, 8);
 // How far down and right a cascaded window stands from the one it would hide.
 constexpr int kCascadeStep = 22;
+// How long a moved or resized window keeps still before its frame counts as settled.
+constexpr int kFrameSettlingMs = 500;
 
 Window::MenuBarFactory& menuBarFactory() {
     static Window::MenuBarFactory factory;
@@ -35,6 +37,13 @@ int movedLimit(int limit, int change) {
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window), layout_(this) {
     setAttribute(Qt::WA_DeleteOnClose);
     WindowList::add(this);
+    frameSettling_.setSingleShot(true);
+    frameSettling_.setInterval(kFrameSettlingMs);
+    connect(&frameSettling_, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            emit FrameSettled();
+        }
+    });
     if (menuBarFactory()) {
         menuBar_ = menuBarFactory()(this);
         fitMenuBand();
@@ -167,12 +176,20 @@ void Window::resizeEvent(QResizeEvent* event) {
         toolbar_->resize(width(), toolbar_->height());
     }
     layout_.apply();
+    frameChanged();
 }
 
 void Window::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     refitWhenFramed();
     emit Moved();
+    frameChanged();
+}
+
+void Window::frameChanged() {
+    if (isVisible()) {
+        frameSettling_.start();
+    }
 }
 
 void Window::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -97,6 +98,9 @@ class Window : public QWidget {
     void Activate();
     void Deactivate();
     void Moved();
+    // The shown window was moved or resized and has kept its place and size for a moment:
+    // the time to remember them.
+    void FrameSettled();
     void Close();
 
   protected:
@@ -119,6 +123,7 @@ class Window : public QWidget {
     void refitWhenFramed();
     // The frames of the visible windows this one cascades from.
     QList<QRect> cascadedFrames() const;
+    void frameChanged();
 
     LockLayout layout_;
     QColor markerColor_;
@@ -132,6 +137,7 @@ class Window : public QWidget {
     std::function<bool()> cancelClose_;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
+    QTimer frameSettling_;
 };
 
 }  // namespace kit

@@ -259,6 +259,7 @@ void MainWindow::connectHandlers() {
     connect(mmlist, &kit::ListBox::CollapseRow, this, &MainWindow::mmlist_CollapseRow);
     connect(mmlist, &kit::ListBox::Change, this, &MainWindow::mmlist_Change);
     connect(clist, &kit::ListBox::ExpandRow, this, &MainWindow::clist_ExpandRow);
+    connect(clist, &kit::ListBox::CollapseRow, this, &MainWindow::clist_CollapseRow);
     connect(clist, &kit::ListBox::Change, this, &MainWindow::clist_Change);
     clist->onKeyDown([this](const QKeyEvent& event) { return clist_KeyDown(event); });
     connect(clist, &kit::ListBox::DoubleClick, this, &MainWindow::clist_DoubleClick);
@@ -295,6 +296,7 @@ void MainWindow::connectHandlers() {
     connect(this, &kit::Window::Activate, this, &MainWindow::Event_Activate);
     connect(this, &kit::Window::Deactivate, this, &MainWindow::Event_Deactivate);
     connect(this, &kit::Window::Moved, this, &MainWindow::Event_Moved);
+    connect(this, &kit::Window::FrameSettled, this, &MainWindow::storeFrame);
     AddMenuHandlers();
 }
 

@@ -118,6 +118,7 @@ class MainWindow : public kit::Window {
     void mmlist_Change();
     void clist_Open();
     void clist_ExpandRow(int row);
+    void clist_CollapseRow(int row);
     void clist_Change();
     bool clist_KeyDown(const QKeyEvent& event);
     void clist_DoubleClick();

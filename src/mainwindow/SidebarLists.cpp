@@ -181,8 +181,12 @@ void MainWindow::AddCategoriesToMyModels(const QString& text, const QString& tag
     addTaggedRow(*mmlist, text, tag);
 }
 
+// A group's state is remembered as it changes.
 void MainWindow::clist_ExpandRow(int row) {
     const QString text = RowText(*clist, row);
+    if (IsGroupRow(*clist, row)) {
+        SetGroupExpanded(text, true);
+    }
     if (SameText(text, kTimelineText)) {
         const qint64 direction = store::preferences().integer(QStringLiteral("SortDirection"), 1);
         if (direction == 1) {
@@ -205,6 +209,12 @@ void MainWindow::clist_ExpandRow(int row) {
         LoadSmartCategories(false);
     }
     clist->viewport()->update();
+}
+
+void MainWindow::clist_CollapseRow(int row) {
+    if (IsGroupRow(*clist, row)) {
+        SetGroupExpanded(RowText(*clist, row), false);
+    }
 }
 
 void MainWindow::mmlist_ExpandRow(int row) {

@@ -160,6 +160,7 @@ class ModelWindow : public InfoWindow {
     void createNotesPanel();
     void createSegmentBar();
     void connectHandlers();
+    void storeFrame();
 
     void step(int change);
     void showNotesPanel(bool notesShown);

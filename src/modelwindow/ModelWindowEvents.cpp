@@ -51,6 +51,7 @@ void ModelWindow::connectHandlers() {
     connect(this, &kit::Window::Activate, this, &ModelWindow::Event_Activate);
     connect(this, &kit::Window::Deactivate, this, &ModelWindow::Event_Deactivate);
     connect(this, &kit::Window::Close, this, &ModelWindow::Event_Close);
+    connect(this, &kit::Window::FrameSettled, this, &ModelWindow::storeFrame);
     connect(ModelHeroImageCanvas, &kit::Canvas::Paint, this,
             &ModelWindow::ModelHeroImageCanvas_Paint);
     connect(icon, &kit::Canvas::Paint, this, &ModelWindow::icon_Paint);
@@ -153,11 +154,19 @@ void ModelWindow::Event_Deactivate() {
     InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
 }
 
-// Every model window stores its frame when it closes; the last one closed wins.
 void ModelWindow::Event_Close() {
     InfoWindowMethods::SearchRecentStrings = MainToolbar->SearchField->recentSearches();
     MoviePlayer1->stop();
     LoadNotes(QStringLiteral("Save"));
+    storeFrame();
+}
+
+// Every model window stores its frame when it settles and when it closes; the last one
+// wins.
+void ModelWindow::storeFrame() {
+    if (!App().prefs) {
+        return;
+    }
     plistDict* frame =
         App().prefs->root()->child(QStringLiteral("WindowLocations"))->child(kWindowKey);
     const QRect content = contentGeometry();

@@ -217,6 +217,7 @@ class MyModelWindow : public InfoWindow {
     bool Event_CancelClose();
     void CheckCloseEvent_Action();
     void Event_Close();
+    void storePlace();
     void Event_Activate();
 
     // The field handlers.

@@ -46,6 +46,7 @@ MyModelWindow::MyModelWindow(QWidget* parent) : InfoWindow(parent) {
     connect(this, &kit::Window::Activate, this, &MyModelWindow::Event_Activate);
     connect(this, &kit::Window::Moved, this, &MyModelWindow::RefreshLabels);
     connect(this, &kit::Window::Close, this, &MyModelWindow::Event_Close);
+    connect(this, &kit::Window::FrameSettled, this, &MyModelWindow::storePlace);
     onCancelClose([this] { return Event_CancelClose(); });
     AddMenuHandlers();
     Event_Open();
@@ -175,11 +176,15 @@ void MyModelWindow::CheckCloseEvent_Action() {
 
 void MyModelWindow::Event_Close() {
     UpdateData.setMode(kit::Timer::Mode::Off);
+    storePlace();
+    App().MyModelCancelCloseAction = 0;
+}
+
+void MyModelWindow::storePlace() {
     if (plistDict* place = editorPreferences(QStringLiteral("WindowLocations"))) {
         place->SetInteger(QStringLiteral("Top"), contentTop());
         place->SetInteger(QStringLiteral("Left"), contentLeft());
     }
-    App().MyModelCancelCloseAction = 0;
 }
 
 void MyModelWindow::Event_Activate() {

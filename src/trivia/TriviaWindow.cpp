@@ -172,6 +172,8 @@ void TriviaWindow::connectControls() {
     connect(NextQuestionDelayTimer, &kit::Timer::Action, this,
             &TriviaWindow::NextQuestionDelayTimer_Action);
     connect(this, &kit::Window::Close, this, &TriviaWindow::Event_Close);
+    connect(this, &kit::Window::FrameSettled, this,
+            [this] { App().StoreWindowLocation(kWindowKey, *this); });
 }
 
 void TriviaWindow::AddMenuHandlers() {

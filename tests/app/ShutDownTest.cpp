@@ -5,11 +5,15 @@
 #include <QFileInfo>
 
 #include "app/AppFixture.h"
+#include "app/WindowKinds.h"
+#include "kit/WindowList.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NSToolbarMain.h"
+#include "mainwindow/SidebarRow.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
 #include "platform/Updater.h"
+#include "seams/Seams.h"
 #include "settings/Preferences.h"
 #include "shell/MenuBar.h"
 #include "store/RememberedState.h"
@@ -91,6 +95,60 @@ TEST_F(AppTest, EveryChangeAPersonMakesIsWrittenWithinSecondsWithoutAQuit) {
         },
         10000));
     delete MainWindow::ExistingInstance();
+}
+
+// A window a person moves or resizes, and a sidebar group closed, are on disk seconds
+// later, every window still open and no quit.
+TEST_F(AppTest, WindowPlacesSizesAndGroupsAreWrittenWithinSecondsWithoutAQuit) {
+    connectProgram();
+    open();
+    ASSERT_TRUE(test::waitUntil(
+        [] {
+            const MainWindow* window = MainWindow::ExistingInstance();
+            return window != nullptr && window->isVisible();
+        },
+        10000));
+    MainWindow* main = MainWindow::Instance();
+    main->moveContentTo(210, 220);
+    main->resizeContent(900, 700);
+    int group = 0;
+    while (!sidebar::IsGroupRow(*main->clist, group)) {
+        ++group;
+    }
+    const QString groupName = main->clist->cell(group, 0);
+    main->clist->setRowExpanded(group, false);
+    seams::registry().Compare();
+    app()._FileTrivia_Action();
+    const std::vector<std::pair<QRgb, QPoint>> moves{{app::kCompareMarker, {320, 330}},
+                                                     {app::kTriviaWindowMarker, {340, 350}}};
+    for (const auto& [marker, place] : moves) {
+        kit::Window* window = app::firstWindowOfKind(marker);
+        ASSERT_NE(window, nullptr) << marker;
+        window->moveContentTo(place.x(), place.y());
+    }
+    app::firstWindowOfKind(app::kCompareMarker)->resizeContent(800, 500);
+
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            plist stored(Folders::preferencesFile());
+            plistDict* places = stored.root()->child("WindowLocations");
+            const auto at = [&](const char* window, int left, int top) {
+                return places->child(window)->ReadText("Left") == QString::number(left) &&
+                       places->child(window)->ReadText("Top") == QString::number(top);
+            };
+            return at("MainWindow", 210, 220) &&
+                   places->child("MainWindow")->ReadText("Width") == "900" &&
+                   places->child("MainWindow")->ReadText("Height") == "700" &&
+                   at("Compare", 320, 330) &&
+                   places->child("Compare")->ReadText("Width") == "800" &&
+                   at("TriviaWindow", 340, 350) &&
+                   stored.root()->child("Groups")->ReadText(groupName) == "false";
+        },
+        10000));
+    for (kit::Window* window : kit::WindowList::windows()) {
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(QuitTest, SavesNothingWithoutThePreferencesFile) {

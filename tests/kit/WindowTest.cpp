@@ -61,6 +61,30 @@ TEST(Window, PlacesItsContentAreaAndReportsMoves) {
     EXPECT_TRUE(test::waitUntil([&] { return moved.count() > 0; }));
 }
 
+// A burst of moves and resizes is reported once, after it; a hidden window reports none.
+TEST(Window, ReportsItsFrameOnceWhenItHasSettled) {
+    kit::Window window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(300, 200);
+    window.show();
+    QSignalSpy settled(&window, &kit::Window::FrameSettled);
+    QTest::qWait(1000);  // past whatever the showing moved
+    settled.clear();
+
+    for (int step = 1; step <= 5; ++step) {
+        window.moveContentTo(100 + step, 120);
+        window.resizeContent(300 + step, 200);
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return settled.count() > 0; }));
+    QTest::qWait(1000);
+    EXPECT_EQ(settled.count(), 1);
+
+    window.hide();
+    window.moveContentTo(160, 170);
+    QTest::qWait(1000);
+    EXPECT_EQ(settled.count(), 1);
+}
+
 TEST(ScreenFit, FramesMoveAndShrinkIntoTheAreaButNotBelowTheirMinimum) {
     const QRect area(0, 30, 1920, 1170);
     const struct {

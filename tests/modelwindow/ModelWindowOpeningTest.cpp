@@ -10,6 +10,7 @@
 #include "kit/WindowList.h"
 #include "store/RememberedState.h"
 #include "store/plistDict.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -62,12 +63,17 @@ TEST_F(ModelWindowOpeningTest, TheSavedHeightIsUsedUpTo950) {
     }
 }
 
-TEST_F(ModelWindowOpeningTest, TheFrameIsStoredOnlyWhenAWindowCloses) {
+// A moved or resized window stores its frame once it keeps still, and again when it
+// closes: the last one wins.
+TEST_F(ModelWindowOpeningTest, TheFrameIsStoredWhenItSettlesAndWhenAWindowCloses) {
     ModelWindow* first = open("iMacs", 0);
     first->moveContentTo(400, 300);
     first->resizeContent(650, 700);
+    EXPECT_TRUE(test::waitUntil([&] { return savedFrame()->GetInteger("Height") == 700; }));
+    EXPECT_EQ(savedFrame()->GetInteger("Left"), 400);
     ModelWindow* second = open("iMacs", 1);
-    EXPECT_EQ(second->contentGeometry(), QRect(150, 150, 650, 580));
+    EXPECT_EQ(second->contentGeometry(), QRect(422, 322, 650, 700));
+    second->moveContentTo(200, 180);
 
     first->close();
     EXPECT_EQ(savedFrame()->GetInteger("Top"), 300);
