@@ -101,7 +101,7 @@ void storeNames(plistDict* root, const QStringList& names) {
 }  // namespace
 
 // Saved names fewer than eight are completed with the default names of the labels they
-// lack, so that every label number has its item.
+// lack, so that every label number has its item. Loading again replaces the items.
 void Application::LoadLabelMenu() {
     plistDict* root = preferencesRoot();
     QStringList names = savedNames(root);
@@ -112,6 +112,9 @@ void Application::LoadLabelMenu() {
         names.append(kDefaultNames[i]);
     }
     MenuBar& bar = menuBar();
+    for (MenuItem* stale : labelItems(bar)) {
+        bar.remove(stale);
+    }
     for (const QString& name : names) {
         bar.newMember(kLabelArray)->setText(name);
     }

@@ -71,6 +71,15 @@ TEST_F(ColorLabelMenuTest, AFirstStartShowsTheDefaultsAndQuittingStoresThem) {
     EXPECT_EQ(bar().findMember("ColorLabelMenu", 0), nullptr) << "the template is gone";
 }
 
+TEST_F(ColorLabelMenuTest, LoadingAgainReplacesTheItems) {
+    loadWith(savedLabels({"None", "-", "Rot"}));
+    app().LoadLabelMenu();
+
+    EXPECT_EQ(itemTexts(),
+              (QStringList{"None", "-", "Rot", "Orange", "Yellow", "Green", "Blue", "Purple"}));
+    EXPECT_TRUE(bar().findMember("ColorLabelMenu", 2)->isSeparator());
+}
+
 struct SavedCase {
     const char* name;
     QByteArray preferences;
