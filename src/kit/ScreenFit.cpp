@@ -30,7 +30,8 @@ QRect fitFrameInto(const QRect& frame, const QRect& area, const QSize& minimum) 
             fittedStart(frame.top(), height, area.top(), area.height()), width, height};
 }
 
-QRect fitScrollingFrameInto(const QRect& frame, const QRect& area, int scrollBarExtent) {
+QRect fitScrollingFrameInto(const QRect& frame, const QRect& area, int scrollBarExtent,
+                            const QSize& minimum) {
     if (area.isEmpty() || area.contains(frame)) {
         return frame;
     }
@@ -43,7 +44,7 @@ QRect fitScrollingFrameInto(const QRect& frame, const QRect& area, int scrollBar
     }
     const QSize withBars =
         frame.size() + QSize(vertical ? scrollBarExtent : 0, horizontal ? scrollBarExtent : 0);
-    return fitFrameInto(QRect(frame.topLeft(), withBars), area, QSize(0, 0));
+    return fitFrameInto(QRect(frame.topLeft(), withBars), area, minimum);
 }
 
 QRect cascadeFrameInto(const QRect& frame, const QList<QRect>& taken, const QRect& area,
@@ -53,7 +54,7 @@ QRect cascadeFrameInto(const QRect& frame, const QList<QRect>& taken, const QRec
     // stepped from twice.
     for (qsizetype steps = 0; steps < taken.size(); ++steps) {
         const auto covered = std::find_if(taken.begin(), taken.end(), [&](const QRect& other) {
-            return coincide(cascaded.topLeft(), other.topLeft(), step);
+            return coincide(cascaded.topLeft(), other.topLeft(), step) || cascaded.contains(other);
         });
         if (covered == taken.end()) {
             break;

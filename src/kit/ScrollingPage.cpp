@@ -15,6 +15,7 @@ constexpr int kFocusMargin = 8;
 
 ScrollingPage::ScrollingPage(QWidget* page, QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
+    setViewportMargins(0, 0, 0, 0);  // lays the viewport out without the frame, also while hidden
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

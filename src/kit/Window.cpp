@@ -61,17 +61,25 @@ void Window::setMenuBarFactory(MenuBarFactory factory) {
 void Window::place(QWidget* control, const QRect& windowRect, Locks locks) {
     const QWidget* page = scrollingPage_ != nullptr ? scrollingPage_->widget() : nullptr;
     if (page != nullptr && page->isAncestorOf(control)) {
-        pageLayout_->add(control, windowRect, locks);
+        pageLayout_->add(control, windowRect.translated(-pageOrigin_), locks);
     } else {
         layout_.add(control, windowRect, locks);
     }
 }
 
 void Window::setScrollingPage(QWidget* page) {
+    setScrollingPage(page, QRect(QPoint(0, 0), page->size()));
+    pageSurround_ = QSize(0, 0);
+}
+
+void Window::setScrollingPage(QWidget* page, const QRect& windowRect) {
+    page->resize(windowRect.size());
     pageLayout_ = std::make_unique<LockLayout>(page);
     page->installEventFilter(this);
+    pageOrigin_ = windowRect.topLeft();
+    pageSurround_ = contentSize() - windowRect.size();
     scrollingPage_ = new ScrollingPage(page, this);
-    place(scrollingPage_, QRect(QPoint(0, 0), page->size()), LockAll);
+    place(scrollingPage_, windowRect, LockAll);
 }
 
 void Window::resizePage(const QSize& size) {
@@ -79,9 +87,10 @@ void Window::resizePage(const QSize& size) {
         return;
     }
     scrollingPage_->widget()->resize(size);
-    setFixedSize(size.width(), size.height() + bandHeight());
+    const QSize content = size + pageSurround_;
+    setFixedSize(content.width(), content.height() + bandHeight());
     if (isVisible()) {
-        fitToScreen();
+        fitToScreen(geometry());
     }
 }
 
@@ -196,16 +205,16 @@ void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fitMenuBand();
     if (!event->spontaneous()) {
-        fitToScreen();
+        fitToScreen(geometry());
         WindowList::bringToFront(this);
     }
 }
 
-void Window::fitToScreen() {
+void Window::fitToScreen(const QRect& requested) {
     if (!isWindow()) {
         return;
     }
-    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    const QScreen* screen = QGuiApplication::screenAt(requested.center());
     if (screen == nullptr) {
         screen = this->screen();
     }
@@ -222,11 +231,13 @@ void Window::fitToScreen() {
     const QRect area = screen->availableGeometry() - decoration;
     const QRect fitted =
         scrollingPage_ != nullptr
-            ? fitScrollingFrameInto(geometry(), area, scrollingPage_->scrollBarExtent())
-            : fitFrameInto(geometry(), area, minimumSize());
+            ? fitScrollingFrameInto(requested, area, scrollingPage_->scrollBarExtent(),
+                                    pageSurround_ + QSize(0, bandHeight()))
+            : fitFrameInto(requested, area, minimumSize());
     const QRect placed =
         cascadeFrom_ ? cascadeFrameInto(fitted, cascadedFrames(), area, minimumSize(), kCascadeStep)
                      : fitted;
+    placed_ = placed;
     if (placed == geometry()) {
         return;
     }
@@ -246,12 +257,13 @@ QList<QRect> Window::cascadedFrames() const {
     return frames;
 }
 
-// A window manager may place the frame, not the window, where the window was asked to go;
-// with the real frame known, a window that then passes the screen's edge is fitted again.
+// A window manager may place the frame, not the window, where the window was asked to go,
+// and may report a passing place on the way; with the real frame known, the place asked for
+// is fitted again.
 void Window::refitWhenFramed() {
     if (frameGuessed_ && isVisible() && frameGeometry() != geometry()) {
         frameGuessed_ = false;
-        fitToScreen();
+        fitToScreen(placed_);
     }
 }
 

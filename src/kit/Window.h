@@ -37,7 +37,8 @@ class Window : public QWidget {
     static void setMenuBarFactory(MenuBarFactory factory);
 
     // Puts the control (a descendant of this window) at the window rectangle and keeps it
-    // there by its locks.
+    // there by its locks. A control on the scrolling page takes the window rectangle it has
+    // while the page is scrolled to its top left.
     void place(QWidget* control, const QRect& windowRect, Locks locks);
     LockLayout& lockLayout() { return layout_; }
 
@@ -46,6 +47,10 @@ class Window : public QWidget {
     // makes it open fitted to its available area, at a fixed size: the page then scrolls.
     // Controls placed on the page keep their locks against the page's own edges.
     void setScrollingPage(QWidget* page);
+    // The same in a part of the window: the page, as large as the window rectangle, scrolls
+    // there, and the window keeps the room around it. The view follows all four edges, so a
+    // window fitted to a short screen takes its loss from the page's view alone.
+    void setScrollingPage(QWidget* page, const QRect& windowRect);
     ScrollingPage* scrollingPage() const { return scrollingPage_; }
     LockLayout* pageLayout() const { return pageLayout_.get(); }
     // Gives the page another size. The window follows it as far as the available area of its
@@ -116,8 +121,9 @@ class Window : public QWidget {
     int bandHeight() const { return contentsMargins().top(); }
     // Sizes the band to the menu bar and the toolbar, keeping the content's size and limits.
     void fitMenuBand();
-    // Keeps a window that opens on its own within the available area of its screen.
-    void fitToScreen();
+    // Keeps a window that opens on its own within the available area of its screen, from the
+    // place and size asked for.
+    void fitToScreen(const QRect& requested);
     // Fits again once the window manager has framed the window, if the fit at its showing
     // had to guess the frame.
     void refitWhenFramed();
@@ -130,9 +136,13 @@ class Window : public QWidget {
     QPointer<QMenuBar> menuBar_;
     bool menuBandShown_ = true;
     bool frameGuessed_ = false;
+    QRect placed_;  // where the last fit put the window
     QPointer<QWidget> toolbar_;
     ScrollingPage* scrollingPage_ = nullptr;
     std::unique_ptr<LockLayout> pageLayout_;
+    // Where the page's top left stands in the window, and the room the window keeps around it.
+    QPoint pageOrigin_;
+    QSize pageSurround_;
     std::function<bool(const Window&)> cascadeFrom_;
     std::function<bool()> cancelClose_;
     QPointer<QAbstractButton> defaultButton_;

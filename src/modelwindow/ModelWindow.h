@@ -54,7 +54,6 @@ class ModelWindow : public InfoWindow {
     void Event_Activate();
     void Event_Deactivate();
     void handleNewWindowForTab(kit::Window* sender);
-    void cascadeFromOpenModelWindows();
     void MWAppearanceColor();
     void AddMenuHandlers();
 

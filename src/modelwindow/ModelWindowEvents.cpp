@@ -92,7 +92,9 @@ void ModelWindow::Event_Open() {
     connect(ModelView, &VXModelViewer::SearchResult, MainToolbar->SearchField,
             [field = MainToolbar->SearchField](bool found) { field->setNotFound(!found); });
     App().PlaceBesideMainWindow(kWindowKey, *this);
-    cascadeFromOpenModelWindows();
+    cascadeFrom([](const kit::Window& other) {
+        return app::isWindowOfKind(&other, app::kModelWindowMarker);
+    });
     const qint64 height =
         App().CheckWindowDimensions(kWindowKey, QStringLiteral("Height"), 580, kMaximumHeight);
     resizeContent(kWidth, static_cast<int>(height));
@@ -100,22 +102,6 @@ void ModelWindow::Event_Open() {
     LoadModel();
     LoadNotes(QStringLiteral("Load"));
     LoadLinks();
-}
-
-// A window that would cover another model window exactly steps down and right of it.
-void ModelWindow::cascadeFromOpenModelWindows() {
-    constexpr int kStep = 22;
-    QPoint corner(contentLeft(), contentTop());
-    const auto covers = [&](kit::Window* window) {
-        return window != this && window->isVisible() &&
-               app::isWindowOfKind(window, app::kModelWindowMarker) &&
-               window->contentGeometry().topLeft() == corner;
-    };
-    const QList<kit::Window*> windows = kit::WindowList::windows();
-    while (std::any_of(windows.begin(), windows.end(), covers)) {
-        corner += QPoint(kStep, kStep);
-    }
-    moveContentTo(corner.x(), corner.y());
 }
 
 void ModelWindow::handleNewWindowForTab(kit::Window* sender) {

@@ -51,5 +51,12 @@ inline constexpr int GroupBoxHeight(int rows) {
 inline constexpr int WindowHeight(int rows) {
     return 470 + RowPitch * (rows - 1);
 }
+// The box scrolls in a view across the window, from the view's top to its distance above the
+// window's bottom edge; the page it scrolls is as high as the view of a window that fits.
+inline constexpr int ViewTop = 336;
+inline constexpr int ViewBottomMargin = 54;
+inline constexpr int PageHeight(int rows) {
+    return WindowHeight(rows) - ViewTop - ViewBottomMargin;
+}
 
 }  // namespace ConditionGeometry

@@ -30,7 +30,7 @@ void SmartCategory::newConditionRow() {
     auto row = std::make_unique<ConditionRow>();
     ConditionRow* self = row.get();
 
-    row->attributestring = new SCConditionsListbox(this);
+    row->attributestring = new SCConditionsListbox(conditions_);
     row->attributestring->setColumnWidths(QStringLiteral("100%"));
     row->attributestring->setColumnTextOffset(0, 20);
     row->attributestring->setDefaultRowHeight(20);
@@ -44,16 +44,16 @@ void SmartCategory::newConditionRow() {
             [this, self] { attributestring_Change(rowIndex(self)); });
     place(row->attributestring, QRect(33, ConditionGeometry::FieldTop(0), 177, 20), topLeft);
 
-    row->containsmenu = new kit::PopupMenu(this);
+    row->containsmenu = new kit::PopupMenu(conditions_);
     row->containsmenu->setFont(kit::pixelFont(11));
     place(row->containsmenu, QRect(222, ConditionGeometry::FieldTop(0), 125, 20), topLeft);
 
-    row->searchstring = new QLineEdit(this);
+    row->searchstring = new QLineEdit(conditions_);
     row->searchstring->setMaxLength(kSearchTextLimit);
     row->searchstring->setFont(kit::pixelFont(11));
     place(row->searchstring, QRect(356, ConditionGeometry::FieldTop(0), 180, 20), topLeft);
 
-    row->AddRemoveButtons1 = new kit::SegmentedControl(this);
+    row->AddRemoveButtons1 = new kit::SegmentedControl(conditions_);
     row->AddRemoveButtons1->setSegmentCount(2);
     row->AddRemoveButtons1->setTrackingMode(kit::SegmentedControl::TrackingMode::Momentary);
     connect(row->AddRemoveButtons1, &kit::SegmentedControl::Action, this, [this, self] {
@@ -106,7 +106,7 @@ void SmartCategory::AddRemoveButtons1_Action(int row, int segment) {
 }
 
 void SmartCategory::moveToTop(QWidget* control, int top) {
-    control->move(control->x(), top + contentsRect().top());
+    control->move(control->x(), top - ConditionGeometry::ViewTop);
 }
 
 void SmartCategory::placeRow(const ConditionRow& row, int index) {
@@ -116,17 +116,15 @@ void SmartCategory::placeRow(const ConditionRow& row, int index) {
     moveToTop(row.AddRemoveButtons1, ConditionGeometry::ButtonsTop(index));
 }
 
-// Places every row, then sizes the box and the window; the buttons on the bottom edge
-// follow the window.
+// Places every row, then sizes the box, its page and so the window, as far as the screen
+// allows; the buttons on the bottom edge follow the window.
 void SmartCategory::UpdateConditions() {
     const int count = ConditionCount();
     for (int i = 0; i < count; ++i) {
         placeRow(*rows_[size_t(i)], i);
     }
     GroupBox1->resize(GroupBox1->width(), ConditionGeometry::GroupBoxHeight(count));
-    const QSize size(contentSize().width(), ConditionGeometry::WindowHeight(count));
-    setContentSizeLimits(size, size);
-    resizeContent(size.width(), size.height());
+    resizePage(QSize(conditions_->width(), ConditionGeometry::PageHeight(count)));
     lockLayout().apply();
     updateRemoveSegment();
     updateTabOrder();

@@ -98,6 +98,10 @@ SmartCategory::SmartCategory() {
     setWindowTitle(QString());
     resizeContent(kWidth, kDesignHeight);
     setContentSizeLimits(QSize(kWidth, kDesignHeight), QSize(kWidth, kDesignHeight));
+    conditions_ = new QWidget;
+    setScrollingPage(conditions_, QRect(0, ConditionGeometry::ViewTop, kWidth,
+                                        kDesignHeight - ConditionGeometry::ViewTop -
+                                            ConditionGeometry::ViewBottomMargin));
     buildDesign();
     connect(this, &kit::Window::Moved, this, &SmartCategory::Event_Moved);
     connect(this, &kit::Window::Close, this, [this] {
@@ -112,7 +116,7 @@ void SmartCategory::buildDesign() {
     const kit::Locks topLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Top;
     const kit::Locks bottomLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Bottom;
 
-    GroupBox1 = new QGroupBox(this);
+    GroupBox1 = new QGroupBox(conditions_);
     GroupBox1->setFont(kit::pixelFont(13));
     place(GroupBox1, QRect(20, 344, 587, ConditionGeometry::GroupBoxHeight(1)), topLeft);
     newConditionRow();

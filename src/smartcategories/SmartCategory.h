@@ -120,6 +120,9 @@ class SmartCategory : public kit::Window {
     void writeConditions(plistDict& entry);
     void fillRow(int row, plistDict& condition);
 
+    // The page of the conditions box and its rows; on a short screen it scrolls, while the
+    // name, the match sentence and the buttons stay in view.
+    QWidget* conditions_ = nullptr;
     std::vector<std::unique_ptr<ConditionRow>> rows_;
     // The stored Smart Category the editor shows; empty for a new one.
     QString identifier_;

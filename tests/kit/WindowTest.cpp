@@ -108,20 +108,27 @@ TEST(ScreenFit, FramesMoveAndShrinkIntoTheAreaButNotBelowTheirMinimum) {
 TEST(ScreenFit, AScrollingFrameMakesRoomForTheScrollBarsItNeeds) {
     const QRect area(0, 0, 1000, 600);
     const int bar = 15;
+    const QSize none(0, 0);
     const struct {
         const char* name;
         QRect frame;
+        QSize minimum;
         QRect fitted;
     } cases[] = {
-        {"inside stays", {100, 100, 500, 400}, {100, 100, 500, 400}},
-        {"off the bottom moves up", {100, 300, 500, 400}, {100, 200, 500, 400}},
-        {"too tall shrinks and widens", {100, 50, 515, 657}, {100, 0, 530, 600}},
-        {"too wide shrinks and heightens", {0, 100, 1200, 300}, {0, 100, 1000, 315}},
-        {"too tall with no room to widen", {0, 0, 1000, 700}, {0, 0, 1000, 600}},
-        {"too wide with no room to heighten", {0, 0, 1200, 590}, {0, 0, 1000, 600}},
+        {"inside stays", {100, 100, 500, 400}, none, {100, 100, 500, 400}},
+        {"off the bottom moves up", {100, 300, 500, 400}, none, {100, 200, 500, 400}},
+        {"too tall shrinks and widens", {100, 50, 515, 657}, none, {100, 0, 530, 600}},
+        {"too wide shrinks and heightens", {0, 100, 1200, 300}, none, {0, 100, 1000, 315}},
+        {"too tall with no room to widen", {0, 0, 1000, 700}, none, {0, 0, 1000, 600}},
+        {"too wide with no room to heighten", {0, 0, 1200, 590}, none, {0, 0, 1000, 600}},
+        {"the room around a page's view holds",
+         {100, 50, 515, 900},
+         {515, 650},
+         {100, 0, 530, 650}},
     };
     for (const auto& fit : cases) {
-        EXPECT_EQ(kit::fitScrollingFrameInto(fit.frame, area, bar), fit.fitted) << fit.name;
+        EXPECT_EQ(kit::fitScrollingFrameInto(fit.frame, area, bar, fit.minimum), fit.fitted)
+            << fit.name;
     }
 }
 
@@ -147,6 +154,10 @@ TEST(ScreenFit, ANewFrameCascadesFromTheFramesItWouldHide) {
          {105, 4, 600, 450},
          {{100, 0, 650, 600}},
          {122, 22, 600, 450}},
+        {"a frame it covers whole steps from it",
+         {102, 32, 850, 560},
+         {{150, 32, 650, 560}},
+         {172, 54, 788, 546}},
         {"narrowed at the right edge",
          {300, 0, 650, 400},
          {{300, 0, 650, 400}},
@@ -272,6 +283,38 @@ TEST_F(ScrollingPageTest, AGrowingPageKeepsTheWindowOnTheScreenAndItsButtonAtThe
     EXPECT_EQ(window.contentSize(), QSize(400, 330));
     EXPECT_EQ(button->y(), 288);
     EXPECT_TRUE(test::waitUntil([&] { return !bar->isVisible(); }));
+}
+
+// A page in a band across the window: on a short screen only its view shrinks, and the
+// controls above and below it stay in view.
+TEST_F(ScrollingPageTest, APageInPartOfTheWindowScrollsThereAndTheRestStaysInView) {
+    const kit::Locks topLeft = kit::Locks(kit::Lock::Left) | kit::Lock::Top;
+    window.resizeContent(400, 300);
+    window.setContentSizeLimits({400, 300}, {400, 300});
+    top = new QLineEdit(&window);
+    window.place(top, QRect(20, 20, 200, 22), topLeft);
+    auto* page = new QWidget;
+    window.setScrollingPage(page, QRect(0, 60, 400, 180));
+    bottom = new QLineEdit(page);
+    window.place(bottom, QRect(20, 200, 200, 22), topLeft);
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    window.place(button, QRect(300, 258, 80, 22), kit::Locks(kit::Lock::Left) | kit::Lock::Bottom);
+    window.moveContentTo(available.left() + 100, available.top() + 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(bottom->geometry(), QRect(20, 140, 200, 22)) << "placed on the page";
+
+    window.resizePage({400, available.height() + 200});
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+    EXPECT_EQ(top->pos(), QPoint(20, 20));
+    EXPECT_EQ(button->geometry().bottom(), window.height() - 21);
+    EXPECT_TRUE(
+        test::waitUntil([&] { return window.scrollingPage()->verticalScrollBar()->isVisible(); }));
+
+    window.resizePage({400, 200});
+    EXPECT_EQ(window.contentSize(), QSize(400, 320));
+    EXPECT_EQ(button->y(), 278);
+    EXPECT_EQ(window.scrollingPage()->geometry(), QRect(0, 60, 400, 200));
 }
 
 TEST(Window, AWindowLargerThanItsScreenOpensFittedToIt) {

@@ -141,6 +141,29 @@ TEST_F(ModelWindowScreenshotTest, TheSheetsTextReadsInBothAppearances) {
     }
 }
 
+// Each new model window steps down and right of the one before, and all stay on the screen,
+// also where the screen is shorter than a window.
+TEST_F(ModelWindowScreenshotTest, ThreeModelWindowsCascadeWithinTheScreen) {
+    useAppearance("Light");
+    for (const char* name : {"iMac (Fixture, 2013)", "iMac (Fixture, 2014)"}) {
+        addModel("iMacs", {{"ModelName", name}, {"Image", "test-hero.png"}});
+    }
+    QList<ModelWindow*> windows;
+    for (qint64 index = 0; index < 3; ++index) {
+        ModelWindow* window = open("iMacs", index);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(waitForPage(window, QStringLiteral("iMacs model %1 page").arg(index)));
+        test::expectWithinScreen(window, QStringLiteral("model window %1").arg(index));
+        windows.append(window);
+    }
+    for (int i = 1; i < windows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(windows[i]->geometry().topLeft() - windows[i - 1]->geometry().topLeft(),
+                  QPoint(22, 22));
+    }
+    shoot(windows.last(), QStringLiteral("modelwindow-cascade"));
+}
+
 TEST_F(ModelWindowScreenshotTest, TheFoundTextIsSelectedOnTheShippedTemplate) {
     ModelWindow* window = open("iMacs", 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

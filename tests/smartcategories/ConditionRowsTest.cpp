@@ -19,7 +19,7 @@ constexpr int kRemove = 1;
 
 // Where a control stands in window coordinates.
 int windowTop(const SmartCategory& editor, const QWidget* control) {
-    return control->y() - editor.contentsRect().top();
+    return control->mapTo(&editor, QPoint(0, 0)).y() - editor.contentsRect().top();
 }
 
 // The geometry of every row, the box and the window, and the buttons on the bottom edge.

@@ -92,7 +92,9 @@ TEST_F(LoadExistingTest, ThirteenConditionsAllLoadAndNoneCanBeAdded) {
     SmartCategory* editor = editorOf("AB12");
 
     ASSERT_EQ(editor->ConditionCount(), 13);
-    EXPECT_EQ(editor->attributestring(12)->y() - editor->contentsRect().top(), 728);
+    EXPECT_EQ(
+        editor->attributestring(12)->mapTo(editor, QPoint(0, 0)).y() - editor->contentsRect().top(),
+        728);
     EXPECT_EQ(editor->contentSize().height(), 830);
     pressSegment(*editor, 0, 0);
     EXPECT_EQ(editor->ConditionCount(), 13);
