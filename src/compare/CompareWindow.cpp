@@ -75,6 +75,10 @@ Compare::Compare() : menuHandlers_(this) {
 void Compare::Event_Open() {
     BuildToolbar();
     App().PlaceBesideMainWindow(kWindowKey, *this);
+    // It opens where a model window opens first: it steps aside rather than hide one.
+    cascadeFrom([](const kit::Window& other) {
+        return app::isWindowOfKind(&other, app::kModelWindowMarker);
+    });
     App().DisableTabs(this);
     const qint64 height =
         App().CheckWindowDimensions(kWindowKey, QStringLiteral("Height"), 500, kMaximumHeight);

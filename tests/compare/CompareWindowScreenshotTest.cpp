@@ -4,10 +4,14 @@
 
 #include <functional>
 
+#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QtTest/QTest>
 
 #include "CompareWindowFixture.h"
+#include "app/Application.h"
+#include "app/WindowKinds.h"
 #include "shell/InterfaceMethods.h"
 #include "store/plistDict.h"
 #include "support/PageChecks.h"
@@ -121,6 +125,30 @@ TEST_F(CompareWindowScreenshotTest, TwoMacsInBothViewsAndBothAppearances) {
             }
         }
     }
+}
+
+// Both open first where the main window puts them; the comparison steps down and right of the
+// model window rather than hide it, and stays on the screen.
+TEST_F(CompareWindowScreenshotTest, TheComparisonOpensCascadedFromAnOpenModelWindow) {
+    iMac(0)->SetString("TemplateFile", "spectemplate-test.xml");
+    QDir().mkpath(resources_ + "/Templates");
+    QFile definition(resources_ + "/Templates/spectemplate-test-ipad.xml");
+    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+    definition.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+        "<array><dict><key>Title</key><string>General</string></dict></array>\n"
+        "</plist>\n");
+    definition.close();
+    App().OpenInfoWindow(QStringLiteral("iMac A"), QStringLiteral("iMacs"), 0);
+    kit::Window* model = app::firstWindowOfKind(app::kModelWindowMarker);
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(model));
+
+    Compare* window = compare({0, 1, 2, 3});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    test::expectWithinScreen(window, QStringLiteral("compare beside a model window"));
+    EXPECT_EQ(window->geometry().topLeft() - model->geometry().topLeft(), QPoint(22, 22));
 }
 
 }  // namespace
