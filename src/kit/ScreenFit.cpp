@@ -18,6 +18,12 @@ bool coincide(const QPoint& first, const QPoint& second, int step) {
     return std::abs(first.x() - second.x()) < step && std::abs(first.y() - second.y()) < step;
 }
 
+// Whether the frame hides at least three quarters of the other.
+bool hidesMostOf(const QRect& frame, const QRect& other) {
+    const QRect hidden = frame.intersected(other);
+    return 4LL * hidden.width() * hidden.height() >= 3LL * other.width() * other.height();
+}
+
 }  // namespace
 
 QRect fitFrameInto(const QRect& frame, const QRect& area, const QSize& minimum) {
@@ -50,11 +56,16 @@ QRect fitScrollingFrameInto(const QRect& frame, const QRect& area, int scrollBar
 QRect cascadeFrameInto(const QRect& frame, const QList<QRect>& taken, const QRect& area,
                        const QSize& minimum, int step) {
     QRect cascaded = frame;
-    // The corner only moves down and right, past the frame it steps from: no frame is
-    // stepped from twice.
+    // The corner moves down and right, past the frame it steps from; no frame is stepped
+    // from twice.
+    QList<QRect> steppedFrom;
     for (qsizetype steps = 0; steps < taken.size(); ++steps) {
         const auto covered = std::find_if(taken.begin(), taken.end(), [&](const QRect& other) {
-            return coincide(cascaded.topLeft(), other.topLeft(), step) || cascaded.contains(other);
+            const QPoint past = other.topLeft() + QPoint(step, step);
+            return !steppedFrom.contains(other) && past.x() >= cascaded.left() &&
+                   past.y() >= cascaded.top() &&
+                   (coincide(cascaded.topLeft(), other.topLeft(), step) ||
+                    hidesMostOf(cascaded, other));
         });
         if (covered == taken.end()) {
             break;
@@ -69,6 +80,7 @@ QRect cascadeFrameInto(const QRect& frame, const QList<QRect>& taken, const QRec
         if (!area.isEmpty() && !area.contains(stepped)) {
             break;
         }
+        steppedFrom.append(*covered);
         cascaded = stepped;
     }
     return cascaded;
