@@ -94,6 +94,9 @@ QString sharedRules(const char* tableExtra) {
                "h2 { width: 0; white-space: nowrap; text-align: left; }\n"
                ".modeltitle { color: var(--color-text); font: caption; font-size: 18px; "
                "font-weight: bold; }\n"
+               // A long word in a narrow column breaks, so that the table keeps within the
+               // view's width and no column lies beyond it.
+               ".specTable td { overflow-wrap: anywhere; }\n"
                ".imgFloatLeft { float: left; margin-right: 4px; vertical-align: middle; }\n"
                "a:link { text-decoration: none; color: var(--color-link); }\n"
                "a:hover { text-decoration: underline; }\n"

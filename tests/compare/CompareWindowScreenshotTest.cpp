@@ -151,4 +151,28 @@ TEST_F(CompareWindowScreenshotTest, TheComparisonOpensCascadedFromAnOpenModelWin
     EXPECT_EQ(window->geometry().topLeft() - model->geometry().topLeft(), QPoint(22, 22));
 }
 
+// Four models at the width a comparison first opens with: a long word breaks in its narrow
+// column, so every column shows and no horizontal scroll bar appears.
+TEST_F(CompareWindowScreenshotTest, FourModelsFitTheFirstWidth) {
+    if (remembered()->Exists("Width")) {
+        remembered()->Remove("Width");
+    }
+    for (qint64 i = 0; i < 4; ++i) {
+        iMac(i)->SetString("Media", i % 2 == 0 ? "8x SuperDrive (DVD±R DL/DVD±RW/CD-RW)" : "None");
+    }
+    Compare* window = compare({0, 1, 2, 3});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(waitForPage(window, "iMac D"));
+    EXPECT_EQ(window->contentSize().width(), 850);
+    shoot(window, "compare-four-models", [&](const QImage&) {
+        return evaluate(window, "document.readyState").toString() == "complete";
+    });
+    EXPECT_LE(evaluate(window, "document.scrollingElement.scrollWidth - innerWidth").toInt(), 0);
+    EXPECT_LE(evaluate(window,
+                       "[...document.querySelectorAll('.modeltitle')].pop()"
+                       ".getBoundingClientRect().right - innerWidth")
+                  .toDouble(),
+              0.0);
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ const QString kMeasurePage = QStringLiteral(R"(
   return JSON.stringify({
     table: box(document.querySelector('table.specTable')).width,
     content: panel.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+    overflow: document.scrollingElement.scrollWidth - document.scrollingElement.clientWidth,
     headingStarts: [...document.querySelectorAll('h2')].map((heading) => textBox(heading).left),
     doubleRules: [...document.querySelectorAll('.line')]
                      .filter((line) => getComputedStyle(line).borderTopStyle !== 'none').length,
@@ -59,7 +60,8 @@ class ComparisonPageLayoutTest : public test::CompareWindowTest {
             record->SetString("DimensionsUS", "20.5 lbs");
             record->SetString("DimensionsMetric", "9.3 kg");
             record->SetString("HardDrive", "500 GB");
-            record->SetString("Media", i % 2 == 0 ? "8x SuperDrive" : "None");
+            record->SetString("Media",
+                              i % 2 == 0 ? "8x SuperDrive (DVD±R DL/DVD±RW/CD-RW)" : "None");
         }
     }
 
@@ -84,16 +86,20 @@ TEST_F(ComparisonPageLayoutTest, HeadingsRulesLabelsAndTintsAlikeInEveryColumn) 
         std::vector<qint64> models;
         int width;
     };
-    // A narrow and a wide window for each number of models; four need a wider window
-    // before their columns fit at all.
-    const Case cases[] = {
-        {{0, 1}, 600}, {{0, 1}, 1400}, {{0, 1, 2, 3}, 1000}, {{0, 1, 2, 3}, 1400}};
+    // A narrow and a wide window for each number of models; four also at the width a
+    // comparison first opens with.
+    const Case cases[] = {{{0, 1}, 600},
+                          {{0, 1}, 1400},
+                          {{0, 1, 2, 3}, 850},
+                          {{0, 1, 2, 3}, 1000},
+                          {{0, 1, 2, 3}, 1400}};
     for (const Case& c : cases) {
         for (const bool all : {true, false}) {
             SCOPED_TRACE(std::to_string(c.models.size()) + " models, " +
                          (all ? "all" : "differences") + ", " + std::to_string(c.width));
             const QJsonObject page = measure(c.models, all, c.width);
             EXPECT_NEAR(page["table"].toDouble(), page["content"].toDouble(), 1.0);
+            EXPECT_LE(page["overflow"].toInt(), 0) << "no column beyond the window's width";
 
             const QJsonArray starts = page["headingStarts"].toArray();
             ASSERT_GE(starts.size(), 3);
