@@ -1,6 +1,6 @@
 // The whole System Information intake of a 100 MB report, of a few large sections and of
-// many small ones: the file read, taken in, pruned, the intermediate file written, then the
-// entry mapped. Goal: 2 s or less.
+// many small ones: the file read and taken in section by section, pruned, the intermediate
+// file written and the entry read on the way. Goal: 2 s or less.
 // The peak memory of the process is reported beside it.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -27,7 +27,8 @@ using ReportMaker = QByteArray (*)(qint64 bytes);
 
 void BM_SystemProfileImport(benchmark::State& state, ReportMaker makeReport) {
     QTemporaryDir folder;
-    const importing::SystemProfileFiles files{folder.filePath("report.spx"), nullptr,
+    const importing::SystemProfileFiles files{folder.filePath("report.spx"),
+                                              {},
                                               folder.filePath("template.plist"),
                                               folder.filePath("systemprofile.plist")};
     {
@@ -37,13 +38,12 @@ void BM_SystemProfileImport(benchmark::State& state, ReportMaker makeReport) {
     }
     const std::atomic<bool> cancelled = false;
     for (auto _ : state) {
-        const auto document = importing::LoadSystemProfile(files, cancelled);
-        if (!document) {
+        const auto loaded = importing::LoadSystemProfile(files, cancelled);
+        if (!loaded) {
             state.SkipWithError("the report was refused");
             break;
         }
-        benchmark::DoNotOptimize(importing::SystemProfileEntry(
-            document->root(), [](const QString&) { return QString("MINI"); }));
+        benchmark::DoNotOptimize(loaded->profile.entry);
     }
     state.counters["report_MB"] = double(state.range(0));
     state.counters["peak_MB"] = peakMegabytes();

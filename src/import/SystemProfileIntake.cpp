@@ -29,7 +29,10 @@ QString textOf(plist_t value) {
 
 // Keys are compared ignoring case, as the program's store compares them, so every key
 // that it could read as the section's data type is tested.
-bool hasDataType(plist_t section, const std::function<bool(const QString&)>& matches) {
+}  // namespace
+
+bool HasDataType(const void* tree, const std::function<bool(const QString&)>& matches) {
+    plist_t section = const_cast<void*>(tree);
     if (plist_get_node_type(section) != PLIST_DICT) {
         return false;
     }
@@ -41,8 +44,10 @@ bool hasDataType(plist_t section, const std::function<bool(const QString&)>& mat
     return found;
 }
 
+namespace {
+
 bool isPrunedSection(plist_t section) {
-    return hasDataType(section, IsPrunedDataType);
+    return HasDataType(section, IsPrunedDataType);
 }
 
 // The sections less the log and sync-services ones, in one pass; none when a section is not
@@ -83,17 +88,19 @@ platform::PlistNode wrap(platform::PlistNode sections, QByteArrayView templateXm
 
 }  // namespace
 
+bool IsSystemProfilerSection(const void* section) {
+    return HasDataType(section, [](const QString& dataType) {
+        return dataType.compare(QLatin1String("SPHardwareDataType"), Qt::CaseInsensitive) == 0;
+    });
+}
+
 bool IsSystemProfilerReport(const void* tree) {
     plist_t root = const_cast<void*>(tree);
     if (root == nullptr || plist_get_node_type(root) != PLIST_ARRAY) {
         return false;
     }
-    const auto isHardware = [](const QString& dataType) {
-        return dataType.compare(QLatin1String("SPHardwareDataType"), Qt::CaseInsensitive) == 0;
-    };
     const std::vector<plist_t> sections = arrayItems(root);
-    return std::any_of(sections.begin(), sections.end(),
-                       [&](plist_t section) { return hasDataType(section, isHardware); });
+    return std::any_of(sections.begin(), sections.end(), IsSystemProfilerSection);
 }
 
 bool IsPrunedDataType(const QString& dataType) {

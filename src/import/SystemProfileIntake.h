@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 #include "platform/PlistNode.h"
 
@@ -18,9 +19,17 @@ platform::PlistNode SystemProfileIntake(QByteArrayView report, QByteArrayView te
 // The same of a report already read, whose tree it takes over.
 platform::PlistNode SystemProfileIntake(platform::PlistNode report, QByteArrayView templateXml);
 
+// Whether a libplist tree (a plist_t) is a report's hardware section: a dictionary whose
+// `_dataType`, under a key of any letter case, is "SPHardwareDataType" in any case.
+bool IsSystemProfilerSection(const void* section);
+
 // Whether a libplist tree (a plist_t) is a report: an array with a dictionary whose
 // `_dataType`, under a key of any letter case, is "SPHardwareDataType" in any case.
 bool IsSystemProfilerReport(const void* tree);
+
+// Whether a libplist dictionary has a `_dataType`, under a key of any letter case, that
+// `matches`.
+bool HasDataType(const void* section, const std::function<bool(const QString&)>& matches);
 
 // Whether a section's data type is one that the intake leaves out.
 bool IsPrunedDataType(const QString& dataType);

@@ -17,11 +17,10 @@ namespace {
 QTemporaryDir* folder = nullptr;
 
 void followReport(const importing::RecognizedImport& recognized) {
-    if (recognized.report == nullptr || recognized.document != nullptr) {
-        fuzz::fail("recognition", "a report without its tree, or with a document");
+    if (recognized.report.isNull() || recognized.document != nullptr) {
+        fuzz::fail("recognition", "a report without its content, or with a document");
     }
-    const platform::PlistNode root =
-        importing::SystemProfileIntake(std::move(*recognized.report), {});
+    const platform::PlistNode root = importing::SystemProfileIntake(recognized.report, {});
     const auto document =
         importing::DocumentFromTree(folder->filePath("systemprofile.plist"), root.get());
     if (document) {
@@ -30,7 +29,7 @@ void followReport(const importing::RecognizedImport& recognized) {
 }
 
 void followDocument(const importing::RecognizedImport& recognized) {
-    if (recognized.document == nullptr || recognized.report != nullptr) {
+    if (recognized.document == nullptr || !recognized.report.isNull()) {
         fuzz::fail("recognition", "a document kind without its document, or with a report");
     }
     if (recognized.kind == QLatin1String("Vellotrix")) {
@@ -55,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (recognized->kind == QLatin1String("SystemProfiler")) {
         followReport(*recognized);
     } else if (recognized->kind == QLatin1String("RemoteDesktopReport")) {
-        if (recognized->document != nullptr || recognized->report != nullptr) {
+        if (recognized->document != nullptr || !recognized->report.isNull()) {
             fuzz::fail("recognition", "a text report with a parsed document");
         }
     } else {

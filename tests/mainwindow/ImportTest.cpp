@@ -81,7 +81,7 @@ TEST_P(ImportRecognition, TellsTheKindOnTheParsedFile) {
     EXPECT_EQ(request->file, path);
     const bool report = c.kind == "SystemProfiler";
     EXPECT_EQ(request->document != nullptr, c.parsed && !report);
-    EXPECT_EQ(request->report != nullptr, c.parsed && report);
+    EXPECT_EQ(!request->report.isNull(), c.parsed && report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +168,7 @@ TEST_F(FileImport, AReportLeavesTheExportModelAsItWas) {
     window()->_FileImport_Action();
     ASSERT_EQ(imports.size(), 2u);
     EXPECT_EQ(imports[0].importFileType, "SystemProfiler");
-    EXPECT_NE(imports[0].report, nullptr);
+    EXPECT_FALSE(imports[0].report.isNull());
     EXPECT_EQ(imports[1].importFileType, "RemoteDesktopReport");
     EXPECT_EQ(App().exportModel, previousExport);
 }
