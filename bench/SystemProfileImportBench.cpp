@@ -10,9 +10,8 @@
 #include <QTemporaryDir>
 
 #include "SyntheticSystemProfile.h"
-#include "import/SystemProfileEntry.h"
-#include "import/SystemProfileIntake.h"
 #include "import/SystemProfileLoad.h"
+#include "import/SystemProfileStream.h"
 #include "store/plist.h"
 
 namespace {
@@ -59,18 +58,28 @@ BENCHMARK_CAPTURE(BM_SystemProfileImport, many_sections, &bench::SyntheticManySe
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The intake alone: the report's bytes read, pruned and wrapped.
-void BM_SystemProfileIntake(benchmark::State& state, ReportMaker makeReport) {
+// Takes every byte and keeps none, so that the intake alone is measured.
+class Discard : public QIODevice {
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override { return size; }
+};
+
+// The intake alone: the report's bytes taken in section by section, pruned and written.
+void BM_SystemProfileStream(benchmark::State& state, ReportMaker makeReport) {
     const QByteArray report = makeReport(state.range(0) * 1024 * 1024);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(importing::SystemProfileIntake(report, {}));
+        Discard intermediate;
+        intermediate.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(
+            importing::StreamSystemProfile(report, {}, intermediate, [] { return false; }));
     }
 }
-BENCHMARK_CAPTURE(BM_SystemProfileIntake, few_sections, &bench::SyntheticSystemProfile)
+BENCHMARK_CAPTURE(BM_SystemProfileStream, few_sections, &bench::SyntheticSystemProfile)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_SystemProfileIntake, many_sections, &bench::SyntheticManySectionsProfile)
+BENCHMARK_CAPTURE(BM_SystemProfileStream, many_sections, &bench::SyntheticManySectionsProfile)
     ->Arg(10)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)

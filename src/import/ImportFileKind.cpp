@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "import/PropertyListFile.h"
-#include "import/SystemProfileIntake.h"
+#include "import/SystemProfileDataTypes.h"
 #include "import/TreeDocument.h"
 #include "mymodels/MyModelsExport.h"
 #include "store/plist.h"

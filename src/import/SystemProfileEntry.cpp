@@ -130,19 +130,4 @@ bool SystemProfileEntryReader::read(const plistDict* section) {
     return isDictionary(section) && readSection(section, entry_, modelForIdentifier_);
 }
 
-std::optional<ImportedEntry> SystemProfileEntry(const plistDict* profileRoot,
-                                                const ModelForIdentifier& modelForIdentifier) {
-    SystemProfileEntryReader reader(modelForIdentifier);
-    const plistDict* sections = profileRoot->FindChild(QStringLiteral("SystemProfile"));
-    if (sections != nullptr && !sections->isArray()) {
-        return std::nullopt;
-    }
-    for (qint64 i = 0; sections != nullptr && i < sections->count(); ++i) {
-        if (!reader.read(sections->index(i))) {
-            return std::nullopt;
-        }
-    }
-    return reader.entry();
-}
-
 }  // namespace importing

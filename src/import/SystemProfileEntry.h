@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 #include "import/ImportedEntry.h"
 
@@ -17,8 +16,8 @@ using ModelForIdentifier = std::function<QString(const QString& identifier)>;
 void MatchModel(ImportedEntry& entry, const QString& identifier,
                 const ModelForIdentifier& modelForIdentifier);
 
-// The new entry read section by section, in report order: nine initial keys, then what the
-// hardware, network and software sections give.
+// The one new entry that describes the reporting Mac, read section by section in report
+// order: nine initial keys, then what the hardware, network and software sections give.
 class SystemProfileEntryReader {
   public:
     explicit SystemProfileEntryReader(ModelForIdentifier modelForIdentifier);
@@ -32,12 +31,5 @@ class SystemProfileEntryReader {
     ModelForIdentifier modelForIdentifier_;
     ImportedEntry entry_;
 };
-
-// The one new entry that describes the reporting Mac, from the report in the program's
-// shape (root key SystemProfile): nine initial keys, then what the hardware, network and
-// software sections give, in report order. None when a section the walk reads is not a
-// dictionary, or a hardware or software section has no first item. The report is only read.
-std::optional<ImportedEntry> SystemProfileEntry(const plistDict* profileRoot,
-                                                const ModelForIdentifier& modelForIdentifier);
 
 }  // namespace importing

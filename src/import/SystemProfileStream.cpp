@@ -8,8 +8,8 @@
 #include "import/ImportLimits.h"
 #include "import/PlistXmlWriter.h"
 #include "import/PropertyListFile.h"
+#include "import/SystemProfileDataTypes.h"
 #include "import/SystemProfileEntry.h"
-#include "import/SystemProfileIntake.h"
 #include "import/TreeDocument.h"
 #include "store/plistDict.h"
 

@@ -22,8 +22,10 @@ struct StreamedProfile {
 // kept section is written to `intermediate` as soon as it is read, as an element of
 // SystemProfile in the template's root, and the entry is read from it; log and
 // sync-services sections are left out, in XML unbuilt. No more than one section stands in
-// memory at a time. None when refused, as SystemProfileIntake refuses, when the entry
-// cannot be made, when a write fails or when `cancelled` turns true.
+// memory at a time. None when the report is refused: larger than the cap, not a property
+// list (XML or binary), followed by anything but blank space, nested too deeply, or whose
+// root is not an array of dictionaries; and none when the entry cannot be made, when a
+// write fails or when `cancelled` turns true.
 std::optional<StreamedProfile> StreamSystemProfile(QByteArrayView report,
                                                    QByteArrayView templateXml,
                                                    QIODevice& intermediate,
