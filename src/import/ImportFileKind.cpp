@@ -49,16 +49,17 @@ std::optional<RecognizedImport> documentKind(const QString& file, platform::Plis
 }  // namespace
 
 std::optional<RecognizedImport> RecognizeImport(const QString& file, QByteArray content) {
-    // The sections of an XML report are looked at as they are read and let go: its intake
-    // reads them again. A report's log sections are never imported, so they are not built.
+    // The sections of an XML report are looked at as they are read and let go, up to the
+    // first hardware section: its intake reads the report whole. A report's log sections
+    // are never imported, so they are not built.
     bool hardware = false;
     const auto lookAtSection = [&hardware](void* section) {
-        hardware = hardware || IsSystemProfilerSection(section);
+        hardware = IsSystemProfilerSection(section);
         plist_free(section);
-        return true;
+        return !hardware;
     };
     platform::PlistNode tree = ReadPropertyList(content, IsPrunedDataType, lookAtSection);
-    if (tree && (hardware || IsSystemProfilerReport(tree.get()))) {
+    if (hardware || IsSystemProfilerReport(tree.get())) {
         return RecognizedImport{QStringLiteral("SystemProfiler"), nullptr, std::move(content)};
     }
     if (tree) {

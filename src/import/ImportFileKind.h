@@ -24,9 +24,11 @@ struct RecognizedImport {
 // of this program (ExportType), a System Information report (an array root with a
 // "SPHardwareDataType" section), a Remote Desktop computer list (listName), a Remote
 // Desktop report (a ".txt" name, "Computer" in a text that is no property list). Any
-// well-formed property list, XML in any layout or binary, is read whole. None for any other
-// content, or a property list nested too deeply. A report keeps its content, whose
-// sections are only looked at, one at a time; any other content is let go once read.
+// well-formed property list, XML in any layout or binary, is read whole, but for an XML
+// report, read up to its first hardware section: whether the rest is whole is left to its
+// intake. None for any other content, or a property list nested too deeply. A report keeps
+// its content, whose sections are only looked at, one at a time; any other content is let
+// go once read.
 std::optional<RecognizedImport> RecognizeImport(const QString& file, QByteArray content);
 
 }  // namespace importing

@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "SystemProfiler", true},
         KindCase{"systemReportWithoutHardware", "mac.spx", systemReport("SPAudioDataType"), "",
                  false},
+        // Read up to the hardware section; the intake refuses what follows.
+        KindCase{"systemReportBrokenAfterHardware", "mac.spx",
+                 systemReport("SPHardwareDataType").replace("</array>", "<bogus>"),
+                 "SystemProfiler", true},
         KindCase{"remoteDesktopList", "lab.plist", remoteDesktopList(), "RemoteDesktopList", true},
         KindCase{"listNamedAsText", "lab.txt", remoteDesktopList("Computer room"),
                  "RemoteDesktopList", true},
