@@ -1,5 +1,6 @@
-// File > Import My Model... of a System Information report of 10 MB and of 100 MB in two
-// shapes (a few large sections; many small ones, half of them pruned), the real path: the
+// File > Import My Model... of a System Information report of 10 MB and of 100 MB in three
+// shapes (a few large sections; many small ones, half of them pruned; the sections of a
+// real report repeated, about 273,000 at 100 MB), the real path: the
 // open panel's answer, the recognition, the sheet and the intake, up to the new entry saved
 // in models.db. Goal at 100 MB: 2 s or less, and a peak of memory during the import of at
 // most three times the file.
@@ -115,6 +116,12 @@ BENCHMARK_CAPTURE(BM_FileImportOfReport, few_sections, &bench::SyntheticSystemPr
     ->UseRealTime()
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_FileImportOfReport, many_sections, &bench::SyntheticManySectionsProfile)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FileImportOfReport, mac_mini_sections, &bench::SyntheticMacMiniProfile)
     ->Arg(10)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)

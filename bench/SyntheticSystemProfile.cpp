@@ -1,5 +1,7 @@
 #include "SyntheticSystemProfile.h"
 
+#include <QFile>
+
 namespace bench {
 namespace {
 
@@ -98,7 +100,35 @@ QByteArray smallLog() {
                        "\t\t\t</dict>\n");
 }
 
+// The sample report's root array, split behind its first section.
+struct SampleSections {
+    QByteArray header;
+    QByteArray first;
+    QByteArray rest;
+};
+
+SampleSections macMiniSections() {
+    QFile file(QStringLiteral(VX_MAC_MINI_REPORT));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray report = file.readAll();
+    const qsizetype begin = report.indexOf("<array>\n") + 8;
+    const qsizetype second = report.indexOf("\t<dict>\n\t\t<key>_dataType", begin + 1);
+    const qsizetype end = report.lastIndexOf("</array>");
+    return {report.left(begin), report.mid(begin, second - begin),
+            report.mid(second, end - second)};
+}
+
 }  // namespace
+
+QByteArray SyntheticMacMiniProfile(qint64 bytes) {
+    const SampleSections sample = macMiniSections();
+    QByteArray report = sample.header + sample.first;
+    report.reserve(bytes + sample.rest.size());
+    while (report.size() + sample.rest.size() + footer().size() <= bytes) {
+        report += sample.rest;
+    }
+    return report + footer();
+}
 
 QByteArray SyntheticManySectionsProfile(qint64 bytes) {
     const QByteArray repeated =

@@ -14,4 +14,9 @@ QByteArray SyntheticSystemProfile(qint64 bytes);
 // that half of the sections are ones the import prunes.
 QByteArray SyntheticManySectionsProfile(qint64 bytes);
 
+// A report of about the given size made of a real report's sections: the hardware section
+// of the sample Mac mini report, then its network, log, software and sync-services
+// sections over and over, so that a quarter of the sections are log sections.
+QByteArray SyntheticMacMiniProfile(qint64 bytes);
+
 }  // namespace bench

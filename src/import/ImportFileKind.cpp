@@ -1,9 +1,11 @@
 #include "import/ImportFileKind.h"
 
+#include <plist/plist.h>
+
 #include <QFileInfo>
 
 #include "import/PropertyListFile.h"
-#include "import/SystemProfileIntake.h"
+#include "import/SystemProfileDataTypes.h"
 #include "import/TreeDocument.h"
 #include "mymodels/MyModelsExport.h"
 #include "store/plist.h"
@@ -28,23 +30,18 @@ bool isRemoteDesktopReport(const QString& file, const QByteArray& content) {
            QLatin1String(content).contains(QLatin1String("Computer"), Qt::CaseInsensitive);
 }
 
-// A report is handed over as read; a dictionary root becomes the document its import
-// reads.
-std::optional<RecognizedImport> propertyListKind(const QString& file, platform::PlistNode tree) {
-    if (IsSystemProfilerReport(tree.get())) {
-        return RecognizedImport{QStringLiteral("SystemProfiler"), nullptr,
-                                std::make_shared<platform::PlistNode>(std::move(tree))};
-    }
+// A dictionary root becomes the document its import reads.
+std::optional<RecognizedImport> documentKind(const QString& file, platform::PlistNode tree) {
     std::shared_ptr<plist> document = DocumentFromTree(file, tree.get());
     tree.reset();
     if (!document) {
         return std::nullopt;
     }
     if (isOwnExport(document->root())) {
-        return RecognizedImport{QStringLiteral("Vellotrix"), std::move(document), nullptr};
+        return RecognizedImport{QStringLiteral("Vellotrix"), std::move(document), {}};
     }
     if (isRemoteDesktopList(document->root())) {
-        return RecognizedImport{QStringLiteral("RemoteDesktopList"), std::move(document), nullptr};
+        return RecognizedImport{QStringLiteral("RemoteDesktopList"), std::move(document), {}};
     }
     return std::nullopt;
 }
@@ -52,14 +49,25 @@ std::optional<RecognizedImport> propertyListKind(const QString& file, platform::
 }  // namespace
 
 std::optional<RecognizedImport> RecognizeImport(const QString& file, QByteArray content) {
-    // A report's log sections are never imported, so they are not even built.
-    platform::PlistNode tree = ReadPropertyList(content, IsPrunedDataType);
+    // The sections of an XML report are looked at as they are read and let go, up to the
+    // first hardware section: its intake reads the report whole. A report's log sections
+    // are never imported, so they are not built.
+    bool hardware = false;
+    const auto lookAtSection = [&hardware](void* section) {
+        hardware = IsSystemProfilerSection(section);
+        plist_free(section);
+        return !hardware;
+    };
+    platform::PlistNode tree = ReadPropertyList(content, IsPrunedDataType, lookAtSection);
+    if (hardware || IsSystemProfilerReport(tree.get())) {
+        return RecognizedImport{QStringLiteral("SystemProfiler"), nullptr, std::move(content)};
+    }
     if (tree) {
         content = QByteArray();
-        return propertyListKind(file, std::move(tree));
+        return documentKind(file, std::move(tree));
     }
     if (isRemoteDesktopReport(file, content)) {
-        return RecognizedImport{QStringLiteral("RemoteDesktopReport"), nullptr, nullptr};
+        return RecognizedImport{QStringLiteral("RemoteDesktopReport"), nullptr, {}};
     }
     return std::nullopt;
 }

@@ -103,7 +103,7 @@ class ImportWindow : public kit::Sheet {
 
     std::shared_ptr<plist> source_;
     // The report File > Import read, which the intake takes over in place of the file.
-    std::shared_ptr<platform::PlistNode> report_;
+    QByteArray report_;
     bool appended_ = false;
     bool closed_ = false;
     std::optional<VXCloud::RefreshPause> refreshPause_;

@@ -75,7 +75,7 @@ void ImportWindow::ImportFromRemoteDesktopReport() {
 
 void ImportWindow::ImportFromSystemProfile() {
     PagePanel1->setCurrentIndex(ProgressPage);
-    if (!report_ &&
+    if (report_.isNull() &&
         (selectedSystemProfile.isEmpty() || !QFileInfo(selectedSystemProfile).isFile())) {
         refuseImport();
         return;
@@ -83,7 +83,7 @@ void ImportWindow::ImportFromSystemProfile() {
     Timer1->setMode(kit::Timer::Mode::Single);
     QDir().mkpath(platform::Folders::applicationCaches());
     LoadSystemProfile.start(
-        {selectedSystemProfile, std::move(report_),
+        {selectedSystemProfile, std::exchange(report_, QByteArray()),
          QDir(platform::Folders::resources()).filePath("system_profile_template.plist"),
          QDir(platform::Folders::applicationCaches()).filePath("systemprofile.plist")});
     RunSystemProfileImport->setMode(kit::Timer::Mode::Multiple);
@@ -97,19 +97,19 @@ void ImportWindow::RunSystemProfileImport_Action() {
     guarded([this] { SystemProfileImport(); });
 }
 
-// The hand-back on the main thread: the entry of the loaded report, appended whole.
+// The hand-back on the main thread: the entry of the loaded report, with its catalog model,
+// appended whole.
 void ImportWindow::SystemProfileImport() {
-    std::unique_ptr<plist> report = LoadSystemProfile.takeResult();
-    if (!report) {
+    std::optional<importing::LoadedProfile> loaded = LoadSystemProfile.takeResult();
+    if (!loaded) {
         refuseImport();
         return;
     }
-    const auto entry =
-        importing::SystemProfileEntry(report->root(), InfoWindowMethods::ImWAddByThisMac);
-    if (!entry) {
-        refuseImport();
-        return;
+    importing::ImportedEntry entry = loaded->profile.entry;
+    if (loaded->profile.modelIdentifier) {
+        importing::MatchModel(entry, *loaded->profile.modelIdentifier,
+                              InfoWindowMethods::ImWAddByThisMac);
     }
-    App().systemProfile = std::move(report);
-    finishImport(importing::ImportedEntries{*entry});
+    App().systemProfile = std::move(loaded->document);
+    finishImport(importing::ImportedEntries{entry});
 }

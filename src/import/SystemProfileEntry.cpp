@@ -46,8 +46,7 @@ bool readHardware(const plistDict* section, ImportedEntry& entry,
         return false;
     }
     entry.setString(SerialNumber, item->ReadText(QStringLiteral("serial_number")));
-    const QString model = modelForIdentifier(item->ReadText(QStringLiteral("machine_model")));
-    entry.setString(ModelUUID, model.isEmpty() ? QString(NoModelUUID) : model);
+    MatchModel(entry, item->ReadText(QStringLiteral("machine_model")), modelForIdentifier);
     entry.setString(Description, item->ReadText(QStringLiteral("machine_name")));
     return true;
 }
@@ -116,21 +115,19 @@ bool readSection(const plistDict* section, ImportedEntry& entry,
 
 }  // namespace
 
-std::optional<ImportedEntry> SystemProfileEntry(const plistDict* profileRoot,
-                                                const ModelForIdentifier& modelForIdentifier) {
-    ImportedEntry entry;
-    addInitialKeys(entry);
-    const plistDict* sections = profileRoot->FindChild(QStringLiteral("SystemProfile"));
-    if (sections != nullptr && !sections->isArray()) {
-        return std::nullopt;
-    }
-    for (qint64 i = 0; sections != nullptr && i < sections->count(); ++i) {
-        const plistDict* section = sections->index(i);
-        if (!isDictionary(section) || !readSection(section, entry, modelForIdentifier)) {
-            return std::nullopt;
-        }
-    }
-    return entry;
+void MatchModel(ImportedEntry& entry, const QString& identifier,
+                const ModelForIdentifier& modelForIdentifier) {
+    const QString model = modelForIdentifier(identifier);
+    entry.setString(ModelUUID, model.isEmpty() ? QString(NoModelUUID) : model);
+}
+
+SystemProfileEntryReader::SystemProfileEntryReader(ModelForIdentifier modelForIdentifier)
+    : modelForIdentifier_(std::move(modelForIdentifier)) {
+    addInitialKeys(entry_);
+}
+
+bool SystemProfileEntryReader::read(const plistDict* section) {
+    return isDictionary(section) && readSection(section, entry_, modelForIdentifier_);
 }
 
 }  // namespace importing

@@ -3,13 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <future>
 
 #include "import/ImportLimits.h"
-#include "import/SystemProfileEntry.h"
-#include "import/SystemProfileIntake.h"
-#include "import/TreeDocument.h"
-#include "platform/PlistTool.h"
 #include "store/plist.h"
 
 namespace importing {
@@ -25,52 +20,43 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The tree's XML written to the file, not yet in its place; the text goes once written.
-bool writeXml(QSaveFile& file, const void* tree) {
-    const std::optional<platform::WrittenXml> xml = platform::PlistTool::treeToXml(tree);
-    return xml && file.open(QIODevice::WriteOnly) &&
-           file.write(xml->bytes().data(), xml->bytes().size()) == xml->bytes().size();
-}
-
-platform::PlistNode takeIn(const SystemProfileFiles& files) {
-    const QByteArray templateXml = readAll(files.templateFile);
-    if (files.parsedReport) {
-        return SystemProfileIntake(std::move(*files.parsedReport), templateXml);
+// The report's bytes; none when the file is missing or over the size cap.
+std::optional<QByteArray> reportContent(const SystemProfileFiles& files) {
+    if (!files.content.isNull()) {
+        return files.content;
     }
     const QFileInfo file(files.report);
     if (!file.isFile() || file.size() > MaxSystemProfileBytes) {
-        return nullptr;
+        return std::nullopt;
     }
-    return SystemProfileIntake(readAll(files.report), templateXml);
+    return readAll(files.report);
 }
 
 }  // namespace
 
-std::unique_ptr<plist> LoadSystemProfile(const SystemProfileFiles& files,
-                                         const std::atomic<bool>& cancelled) {
-    platform::PlistNode root = takeIn(files);
-    if (!root || cancelled.load(std::memory_order_acquire)) {
-        return nullptr;
-    }
-    // Both only read the tree: the file is written while the document is built. A file not
-    // committed is removed.
+std::optional<LoadedProfile> LoadSystemProfile(const SystemProfileFiles& files,
+                                               const std::atomic<bool>& cancelled) {
+    const auto isCancelled = [&cancelled] { return cancelled.load(std::memory_order_acquire); };
+    std::optional<QByteArray> report = reportContent(files);
     QSaveFile intermediate(files.intermediate);
-    std::future<bool> xmlWritten =
-        std::async(std::launch::async, [&] { return writeXml(intermediate, root.get()); });
-    std::unique_ptr<plist> document = DocumentFromTree(files.intermediate, root.get());
-    const bool written = xmlWritten.get();
-    root.reset();
-    const auto noModel = [](const QString&) { return QString(); };
-    if (!written || !document || !SystemProfileEntry(document->root(), noModel)) {
-        return nullptr;
+    if (!report || !intermediate.open(QIODevice::WriteOnly)) {
+        return std::nullopt;
+    }
+    std::optional<StreamedProfile> profile =
+        StreamSystemProfile(*report, readAll(files.templateFile), intermediate, isCancelled);
+    report.reset();
+    if (!profile) {
+        return std::nullopt;
     }
     if (gate()) {
         gate()();
     }
-    if (cancelled.load(std::memory_order_acquire)) {
-        return nullptr;
+    if (isCancelled() || !intermediate.commit()) {
+        return std::nullopt;
     }
-    return intermediate.commit() ? std::move(document) : nullptr;
+    std::unique_ptr<plist> document = plist::New(files.intermediate);
+    document->root()->AddArray(QStringLiteral("SystemProfile"));
+    return LoadedProfile{std::move(document), std::move(*profile)};
 }
 
 SystemProfileLoader::~SystemProfileLoader() {
@@ -83,13 +69,13 @@ void SystemProfileLoader::start(const SystemProfileFiles& files) {
     cancelled_.store(false, std::memory_order_release);
     result_.reset();
     thread_ = std::thread([this, files] {
-        std::unique_ptr<plist> document;
+        std::optional<LoadedProfile> loaded;
         try {
-            document = LoadSystemProfile(files, cancelled_);
+            loaded = LoadSystemProfile(files, cancelled_);
         } catch (const std::exception&) {
-            document.reset();
+            loaded.reset();
         }
-        result_ = std::move(document);
+        result_ = std::move(loaded);
         finished_.store(true, std::memory_order_release);
     });
 }
@@ -98,7 +84,7 @@ bool SystemProfileLoader::running() const {
     return thread_.joinable() && !finished();
 }
 
-std::unique_ptr<plist> SystemProfileLoader::takeResult() {
+std::optional<LoadedProfile> SystemProfileLoader::takeResult() {
     if (thread_.joinable()) {
         thread_.join();
     }

@@ -96,4 +96,10 @@ std::unique_ptr<plist> DocumentFromTree(const QString& file, const void* diction
     return document;
 }
 
+std::unique_ptr<plistDict> NodeFromTree(const void* dictionary) {
+    auto copy = std::make_unique<plistDict>();
+    copyNode(*copy, const_cast<void*>(dictionary));
+    return copy;
+}
+
 }  // namespace importing

@@ -43,8 +43,9 @@ bool isNameChar(char c) {
 // value is built, and no allocation for the text of a section that is left out.
 class TreeReader {
   public:
-    TreeReader(QByteArrayView xml, const std::function<bool(const QString&)>& skipSection)
-        : xml_(xml), skipSection_(skipSection) {}
+    TreeReader(QByteArrayView xml, const std::function<bool(const QString&)>& skipSection,
+               const std::function<bool(void*)>& takeSection)
+        : xml_(xml), skipSection_(skipSection), takeSection_(takeSection) {}
     ~TreeReader() {
         for (const Container& container : stack_) {
             if (container.unattached) {
@@ -363,8 +364,18 @@ class TreeReader {
         if (closed.skipping) {
             plist_free(closed.node);
         } else if (closed.unattached) {
-            plist_array_append_item(stack_.back().node, closed.node);
+            placeInRoot(closed.node);
         }
+    }
+
+    // An element of the root array joins it, or goes to the taker.
+    bool placeInRoot(plist_t node) {
+        if (!takeSection_) {
+            plist_array_append_item(stack_.back().node, node);
+            return true;
+        }
+        failed_ = failed_ || !takeSection_(node);
+        return !failed_;
     }
 
     bool inRootArray() const { return stack_.size() == 1 && !stack_.front().isDictionary; }
@@ -384,6 +395,8 @@ class TreeReader {
         if (parent.isDictionary) {
             plist_dict_set_item(parent.node, parent.key.constData(), node);
             parent.hasKey = false;
+        } else if (inRootArray()) {
+            return placeInRoot(node);
         } else {
             plist_array_append_item(parent.node, node);
         }
@@ -392,6 +405,7 @@ class TreeReader {
 
     QByteArrayView xml_;
     const std::function<bool(const QString&)>& skipSection_;
+    const std::function<bool(void*)>& takeSection_;
     qsizetype pos_ = 0;
     std::vector<Container> stack_;
     plist_t root_ = nullptr;
@@ -401,8 +415,9 @@ class TreeReader {
 
 }  // namespace
 
-void* ReadXmlPlistTree(QByteArrayView xml, const std::function<bool(const QString&)>& skipSection) {
-    return TreeReader(xml, skipSection).read();
+void* ReadXmlPlistTree(QByteArrayView xml, const std::function<bool(const QString&)>& skipSection,
+                       const std::function<bool(void*)>& takeSection) {
+    return TreeReader(xml, skipSection, takeSection).read();
 }
 
 }  // namespace importing

@@ -13,7 +13,11 @@ namespace importing {
 // Entities, CDATA and comments are read as XML has them, in time linear in the text.
 // A dictionary of the root array whose `_dataType` the filter picks is left out, and the
 // rest of it is not built.
+// With `takeSection`, every other element of the root array is handed to it once whole (it
+// owns the element) in place of joining the root, which stays empty; false from it ends
+// the read as failed.
 void* ReadXmlPlistTree(QByteArrayView xml,
-                       const std::function<bool(const QString&)>& skipSection = {});
+                       const std::function<bool(const QString&)>& skipSection = {},
+                       const std::function<bool(void* element)>& takeSection = {});
 
 }  // namespace importing

@@ -41,23 +41,6 @@ std::optional<QByteArray> PlistTool::toXml(const QByteArray& content) {
     return convert(content, plist_to_xml, plist_to_xml_free);
 }
 
-std::optional<WrittenXml> PlistTool::treeToXml(const void* tree) {
-    if (!tree) {
-        return std::nullopt;
-    }
-    char* written = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(static_cast<plist_t>(const_cast<void*>(tree)), &written, &length);
-    if (!written) {
-        return std::nullopt;
-    }
-    return WrittenXml(written, static_cast<qsizetype>(length));
-}
-
-void WrittenXml::Release::operator()(char* bytes) const {
-    plist_to_xml_free(bytes);
-}
-
 std::optional<QByteArray> PlistTool::toBinary(const QByteArray& content) {
     return convert(content, plist_to_bin, plist_to_bin_free);
 }

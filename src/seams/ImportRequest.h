@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
-
-#include "platform/PlistNode.h"
 
 class plist;
 
@@ -18,8 +17,9 @@ struct ImportRequest {
     // The file's parsed document, of an own export or a Remote Desktop list; null
     // otherwise. The import takes it over, so the file is read once.
     std::shared_ptr<plist> document;
-    // The parsed report of a System Information report, which its intake takes over.
-    std::shared_ptr<platform::PlistNode> report;
+    // The bytes of a System Information report, which its intake takes over; null
+    // otherwise.
+    QByteArray report;
 };
 
 }  // namespace seams

@@ -1,5 +1,6 @@
 // File > Import's recognition over any file: refused, or one kind with what its import
 // takes; an export and a report go on through their imports, which end either way.
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,9 +8,7 @@
 #include "FuzzTarget.h"
 #include "import/CollectionImport.h"
 #include "import/ImportFileKind.h"
-#include "import/SystemProfileEntry.h"
-#include "import/SystemProfileIntake.h"
-#include "import/TreeDocument.h"
+#include "import/SystemProfileStream.h"
 #include "store/plist.h"
 
 namespace {
@@ -17,20 +16,16 @@ namespace {
 QTemporaryDir* folder = nullptr;
 
 void followReport(const importing::RecognizedImport& recognized) {
-    if (recognized.report == nullptr || recognized.document != nullptr) {
-        fuzz::fail("recognition", "a report without its tree, or with a document");
+    if (recognized.report.isNull() || recognized.document != nullptr) {
+        fuzz::fail("recognition", "a report without its content, or with a document");
     }
-    const platform::PlistNode root =
-        importing::SystemProfileIntake(std::move(*recognized.report), {});
-    const auto document =
-        importing::DocumentFromTree(folder->filePath("systemprofile.plist"), root.get());
-    if (document) {
-        importing::SystemProfileEntry(document->root(), [](const QString&) { return QString(); });
-    }
+    QBuffer intermediate;
+    intermediate.open(QIODevice::WriteOnly);
+    importing::StreamSystemProfile(recognized.report, {}, intermediate, [] { return false; });
 }
 
 void followDocument(const importing::RecognizedImport& recognized) {
-    if (recognized.document == nullptr || recognized.report != nullptr) {
+    if (recognized.document == nullptr || !recognized.report.isNull()) {
         fuzz::fail("recognition", "a document kind without its document, or with a report");
     }
     if (recognized.kind == QLatin1String("Vellotrix")) {
@@ -55,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (recognized->kind == QLatin1String("SystemProfiler")) {
         followReport(*recognized);
     } else if (recognized->kind == QLatin1String("RemoteDesktopReport")) {
-        if (recognized->document != nullptr || recognized->report != nullptr) {
+        if (recognized->document != nullptr || !recognized->report.isNull()) {
             fuzz::fail("recognition", "a text report with a parsed document");
         }
     } else {

@@ -300,13 +300,14 @@ TEST_F(SystemProfileImportTest, AReportBecomesOneEntry) {
     EXPECT_EQ(entry->GetString("ModelUUID"), "MINI");
     EXPECT_EQ(entry->GetString("Comments"), "System Version: macOS 14.2");
     ASSERT_NE(App().systemProfile.get(), earlierProfile);
-    EXPECT_EQ(App().systemProfile->root()->child("SystemProfile")->count(), 2);
-    // The intermediate file holds the document, whatever its header lines.
-    const auto fromRoot = [](const plist& document) {
-        const QByteArray bytes = document.toBytes();
-        return bytes.mid(bytes.indexOf("<dict>"));
-    };
-    EXPECT_EQ(fromRoot(plist(intermediate())), fromRoot(*App().systemProfile));
+    // The sections are in the intermediate file, not held in memory.
+    EXPECT_EQ(App().systemProfile->savePath(), intermediate());
+    const plist stored(intermediate());
+    const plistDict* sections = stored.root()->FindChild("SystemProfile");
+    ASSERT_NE(sections, nullptr);
+    ASSERT_EQ(sections->count(), 2);
+    EXPECT_EQ(sections->index(0)->ReadText("_dataType"), "SPHardwareDataType");
+    EXPECT_EQ(sections->index(1)->ReadText("_dataType"), "SPSoftwareDataType");
 }
 
 TEST_F(SystemProfileImportTest, ABinaryReportImportsLikeTheXmlOne) {

@@ -1,5 +1,8 @@
 // Outside property lists read once into a tree and copied into the program's documents.
 #include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <QStringList>
 
 #include "import/PropertyListFile.h"
 #include "import/TreeDocument.h"
@@ -76,6 +79,49 @@ TEST(PropertyListFile, RefusesWhatIsNoWholeDocumentOrNestsTooDeeply) {
     }
     const platform::PlistNode array = importing::ReadPropertyList("<plist><array/></plist>");
     EXPECT_EQ(importing::DocumentFromTree("copy.plist", array.get()), nullptr);
+}
+
+// The data types of the root array's elements handed over one by one; "refused" when the
+// read fails.
+QStringList handedOver(const QByteArray& content, int refuseAt = -1) {
+    QStringList types;
+    const auto take = [&](void* element) {
+        const platform::PlistNode taken(element);
+        plist_t type = plist_get_node_type(taken.get()) == PLIST_DICT
+                           ? plist_dict_get_item(taken.get(), "_dataType")
+                           : nullptr;
+        uint64_t length = 0;
+        types << (type != nullptr ? QString::fromUtf8(plist_get_string_ptr(type, &length))
+                                  : QStringLiteral("other"));
+        return types.size() - 1 != refuseAt;
+    };
+    const platform::PlistNode root = importing::ReadPropertyList(
+        content, [](const QString& type) { return type == "Logs"; }, take);
+    if (!root) {
+        return types << "refused";
+    }
+    if (plist_get_node_type(root.get()) == PLIST_ARRAY) {
+        EXPECT_EQ(plist_array_get_size(root.get()), 0u);
+    }
+    return types;
+}
+
+TEST(PropertyListFile, HandsTheRootArraysElementsOverInOrderLessTheSkippedOnes) {
+    const auto section = [](const char* type) {
+        return "<dict><key>_dataType</key><string>" + QByteArray(type) +
+               "</string><key>_items</key><array><dict/></array></dict>";
+    };
+    const QByteArray report = "<plist><array>" + section("A") + section("Logs") + section("B") +
+                              "<string>x</string>" + section("C") + "</array></plist>";
+    EXPECT_EQ(handedOver(report), QStringList({"A", "B", "other", "C"}));
+    EXPECT_EQ(handedOver(report, 1), QStringList({"A", "B", "refused"}));
+    EXPECT_EQ(handedOver(report.left(report.indexOf("<string>x"))),
+              QStringList({"A", "B", "refused"}));
+    EXPECT_EQ(handedOver(QByteArray(report).replace("</array></plist>", "</dict></plist>")),
+              QStringList({"A", "B", "other", "C", "refused"}));
+    EXPECT_EQ(
+        handedOver("<plist><dict><key>a</key><array>" + section("A") + "</array></dict></plist>"),
+        QStringList());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QStringList>
 
 #include "import/SystemProfileEntry.h"
-#include "import/SystemProfileIntake.h"
-#include "import/TreeDocument.h"
+#include "import/SystemProfileStream.h"
 #include "mymodels/MyModelEntry.h"
 #include "platform/Clock.h"
 #include "platform/PlistTool.h"
@@ -63,14 +63,26 @@ QByteArray network(const QList<QByteArray>& items) {
     return section("SPNetworkDataType", "<array>" + items.join("") + "</array>");
 }
 
-// The data types under SystemProfile of the intake's result; "refused" when there is none.
+std::optional<importing::StreamedProfile> streamed(const QByteArray& input,
+                                                   QByteArray* written = nullptr) {
+    QBuffer intermediate;
+    intermediate.open(QIODevice::WriteOnly);
+    auto profile =
+        importing::StreamSystemProfile(input, Template, intermediate, [] { return false; });
+    if (written != nullptr) {
+        *written = intermediate.data();
+    }
+    return profile;
+}
+
+// The data types under SystemProfile of the intermediate file; "refused" when there is none.
 QStringList intakeDataTypes(const QByteArray& input) {
-    const platform::PlistNode root = importing::SystemProfileIntake(input, Template);
-    if (!root) {
+    QByteArray written;
+    if (!streamed(input, &written)) {
         return {"refused"};
     }
-    const auto document = importing::DocumentFromTree(
-        test::TestEnvironment::temporaryFolder() + "/sp.plist", root.get());
+    const auto document =
+        plist::fromBytes(test::TestEnvironment::temporaryFolder() + "/sp.plist", written);
     EXPECT_EQ(document->root()->ReadText("Kept"), "yes");
     QStringList types;
     const plistDict* sections = document->root()->FindChild("SystemProfile");
@@ -88,20 +100,25 @@ class SystemProfileTest : public testing::Test {
     }
     void TearDown() override { platform::Clock::resetForTesting(); }
 
-    // The entry of a report through the intake, with Macmini8,1 known to the catalog.
+    // The entry of a report through the intake, matched as the import window matches it,
+    // with Macmini8,1 known to the catalog.
     static std::optional<importing::ImportedEntry> entryOf(const QList<QByteArray>& sections) {
-        const platform::PlistNode root = importing::SystemProfileIntake(report(sections), Template);
-        EXPECT_TRUE(root);
-        const auto document = importing::DocumentFromTree(
-            test::TestEnvironment::temporaryFolder() + "/sp.plist", root.get());
-        return importing::SystemProfileEntry(document->root(), [](const QString& identifier) {
-            return identifier == "Macmini8,1" ? QStringLiteral("MINI") : QString();
-        });
+        const auto profile = streamed(report(sections));
+        if (!profile) {
+            return std::nullopt;
+        }
+        importing::ImportedEntry entry = profile->entry;
+        if (profile->modelIdentifier) {
+            importing::MatchModel(entry, *profile->modelIdentifier, [](const QString& identifier) {
+                return identifier == "Macmini8,1" ? QStringLiteral("MINI") : QString();
+            });
+        }
+        return entry;
     }
 };
 
-TEST(SystemProfileIntake, ReadsEveryFormOfReport) {
-    const QList<QByteArray> sections = {section("SPHardwareDataType"), section("SPAudioDataType")};
+TEST(SystemProfileStream, ReadsEveryFormOfReport) {
+    const QList<QByteArray> sections = {hardware("S", "M", "N"), section("SPAudioDataType")};
     const QStringList both = {"SPHardwareDataType", "SPAudioDataType"};
     const QByteArray usual = report(sections);
     EXPECT_EQ(intakeDataTypes(usual), both);
@@ -118,7 +135,7 @@ TEST(SystemProfileIntake, ReadsEveryFormOfReport) {
               QStringList({"SP<A>\u00E9"}));
 }
 
-TEST(SystemProfileIntake, PrunesLogAndSyncSectionsWhereverTheyStand) {
+TEST(SystemProfileStream, PrunesLogAndSyncSectionsWhereverTheyStand) {
     QList<QByteArray> sections;
     QStringList kept;
     for (int i = 0; i < 62; ++i) {
@@ -139,8 +156,8 @@ TEST(SystemProfileIntake, PrunesLogAndSyncSectionsWhereverTheyStand) {
               QStringList({"SPAudioDataType"}));
 }
 
-TEST(SystemProfileIntake, RefusesWhatIsNotAReport) {
-    const QByteArray usual = report({section("SPHardwareDataType")});
+TEST(SystemProfileStream, RefusesWhatIsNotAReport) {
+    const QByteArray usual = report({hardware("S", "M", "N")});
     const struct {
         const char* what;
         QByteArray input;
@@ -161,7 +178,7 @@ TEST(SystemProfileIntake, RefusesWhatIsNotAReport) {
              .value()},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(importing::SystemProfileIntake(c.input, Template)) << c.what;
+        EXPECT_FALSE(streamed(c.input)) << c.what;
     }
 }
 

@@ -81,7 +81,7 @@ TEST_P(ImportRecognition, TellsTheKindOnTheParsedFile) {
     EXPECT_EQ(request->file, path);
     const bool report = c.kind == "SystemProfiler";
     EXPECT_EQ(request->document != nullptr, c.parsed && !report);
-    EXPECT_EQ(request->report != nullptr, c.parsed && report);
+    EXPECT_EQ(!request->report.isNull(), c.parsed && report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "SystemProfiler", true},
         KindCase{"systemReportWithoutHardware", "mac.spx", systemReport("SPAudioDataType"), "",
                  false},
+        // Read up to the hardware section; the intake refuses what follows.
+        KindCase{"systemReportBrokenAfterHardware", "mac.spx",
+                 systemReport("SPHardwareDataType").replace("</array>", "<bogus>"),
+                 "SystemProfiler", true},
         KindCase{"remoteDesktopList", "lab.plist", remoteDesktopList(), "RemoteDesktopList", true},
         KindCase{"listNamedAsText", "lab.txt", remoteDesktopList("Computer room"),
                  "RemoteDesktopList", true},
@@ -168,7 +172,7 @@ TEST_F(FileImport, AReportLeavesTheExportModelAsItWas) {
     window()->_FileImport_Action();
     ASSERT_EQ(imports.size(), 2u);
     EXPECT_EQ(imports[0].importFileType, "SystemProfiler");
-    EXPECT_NE(imports[0].report, nullptr);
+    EXPECT_FALSE(imports[0].report.isNull());
     EXPECT_EQ(imports[1].importFileType, "RemoteDesktopReport");
     EXPECT_EQ(App().exportModel, previousExport);
 }

@@ -1,0 +1,149 @@
+#include "import/PlistXmlWriter.h"
+
+#include <plist/plist.h>
+
+#include "import/DictionaryEntries.h"
+#include "platform/PlistValues.h"
+#include "store/plistText.h"
+
+namespace importing {
+namespace {
+
+using namespace platform::plistvalues;
+
+void appendEscaped(QByteArray& out, QByteArrayView text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+void appendElement(QByteArray& out, QByteArrayView name, QByteArrayView escapedText, int depth) {
+    out.append(depth, '\t').append('<').append(name).append('>').append(escapedText);
+    out.append("</").append(name).append(">\n");
+}
+
+QByteArray escapedString(plist_t node) {
+    uint64_t length = 0;
+    const char* text = plist_get_string_ptr(node, &length);
+    QByteArray escaped;
+    appendEscaped(escaped, QByteArrayView(text, qsizetype(length)));
+    return escaped;
+}
+
+bool isWritable(plist_t node) {
+    switch (plist_get_node_type(node)) {
+        case PLIST_DICT:
+        case PLIST_ARRAY:
+        case PLIST_STRING:
+        case PLIST_BOOLEAN:
+        case PLIST_UINT:
+        case PLIST_REAL:
+        case PLIST_DATE:
+        case PLIST_DATA:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void appendNode(QByteArray& out, plist_t node, int depth, plist_t inner, qsizetype* cut);
+
+void appendContainer(QByteArray& out, plist_t node, int depth, plist_t inner, qsizetype* cut) {
+    const bool dictionary = plist_get_node_type(node) == PLIST_DICT;
+    const QByteArrayView name = dictionary ? "dict" : "array";
+    const qsizetype opening = out.size();
+    out.append(depth, '\t').append('<').append(name).append(">\n");
+    const qsizetype body = out.size();
+    if (node == inner) {
+        *cut = body;
+        out.append(depth, '\t').append("</").append(name).append(">\n");
+        return;
+    }
+    if (dictionary) {
+        forEachDictionaryEntry(node, [&](const QString& key, plist_t value) {
+            if (isWritable(value)) {
+                QByteArray escapedKey;
+                appendEscaped(escapedKey, key.toUtf8());
+                appendElement(out, "key", escapedKey, depth + 1);
+                appendNode(out, value, depth + 1, inner, cut);
+            }
+        });
+    } else {
+        for (plist_t item : arrayItems(node)) {
+            appendNode(out, item, depth + 1, inner, cut);
+        }
+    }
+    if (out.size() == body) {
+        out.truncate(opening);
+        out.append(depth, '\t').append('<').append(name).append("/>\n");
+        return;
+    }
+    out.append(depth, '\t').append("</").append(name).append(">\n");
+}
+
+void appendNode(QByteArray& out, plist_t node, int depth, plist_t inner, qsizetype* cut) {
+    switch (plist_get_node_type(node)) {
+        case PLIST_DICT:
+        case PLIST_ARRAY:
+            appendContainer(out, node, depth, inner, cut);
+            break;
+        case PLIST_STRING:
+            appendElement(out, "string", escapedString(node), depth);
+            break;
+        case PLIST_BOOLEAN:
+            out.append(depth, '\t').append(booleanOf(node) ? "<true/>\n" : "<false/>\n");
+            break;
+        case PLIST_UINT:
+            appendElement(out, "integer", plistText::IntegerText(integerOf(node)).toUtf8(), depth);
+            break;
+        case PLIST_REAL:
+            appendElement(out, "real", plistText::RealText(realOf(node)).toUtf8(), depth);
+            break;
+        case PLIST_DATE:
+            appendElement(out, "date", plistText::DateText(dateOf(node)).toUtf8(), depth);
+            break;
+        case PLIST_DATA:
+            appendElement(out, "data", dataOf(node).toBase64(), depth);
+            break;
+        default:
+            break;
+    }
+}
+
+QByteArray XmlPlistHeader() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD "
+           "PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n";
+}
+
+QByteArray XmlPlistFooter() {
+    return "</plist>\n";
+}
+
+}  // namespace
+
+void AppendPlistXml(QByteArray& out, const void* node, int depth) {
+    appendNode(out, const_cast<void*>(node), depth, nullptr, nullptr);
+}
+
+XmlAround PlistXmlAround(const void* root, const void* inner) {
+    QByteArray text = XmlPlistHeader();
+    qsizetype cut = -1;
+    appendNode(text, const_cast<void*>(root), 0, const_cast<void*>(inner), &cut);
+    text += XmlPlistFooter();
+    return cut < 0 ? XmlAround{text, {}} : XmlAround{text.left(cut), text.mid(cut)};
+}
+
+}  // namespace importing

@@ -1,0 +1,64 @@
+#include "import/SystemProfileDataTypes.h"
+
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "import/DictionaryEntries.h"
+
+namespace importing {
+namespace {
+
+QString textOf(plist_t value) {
+    if (plist_get_node_type(value) == PLIST_STRING) {
+        uint64_t length = 0;
+        const char* text = plist_get_string_ptr(value, &length);
+        return QString::fromUtf8(text, qsizetype(length));
+    }
+    if (plist_get_node_type(value) == PLIST_DATA) {
+        uint64_t length = 0;
+        const char* bytes = plist_get_data_ptr(value, &length);
+        return QString::fromLatin1(QByteArray(bytes, qsizetype(length)).toBase64());
+    }
+    return {};
+}
+
+}  // namespace
+
+// Keys are compared ignoring case, as the program's store compares them, so every key
+// that it could read as the section's data type is tested.
+bool HasDataType(const void* tree, const std::function<bool(const QString&)>& matches) {
+    plist_t section = const_cast<void*>(tree);
+    if (plist_get_node_type(section) != PLIST_DICT) {
+        return false;
+    }
+    bool found = false;
+    forEachDictionaryEntry(section, [&](const QString& key, plist_t value) {
+        found = found || (key.compare(QLatin1String("_dataType"), Qt::CaseInsensitive) == 0 &&
+                          matches(textOf(value)));
+    });
+    return found;
+}
+
+bool IsSystemProfilerSection(const void* section) {
+    return HasDataType(section, [](const QString& dataType) {
+        return dataType.compare(QLatin1String("SPHardwareDataType"), Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool IsSystemProfilerReport(const void* tree) {
+    plist_t root = const_cast<void*>(tree);
+    if (root == nullptr || plist_get_node_type(root) != PLIST_ARRAY) {
+        return false;
+    }
+    const std::vector<plist_t> sections = arrayItems(root);
+    return std::any_of(sections.begin(), sections.end(), IsSystemProfilerSection);
+}
+
+bool IsPrunedDataType(const QString& dataType) {
+    return dataType.contains(QLatin1String("SPLogsDataType"), Qt::CaseInsensitive) ||
+           dataType.contains(QLatin1String("SPSyncServicesDataType"), Qt::CaseInsensitive);
+}
+
+}  // namespace importing

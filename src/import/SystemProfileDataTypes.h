@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// What a System Information report's sections are, told by their `_dataType`.
+namespace importing {
+
+// Whether a libplist tree (a plist_t) is a report's hardware section: a dictionary whose
+// `_dataType`, under a key of any letter case, is "SPHardwareDataType" in any case.
+bool IsSystemProfilerSection(const void* section);
+
+// Whether a libplist tree (a plist_t) is a report: an array with a hardware section.
+bool IsSystemProfilerReport(const void* tree);
+
+// Whether a libplist dictionary has a `_dataType`, under a key of any letter case, that
+// `matches`.
+bool HasDataType(const void* section, const std::function<bool(const QString&)>& matches);
+
+// Whether a section's data type is one that the intake leaves out.
+bool IsPrunedDataType(const QString& dataType);
+
+}  // namespace importing
