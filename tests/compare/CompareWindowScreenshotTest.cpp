@@ -154,6 +154,7 @@ TEST_F(CompareWindowScreenshotTest, TheComparisonOpensCascadedFromAnOpenModelWin
 // Four models at the width a comparison first opens with: a long word breaks in its narrow
 // column, so every column shows and no horizontal scroll bar appears.
 TEST_F(CompareWindowScreenshotTest, FourModelsFitTheFirstWidth) {
+    useAppearance("Light");
     if (remembered()->Exists("Width")) {
         remembered()->Remove("Width");
     }
