@@ -22,9 +22,15 @@ ScrollingPage::ScrollingPage(QWidget* page, QWidget* parent) : QScrollArea(paren
     viewport()->setAutoFillBackground(false);
     setWidget(page);
     page->setAutoFillBackground(false);  // the window's background shows through
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* focused) { showFocused(focused); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* focused) { showFocused(focused); });
     qApp->installEventFilter(this);
+}
+
+// The page's controls give up the focus while they are destroyed, after this part is gone.
+ScrollingPage::~ScrollingPage() {
+    disconnect(focusWatch_);
+    qApp->removeEventFilter(this);
 }
 
 int ScrollingPage::scrollBarExtent() const {

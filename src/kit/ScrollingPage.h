@@ -14,6 +14,7 @@ class ScrollingPage : public QScrollArea {
   public:
     // Takes ownership of the page, which keeps its current size.
     explicit ScrollingPage(QWidget* page, QWidget* parent = nullptr);
+    ~ScrollingPage() override;
 
     // The room a scroll bar takes from the page's view.
     int scrollBarExtent() const;
@@ -24,6 +25,8 @@ class ScrollingPage : public QScrollArea {
   private:
     void showFocused(QWidget* focused);
     bool passesWheelToPage(QObject* watched) const;
+
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace kit
