@@ -26,6 +26,16 @@ namespace {
 using platform::Folders;
 using test::AppTest;
 
+// Waits until the program's own main window shows.
+bool waitForTheProgramsMainWindow() {
+    return test::waitUntil(
+        [] {
+            const MainWindow* window = MainWindow::ExistingInstance();
+            return window != nullptr && window->isVisible();
+        },
+        10000);
+}
+
 // A started program with a preferences file, as from the second run on.
 class QuitTest : public AppTest {
   protected:
@@ -67,12 +77,7 @@ TEST_F(AppTest, EveryChangeAPersonMakesIsWrittenWithinSecondsWithoutAQuit) {
     test::writePreferences("<key>Units</key><string>US</string>");
     connectProgram();
     open();
-    ASSERT_TRUE(test::waitUntil(
-        [] {
-            const MainWindow* window = MainWindow::ExistingInstance();
-            return window != nullptr && window->isVisible();
-        },
-        10000));
+    ASSERT_TRUE(waitForTheProgramsMainWindow());
 
     NSToolbarSearchField* search = MainWindow::Instance()->MainToolbar->SearchField;
     QTest::keyClicks(search, "Cube");
@@ -102,12 +107,7 @@ TEST_F(AppTest, EveryChangeAPersonMakesIsWrittenWithinSecondsWithoutAQuit) {
 TEST_F(AppTest, WindowPlacesSizesAndGroupsAreWrittenWithinSecondsWithoutAQuit) {
     connectProgram();
     open();
-    ASSERT_TRUE(test::waitUntil(
-        [] {
-            const MainWindow* window = MainWindow::ExistingInstance();
-            return window != nullptr && window->isVisible();
-        },
-        10000));
+    ASSERT_TRUE(waitForTheProgramsMainWindow());
     MainWindow* main = MainWindow::Instance();
     main->moveContentTo(210, 220);
     main->resizeContent(900, 700);

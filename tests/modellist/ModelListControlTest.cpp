@@ -106,6 +106,15 @@ class ModelListControlTest : public test::ModelListFixture {
         list().Event_CellBackgroundPaint(g, row, 0, size);
         return image;
     }
+
+    // The first row's text drawn on white into a cell of 200 × 56.
+    QImage paintText() {
+        QImage image(200, 56, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        list().Event_CellTextPaint(g, 0, 0, QPoint(50, 30), image.size());
+        return image;
+    }
 };
 
 TEST_F(ModelListControlTest, RowsAlternateThroughTheEmptyPositions) {
@@ -184,11 +193,7 @@ TEST_F(ModelListControlTest, LongTextsStopBeforeTheCellsEdge) {
     list().setRowTag(0, QStringList{"November 7, 2023 - October 30, 2024"});
     for (const char* size : {"Large", "Small"}) {
         prefs()->SetString("ModelIconPreviewSize", size);
-        QImage image(200, 56, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter g(&image);
-        list().Event_CellTextPaint(g, 0, 0, QPoint(50, 30), image.size());
-        g.end();
+        const QImage image = paintText();
         for (int x = 200 - 6; x < 200; ++x) {
             for (int y = 0; y < 56; ++y) {
                 ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << size << " " << x;
@@ -204,11 +209,7 @@ TEST_F(ModelListControlTest, ALabelledRowsTextStopsBeforeItsDot) {
     list().setRowTag(0, QStringList{"November 7, 2023 - October 30, 2024"});
     for (const char* size : {"Large", "Small"}) {
         prefs()->SetString("ModelIconPreviewSize", size);
-        QImage image(200, 56, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter g(&image);
-        list().Event_CellTextPaint(g, 0, 0, QPoint(50, 30), image.size());
-        g.end();
+        const QImage image = paintText();
         const QRectF dot = ModelListLook::labelDotRect(image.size());
         for (int x = int(dot.left()) - 2; x < 200; ++x) {
             for (int y = 0; y < 56; ++y) {
@@ -224,14 +225,7 @@ TEST_F(ModelListControlTest, IconIsDrawnIntoItsPlaceByModeAndSize) {
     QPixmap red(80, 80);
     red.fill(Qt::red);
     list().setCellTag(0, 0, QVariant::fromValue(red));
-    const auto paintedAt = [this](QPoint point) {
-        QImage image(200, 56, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter g(&image);
-        list().Event_CellTextPaint(g, 0, 0, QPoint(50, 30), image.size());
-        g.end();
-        return image.pixelColor(point);
-    };
+    const auto paintedAt = [this](QPoint point) { return paintText().pixelColor(point); };
     EXPECT_EQ(paintedAt(QPoint(20, 9)), QColor(Qt::red));
     EXPECT_EQ(paintedAt(QPoint(20, 6)), QColor(Qt::white));
     list().PrepareMyModels(true);
