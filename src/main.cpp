@@ -18,7 +18,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     app::SingleInstance instance;
-    instance.listen();
+    if (!instance.listen()) {
+        // Another launch may have taken the requests since: it gets this one's too.
+        if (app::SingleInstance::forwardToRunningInstance(request)) {
+            return 0;
+        }
+        application.KeepLeftovers();
+    }
     program::ConnectProgram(instance);
     program::InstallStartupProbe();
     application.WhenMainWindowFirstShown(

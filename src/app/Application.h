@@ -59,6 +59,9 @@ class Application : public QApplication {
 
     // The start-up sequence, run by Event_Open.
     void InitializePlist();
+    // For a run that may share its folders with another running instance: its start-up
+    // removes no leftovers, which could be that instance's files in use.
+    void KeepLeftovers() { removesLeftovers_ = false; }
 
     // Catalog loading and readiness. The two controllers run on their own threads at the
     // same time, and the history is read beside the catalog; the history is taken only
@@ -231,6 +234,7 @@ class Application : public QApplication {
     std::thread searchCacheThread_;
     InfoWindowMethods::CatalogReadSignal catalogRead_;
     bool startupCompleted_ = false;
+    bool removesLeftovers_ = true;
     // Writes the annotations and the preferences soon after they change (Startup.cpp).
     std::unique_ptr<store::PromptSaver> promptSaver_;
     void startPromptSaving();

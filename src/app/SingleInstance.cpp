@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
@@ -19,6 +20,8 @@ namespace {
 
 // A peer that has not sent its whole request by then is dropped.
 constexpr int kRequestTimeoutMs = 5000;
+// How long a launch waits for another one to finish taking the requests.
+constexpr int kTurnTimeoutMs = 5000;
 
 std::optional<uid_t> peerUser(const QLocalSocket& socket) {
     ucred credentials{};
@@ -93,8 +96,11 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
+// Two launches at once take turns here, so that one listens and the other finds it answering.
 bool SingleInstance::listen() {
     const QString path = socketPath();
+    QLockFile turn(path + QStringLiteral(".lock"));
+    turn.tryLock(kTurnTimeoutMs);
     if (someoneAnswers(path)) {
         logError(QStringLiteral("another instance already takes the requests on ") + path);
         return false;

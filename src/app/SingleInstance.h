@@ -23,7 +23,8 @@ class SingleInstance : public QObject {
 
     // Starts listening, taking over a socket that no program answers on any more. False,
     // with the reason on stderr, when another instance answers there or the socket cannot
-    // be made; the program then runs on its own.
+    // be made; the program then hands its request to the answering instance, or else runs
+    // on its own and leaves the folders' leftovers alone. Launches at once take turns.
     bool listen();
 
   signals:

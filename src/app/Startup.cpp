@@ -72,7 +72,9 @@ void Application::InitializePlist() {
         AlertDialogs::AWFileAlert();
         return;
     }
-    removeLeftovers();
+    if (removesLeftovers_) {
+        removeLeftovers();
+    }
     readPageTemplate();
     openPreferences();
     InterfaceMethods::SetAppAppearance(true);

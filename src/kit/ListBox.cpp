@@ -1,5 +1,6 @@
 #include "kit/ListBox.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QTreeWidgetItemIterator>
@@ -617,6 +618,22 @@ void ListBox::dropEvent(QDropEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
     emit RowsReordered();
+}
+
+// The drop has moved the row already: nothing is taken out of the list after the drag, as
+// the view would do for a row moved within it.
+void ListBox::startDrag(Qt::DropActions supportedActions) {
+    if (!rowsReorderable_) {
+        QTreeWidget::startDrag(supportedActions);
+        return;
+    }
+    QMimeData* data = mimeData(selectedItems());
+    if (data == nullptr) {
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
 }
 
 int ListBox::textOffset(const QTreeWidgetItem* item, int column) const {

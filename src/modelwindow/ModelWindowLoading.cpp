@@ -6,6 +6,7 @@
 #include "modelwindow/ModelWindow.h"
 #include "platform/SystemInfo.h"
 #include "shell/CatalogPictures.h"
+#include "specsheet/PageHandover.h"
 #include "store/AppServices.h"
 #include "store/plist.h"
 #include "store/plistDict.h"
@@ -55,6 +56,8 @@ void ModelWindow::LoadModel() {
     const QString remembered = App().PreferencesGetString(QStringLiteral("IWSelectedSegmentName"),
                                                           QStringLiteral("General"));
     if (isNotes(remembered)) {
+        // The page built for the window waits in the Caches folder: it goes unshown.
+        specsheet::TakePageHandover();
         showNotesPanel(true);
         LastView = remembered;
     } else {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 #include "app/AppleEvent.h"
 #include "app/LaunchRequest.h"
 #include "app/SingleInstance.h"
+#include "platform/Folders.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -134,6 +136,31 @@ TEST_F(SingleInstanceTest, ASecondProgramsLinkOpensTheModelInTheRunningOne) {
     EXPECT_EQ(requests_.calls, QStringList({"IWBuildModel iMacs 1 General", "ModelWindow"}));
     ASSERT_EQ(requests_.modelWindows.size(), 1u);
     EXPECT_EQ(requests_.modelWindows[0]->windowTitle(), "iMac (Fixture, 24-inch, 2023)");
+}
+
+// The second program hands its link over before its start-up could sweep the folders of
+// the running instance: the page being handed to a window and a working copy stay.
+TEST_F(SingleInstanceTest, ASecondProgramLeavesTheRunningInstancesFilesAlone) {
+    app::SingleInstance running;
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &app::SingleInstance::requestReceived);
+    const QDir caches(platform::Folders::applicationCaches());
+    QDir().mkpath(caches.path());
+    const QStringList inUse{"details.tmp", "details.aB3dEf", "Xy12Zw-models.db"};
+    for (const QString& name : inUse) {
+        test::writeTextFile(caches.filePath(name), "in use");
+    }
+
+    QProcess second;
+    second.start(QString::fromUtf8(VX_VELLOTRIX_BINARY),
+                 {"vellotrix://6A1F3C20-4B7E-4D2A-9C11-0E5F7A8B9C02"});
+
+    ASSERT_TRUE(test::waitUntil([&] { return second.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(test::waitUntil([&] { return received.size() == 1; }));
+    for (const QString& name : inUse) {
+        EXPECT_TRUE(caches.exists(name)) << qPrintable(name);
+    }
 }
 
 }  // namespace

@@ -123,6 +123,28 @@ TEST_F(AppTest, StartUpClearsItsOwnTemporaryFilesFromTheCachesFolderAndKeepsTheR
     }
 }
 
+// A run that may share its folders with another instance, which could be using them.
+TEST_F(AppTest, AStartUpThatKeepsLeftoversRemovesNoneOfThem) {
+    QDir().mkpath(Folders::applicationCaches());
+    QDir().mkpath(Folders::preferencesFolder());
+    const QStringList inUse = {
+        Folders::applicationCaches() + "/details.tmp",
+        Folders::applicationCaches() + "/Xy12Zw-models.db",
+        Folders::preferencesFile() + ".aBcDeF.vxsave",
+    };
+    for (const QString& path : inUse) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    }
+
+    app().KeepLeftovers();
+    open();
+
+    for (const QString& path : inUse) {
+        EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    }
+}
+
 TEST_F(AppTest, PageTemplateAndImagesAreTakenFromResourcesWhenPresent) {
     open();
     EXPECT_TRUE(app().compareTemplate.isEmpty());

@@ -1,11 +1,13 @@
 // The segment control of the sheet and the choice of a segment.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QtTest/QTest>
 #include <cmath>
 
 #include "ModelWindowFixture.h"
+#include "specsheet/PageHandover.h"
 #include "store/plistDict.h"
 
 namespace {
@@ -83,6 +85,19 @@ TEST_F(ModelWindowSegmentsTest, TheNotesSegmentShowsTheNotesPanelAndDisablesTheS
     EXPECT_TRUE(window->ModelView->isVisible());
     EXPECT_TRUE(window->MainToolbar->SearchField->isEnabled());
     EXPECT_EQ(builds_.last(), "iMacs 0 Connections");
+}
+
+// The page built as a window opens or steps under Notes is not left in the Caches folder.
+TEST_F(ModelWindowSegmentsTest, UnderNotesNoBuiltPageStaysBehind) {
+    addModel("iMacs", {{"ModelName", "iMac B"}});
+    prefs()->SetString("IWSelectedSegmentName", "Notes");
+    ModelWindow* window = open("iMacs", 0);
+    EXPECT_EQ(builds_.last(), "iMacs 0 Notes");
+    EXPECT_FALSE(QFile::exists(specsheet::PageHandoverFile()));
+
+    window->GoForward();
+    EXPECT_EQ(builds_.last(), "iMacs 1 Notes");
+    EXPECT_FALSE(QFile::exists(specsheet::PageHandoverFile()));
 }
 
 TEST_F(ModelWindowSegmentsTest,
