@@ -86,9 +86,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         showCalendar();
         return;
     }
-    const QLineEdit& text = *lineEdit();
-    if (clearable_ && erases(*event) && text.hasSelectedText() &&
-        text.selectedText() == text.text()) {
+    if (clearable_ && erases(*event) && wholeTextSelected()) {
         clearAsUser();
         return;
     }
@@ -117,12 +115,29 @@ void DatePicker::focusInEvent(QFocusEvent* event) {
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
     asUser([&] { QDateEdit::focusOutEvent(event); });
+    if (event->reason() == Qt::PopupFocusReason) {
+        return;  // its menu or calendar keeps the field's text and selection as they are
+    }
     setDisplayFormat(shownFormat());
     showUnsetOrDate();
 }
 
 void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
     asUser([&] { QDateEdit::contextMenuEvent(event); });
+}
+
+// A clearable field lets its whole text be erased (the context menu's Cut or Delete), which
+// asks for no date; a date whose text has a month name would otherwise refuse it.
+QValidator::State DatePicker::validate(QString& input, int& position) const {
+    if (clearable_ && input.isEmpty()) {
+        return QValidator::Intermediate;
+    }
+    return QDateEdit::validate(input, position);
+}
+
+bool DatePicker::wholeTextSelected() const {
+    const QLineEdit& text = *lineEdit();
+    return text.hasSelectedText() && text.selectedText() == text.text();
 }
 
 void DatePicker::inputMethodEvent(QInputMethodEvent* event) {

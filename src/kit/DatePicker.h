@@ -17,7 +17,8 @@ class CalendarPopup;
 // A picker may hold no date: it is then unset and shows its unset text in place of its
 // date, readable even while disabled. A date chosen in the calendar sets it. A clearable
 // picker is unset by the user with the calendar's Clear button or by erasing its whole
-// text (Backspace or Delete over the selection, Cut); that too is an Action.
+// text (Backspace or Delete over the selection, or Cut or Delete in its context menu); that
+// too is an Action.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 
@@ -53,12 +54,14 @@ class DatePicker : public QDateEdit {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QString textFromDateTime(const QDateTime& dateTime) const override;
+    QValidator::State validate(QString& input, int& position) const override;
 
   private:
     template <typename Edit>
     void asUser(Edit edit);
 
     bool onDropDownButton(QPoint position) const;
+    bool wholeTextSelected() const;
     void takeChosenDate(QDate date);
     void clearAsUser();
     void showUnsetOrDate();

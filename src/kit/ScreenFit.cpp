@@ -78,7 +78,12 @@ QRect cascadeFrameInto(const QRect& frame, const QList<QRect>& taken, const QRec
             stepped.setHeight(std::max(stepped.height(), minimum.height()));
         }
         if (!area.isEmpty() && !area.contains(stepped)) {
-            break;
+            // Held at an edge, it steps only along the other; held at both, it stays.
+            stepped.moveTo(fittedStart(stepped.left(), stepped.width(), area.left(), area.width()),
+                           fittedStart(stepped.top(), stepped.height(), area.top(), area.height()));
+            if (coincide(stepped.topLeft(), covered->topLeft(), step)) {
+                break;
+            }
         }
         steppedFrom.append(*covered);
         cascaded = stepped;

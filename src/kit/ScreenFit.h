@@ -19,8 +19,8 @@ QRect fitScrollingFrameInto(const QRect& frame, const QRect& area, int scrollBar
 // The frame of a new window stepped down and right, `step` at a time, from each of the taken
 // frames whose top-left corner lies less than a step from its own or that it hides for three
 // quarters or more, so that it hides none of them. It stays within the area: it shrinks towards the
-// minimum where a step would pass the area's bottom or right edge, and stops stepping where even
-// the minimum would.
+// minimum where a step would pass the area's bottom or right edge; where even the minimum would,
+// it steps only along the other edge, and stops where it can step along neither.
 QRect cascadeFrameInto(const QRect& frame, const QList<QRect>& taken, const QRect& area,
                        const QSize& minimum, int step);
 

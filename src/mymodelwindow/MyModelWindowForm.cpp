@@ -201,8 +201,6 @@ void MyModelWindow::buildTrackingPage() {
     comments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     comments->setFrameShape(QFrame::StyledPanel);
-    comments->viewport()->setAutoFillBackground(false);
-    comments->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     setWindowRect(comments, QRect(188, 310, 285, 208));
     setWindowRect(caption(notespanel21, QStringLiteral("Inventory Label:")),
                   QRect(55, 280, 125, 20));

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "kit/CalendarPopup.h"
@@ -26,6 +29,26 @@ class DatePickerTest : public testing::Test {
     // Keys go where a person's would: to the calendar's day grid.
     void keyToCalendar(Qt::Key key) {
         QTest::keyClick(picker_.calendar()->calendar()->focusProxy(), key);
+    }
+    // Opens the field's context menu and chooses the entry of that text in it.
+    void chooseFromContextMenu(const QString& entry) {
+        QTimer::singleShot(0, [entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text().remove('&').section('\t', 0, 0) == entry) {
+                    ASSERT_TRUE(action->isEnabled());
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            menu->close();
+            FAIL() << "no entry " << entry.toStdString();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                picker_.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&picker_, &event);
     }
     bool calendarShown() const {
         return picker_.calendar() != nullptr && picker_.calendar()->isVisible();
@@ -168,6 +191,30 @@ TEST_F(DatePickerTest, AClearablePickerIsClearedByTheCalendarOrByErasingItsText)
         EXPECT_EQ(action.count(), 1);
         EXPECT_FALSE(calendarShown());
     }
+}
+
+// In the C locale the typed date has a month name, and the field refuses an empty text.
+TEST_F(DatePickerTest, CutOrDeleteInTheContextMenuOverTheWholeTextClearsAClearablePicker) {
+    const QLocale before;
+    picker_.setUnsetText("Not set");
+    picker_.setClearable(true);
+    for (const auto& [locale, entry] :
+         {std::pair{QLocale::c(), "Delete"}, {QLocale::c(), "Cut"}, {before, "Delete"}}) {
+        SCOPED_TRACE(locale.name().toStdString() + " " + entry);
+        QLocale::setDefault(locale);
+        picker_.clearFocus();
+        picker_.setUnset(false);
+        picker_.activateWindow();
+        ASSERT_TRUE(test::waitUntil([&] { return picker_.hasFocus(); }));
+        QTest::mouseClick(picker_.findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(&picker_, Qt::Key_A, Qt::ControlModifier);
+        QSignalSpy action(&picker_, &DatePicker::Action);
+        chooseFromContextMenu(entry);
+        EXPECT_TRUE(test::waitUntil([&] { return picker_.isUnset(); }));
+        EXPECT_EQ(picker_.shownText(), "Not set");
+        EXPECT_EQ(action.count(), 1);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(DatePickerTest, APickerThatIsNotClearableKeepsItsDate) {

@@ -12,13 +12,13 @@ namespace {
 
 const QString kHeading = QStringLiteral("Searching \"Accessories + Peripherals\"");
 
-// The rightmost column of the picture in which anything is drawn, -1 for none.
+// The rightmost logical column of the picture in which anything is drawn, -1 for none.
 int lastDrawnColumn(const QImage& picture) {
     const QRgb background = picture.pixel(picture.width() - 1, 0);
     for (int x = picture.width() - 1; x >= 0; --x) {
         for (int y = 0; y < picture.height(); ++y) {
             if (picture.pixel(x, y) != background) {
-                return x;
+                return static_cast<int>(x / picture.devicePixelRatio());
             }
         }
     }

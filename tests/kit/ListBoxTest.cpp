@@ -553,15 +553,32 @@ class ListBoxPainting : public testing::Test {
         return list_->grab().toImage();
     }
 
+    // Pictures are in device pixels; the places below are logical ones.
+    static QRgb pixelAt(const QImage& image, int x, int y) {
+        return image.pixel((QPointF(x, y) * image.devicePixelRatio()).toPoint());
+    }
+
+    static QRect devicePixels(const QImage& image, const QRect& area) {
+        const qreal scale = image.devicePixelRatio();
+        return QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toRect();
+    }
+
     template <typename Test>
     static int pixelsWhere(const QImage& image, const QRect& area, Test test) {
+        const QRect device = devicePixels(image, area);
         int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
                 count += test(QColor(image.pixel(x, y))) ? 1 : 0;
             }
         }
         return count;
+    }
+
+    template <typename Test>
+    static bool allPixelsWhere(const QImage& image, const QRect& area, Test test) {
+        const QRect device = devicePixels(image, area);
+        return pixelsWhere(image, area, test) == device.width() * device.height();
     }
 
     std::unique_ptr<ListBox> list_;
@@ -580,8 +597,8 @@ TEST_F(ListBoxPainting, BackgroundIsAskedForEveryCellAndTheEmptyRowsBelow) {
     EXPECT_TRUE(asked.contains(qMakePair(0, 1)));
     EXPECT_TRUE(asked.contains(qMakePair(1, 0)));
     EXPECT_TRUE(asked.contains(qMakePair(4, 1)));  // the fifth row position, 80 to 100
-    EXPECT_EQ(image.pixel(150, 50), QColor(Qt::white).rgb());
-    EXPECT_EQ(image.pixel(5, 70), QColor(Qt::blue).rgb());
+    EXPECT_EQ(pixelAt(image, 150, 50), QColor(Qt::white).rgb());
+    EXPECT_EQ(pixelAt(image, 5, 70), QColor(Qt::blue).rgb());
 }
 
 TEST_F(ListBoxPainting, UnhandledBackgroundsShowTheSelectionHighlight) {
@@ -593,8 +610,8 @@ TEST_F(ListBoxPainting, UnhandledBackgroundsShowTheSelectionHighlight) {
 
     const QImage image = render();
 
-    EXPECT_EQ(image.pixel(190, 2), QColor(Qt::white).rgb());
-    EXPECT_NE(image.pixel(190, 22), QColor(Qt::white).rgb());
+    EXPECT_EQ(pixelAt(image, 190, 2), QColor(Qt::white).rgb());
+    EXPECT_NE(pixelAt(image, 190, 22), QColor(Qt::white).rgb());
 }
 
 TEST_F(ListBoxPainting, TheTextHandlerGetsTheTextPlaceAndMaySetThePenOrDrawItself) {
@@ -620,7 +637,7 @@ TEST_F(ListBoxPainting, TheTextHandlerGetsTheTextPlaceAndMaySetThePenOrDrawItsel
     const auto reddish = [](const QColor& c) { return c.red() > c.green() + 60; };
     const auto white = [](const QColor& c) { return c == Qt::white; };
     EXPECT_GT(pixelsWhere(image, QRect(0, 0, 200, 20), reddish), 0);
-    EXPECT_EQ(pixelsWhere(image, QRect(0, 20, 200, 20), white), 200 * 20);
+    EXPECT_TRUE(allPixelsWhere(image, QRect(0, 20, 200, 20), white));
 }
 
 TEST_F(ListBoxPainting, TheEmptyTextShowsOnlyWhileThereAreNoRows) {
@@ -632,8 +649,7 @@ TEST_F(ListBoxPainting, TheEmptyTextShowsOnlyWhileThereAreNoRows) {
     const QImage withText = render();
     list_->setEmptyText("");
     const QImage withoutText = render();
-    const qreal scale = withText.devicePixelRatio();
-    const QRect middle(QPoint(40, 30) * scale, QSize(120, 40) * scale);
+    const QRect middle = devicePixels(withText, QRect(40, 30, 120, 40));
     EXPECT_NE(withText.copy(middle), withoutText.copy(middle));
 }
 

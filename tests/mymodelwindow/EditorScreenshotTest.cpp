@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -78,6 +79,40 @@ TEST_F(EditorScreenshotTest, AStoredEntryInTheLightAndTheDarkAppearance) {
         EXPECT_EQ(isDark(picture, window), dark) << style;
         EXPECT_EQ(window->storageMenu->RowText(window->storageMenu->SelectedRowIndex()),
                   "Name of s512");
+        window->close();
+        settle();
+    }
+}
+
+// The Tracking page's Comments area stands out from the panel around it in both appearances.
+TEST_F(EditorScreenshotTest, TheCommentsAreaIsSeenInTheLightAndTheDarkAppearance) {
+    addEntry({{"UUID", "E1"}, {"ModelUUID", kIMac}, {"Description", "Office iMac"}});
+    for (const char* style : {"Light", "Dark"}) {
+        useAppearance(style);
+        MyModelWindow* window = open(0);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::mouseClick(window->MacControl->findChildren<QAbstractButton*>().at(3),
+                          Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->comments->isVisible(); }));
+        // Its border or its inside against the panel just left of it, as the panel paints them.
+        const auto contrast = [&] {
+            QWidget* panel = window->comments->parentWidget();
+            const QImage picture = panel->grab().toImage();
+            const qreal scale = qreal(picture.width()) / panel->width();
+            const auto lightness = [&](const QPoint& inComments) {
+                const QPoint at = window->comments->mapTo(panel, inComments);
+                return picture.pixelColor((QPointF(at) * scale).toPoint()).lightness();
+            };
+            int most = 0;
+            for (int x = -5; x <= 40; ++x) {
+                most =
+                    std::max(most, std::abs(lightness(QPoint(x, 40)) - lightness(QPoint(-6, 40))));
+            }
+            return most;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return contrast() >= 12; }, 2000))
+            << style << ": " << contrast();
         window->close();
         settle();
     }
