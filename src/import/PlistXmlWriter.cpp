@@ -11,35 +11,50 @@ namespace {
 
 using namespace platform::plistvalues;
 
+// Appends the text with '&', '<' and '>' written as entities, in runs between them.
 void appendEscaped(QByteArray& out, QByteArrayView text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
+        if (entity != nullptr) {
+            out.append(text.sliced(done, i - done)).append(entity);
+            done = i + 1;
         }
     }
+    out.append(text.sliced(done));
 }
 
-void appendElement(QByteArray& out, QByteArrayView name, QByteArrayView escapedText, int depth) {
-    out.append(depth, '\t').append('<').append(name).append('>').append(escapedText);
+void appendOpening(QByteArray& out, QByteArrayView name, int depth) {
+    out.append(depth, '\t').append('<').append(name).append('>');
+}
+
+void appendClosing(QByteArray& out, QByteArrayView name) {
     out.append("</").append(name).append(">\n");
 }
 
-QByteArray escapedString(plist_t node) {
+void appendElement(QByteArray& out, QByteArrayView name, QByteArrayView escapedText, int depth) {
+    appendOpening(out, name, depth);
+    out.append(escapedText);
+    appendClosing(out, name);
+}
+
+void appendEscapedElement(QByteArray& out, QByteArrayView name, QByteArrayView text, int depth) {
+    appendOpening(out, name, depth);
+    appendEscaped(out, text);
+    appendClosing(out, name);
+}
+
+// A key's bytes, with any ill-formed UTF-8 in it written as replacement characters.
+QByteArray validKey(QByteArrayView key) {
+    return key.isValidUtf8() ? QByteArray::fromRawData(key.data(), key.size())
+                             : QString::fromUtf8(key).toUtf8();
+}
+
+QByteArrayView stringOf(plist_t node) {
     uint64_t length = 0;
     const char* text = plist_get_string_ptr(node, &length);
-    QByteArray escaped;
-    appendEscaped(escaped, QByteArrayView(text, qsizetype(length)));
-    return escaped;
+    return QByteArrayView(text, qsizetype(length));
 }
 
 bool isWritable(plist_t node) {
@@ -72,11 +87,9 @@ void appendContainer(QByteArray& out, plist_t node, int depth, plist_t inner, qs
         return;
     }
     if (dictionary) {
-        forEachDictionaryEntry(node, [&](const QString& key, plist_t value) {
+        forEachDictionaryEntry(node, [&](QByteArrayView key, plist_t value) {
             if (isWritable(value)) {
-                QByteArray escapedKey;
-                appendEscaped(escapedKey, key.toUtf8());
-                appendElement(out, "key", escapedKey, depth + 1);
+                appendEscapedElement(out, "key", validKey(key), depth + 1);
                 appendNode(out, value, depth + 1, inner, cut);
             }
         });
@@ -100,13 +113,13 @@ void appendNode(QByteArray& out, plist_t node, int depth, plist_t inner, qsizety
             appendContainer(out, node, depth, inner, cut);
             break;
         case PLIST_STRING:
-            appendElement(out, "string", escapedString(node), depth);
+            appendEscapedElement(out, "string", stringOf(node), depth);
             break;
         case PLIST_BOOLEAN:
             out.append(depth, '\t').append(booleanOf(node) ? "<true/>\n" : "<false/>\n");
             break;
         case PLIST_UINT:
-            appendElement(out, "integer", plistText::IntegerText(integerOf(node)).toUtf8(), depth);
+            appendElement(out, "integer", QByteArray::number(integerOf(node)), depth);
             break;
         case PLIST_REAL:
             appendElement(out, "real", plistText::RealText(realOf(node)).toUtf8(), depth);

@@ -26,6 +26,11 @@ QString textOf(plist_t value) {
 
 }  // namespace
 
+bool IsDataTypeKey(QByteArrayView key) {
+    return QAnyStringView::compare(QUtf8StringView(key.data(), key.size()),
+                                   QLatin1String("_dataType"), Qt::CaseInsensitive) == 0;
+}
+
 // Keys are compared ignoring case, as the program's store compares them, so every key
 // that it could read as the section's data type is tested.
 bool HasDataType(const void* tree, const std::function<bool(const QString&)>& matches) {
@@ -34,9 +39,8 @@ bool HasDataType(const void* tree, const std::function<bool(const QString&)>& ma
         return false;
     }
     bool found = false;
-    forEachDictionaryEntry(section, [&](const QString& key, plist_t value) {
-        found = found || (key.compare(QLatin1String("_dataType"), Qt::CaseInsensitive) == 0 &&
-                          matches(textOf(value)));
+    forEachDictionaryEntry(section, [&](QByteArrayView key, plist_t value) {
+        found = found || (IsDataTypeKey(key) && matches(textOf(value)));
     });
     return found;
 }

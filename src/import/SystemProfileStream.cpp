@@ -72,7 +72,7 @@ class SectionWriter {
   private:
     bool flush() {
         const bool written = device_.write(pending_) == pending_.size();
-        pending_.clear();
+        pending_.resize(0);
         return written;
     }
 

@@ -74,8 +74,8 @@ void addTreeValue(store::NodeFiller& filler, const QString& key, plist_t value) 
 void copyNode(plistDict& target, plist_t node) {
     store::NodeFiller filler(target);
     if (plist_get_node_type(node) == PLIST_DICT) {
-        forEachDictionaryEntry(node, [&filler](const QString& key, plist_t value) {
-            addTreeValue(filler, key, value);
+        forEachDictionaryEntry(node, [&filler](QByteArrayView key, plist_t value) {
+            addTreeValue(filler, QString::fromUtf8(key), value);
         });
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace plistText {
@@ -299,12 +300,22 @@ QString RealText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// Written in one piece: dates are many in large documents.
 QString DateText(const QDateTime& value) {
-    const QDate date = value.date();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    value.date().getDate(&year, &month, &day);
     const QTime time = value.time();
-    return QString::number(date.year()) + u'-' + MakeTwo(date.month()) + u'-' +
-           MakeTwo(date.day()) + u'T' + MakeTwo(time.hour()) + u':' + MakeTwo(time.minute()) +
-           u':' + MakeTwo(time.second()) + u'Z';
+    const int hour = time.hour();
+    const int minute = time.minute();
+    const int second = time.second();
+    // The leading zero of MakeTwo.
+    const auto zero = [](int n) { return n > 9 ? "" : "0"; };
+    char text[96];
+    std::snprintf(text, sizeof text, "%d-%s%d-%s%dT%s%d:%s%d:%s%dZ", year, zero(month), month,
+                  zero(day), day, zero(hour), hour, zero(minute), minute, zero(second), second);
+    return QString::fromLatin1(text);
 }
 
 QDate ParseMonthDayYear(const QString& month, const QString& day, const QString& year) {
