@@ -25,24 +25,26 @@ void appendEscaped(QByteArray& out, QByteArrayView text) {
     out.append(text.sliced(done));
 }
 
-void appendOpening(QByteArray& out, QByteArrayView name, int depth) {
-    out.append(depth, '\t').append('<').append(name).append('>');
+// An element's tags, each appended in one piece.
+struct Tags {
+    QByteArrayView opening;
+    QByteArrayView closing;
+};
+constexpr Tags KeyTags{"<key>", "</key>\n"};
+constexpr Tags StringTags{"<string>", "</string>\n"};
+constexpr Tags IntegerTags{"<integer>", "</integer>\n"};
+constexpr Tags RealTags{"<real>", "</real>\n"};
+constexpr Tags DateTags{"<date>", "</date>\n"};
+constexpr Tags DataTags{"<data>", "</data>\n"};
+
+void appendElement(QByteArray& out, const Tags& tags, QByteArrayView escapedText, int depth) {
+    out.append(depth, '\t').append(tags.opening).append(escapedText).append(tags.closing);
 }
 
-void appendClosing(QByteArray& out, QByteArrayView name) {
-    out.append("</").append(name).append(">\n");
-}
-
-void appendElement(QByteArray& out, QByteArrayView name, QByteArrayView escapedText, int depth) {
-    appendOpening(out, name, depth);
-    out.append(escapedText);
-    appendClosing(out, name);
-}
-
-void appendEscapedElement(QByteArray& out, QByteArrayView name, QByteArrayView text, int depth) {
-    appendOpening(out, name, depth);
+void appendEscapedElement(QByteArray& out, const Tags& tags, QByteArrayView text, int depth) {
+    out.append(depth, '\t').append(tags.opening);
     appendEscaped(out, text);
-    appendClosing(out, name);
+    out.append(tags.closing);
 }
 
 // A key's bytes, with any ill-formed UTF-8 in it written as replacement characters.
@@ -89,7 +91,7 @@ void appendContainer(QByteArray& out, plist_t node, int depth, plist_t inner, qs
     if (dictionary) {
         forEachDictionaryEntry(node, [&](QByteArrayView key, plist_t value) {
             if (isWritable(value)) {
-                appendEscapedElement(out, "key", validKey(key), depth + 1);
+                appendEscapedElement(out, KeyTags, validKey(key), depth + 1);
                 appendNode(out, value, depth + 1, inner, cut);
             }
         });
@@ -113,22 +115,22 @@ void appendNode(QByteArray& out, plist_t node, int depth, plist_t inner, qsizety
             appendContainer(out, node, depth, inner, cut);
             break;
         case PLIST_STRING:
-            appendEscapedElement(out, "string", stringOf(node), depth);
+            appendEscapedElement(out, StringTags, stringOf(node), depth);
             break;
         case PLIST_BOOLEAN:
             out.append(depth, '\t').append(booleanOf(node) ? "<true/>\n" : "<false/>\n");
             break;
         case PLIST_UINT:
-            appendElement(out, "integer", QByteArray::number(integerOf(node)), depth);
+            appendElement(out, IntegerTags, QByteArray::number(integerOf(node)), depth);
             break;
         case PLIST_REAL:
-            appendElement(out, "real", plistText::RealText(realOf(node)).toUtf8(), depth);
+            appendElement(out, RealTags, plistText::RealText(realOf(node)).toUtf8(), depth);
             break;
         case PLIST_DATE:
-            appendElement(out, "date", plistText::DateText(dateOf(node)).toUtf8(), depth);
+            appendElement(out, DateTags, plistText::DateText(dateOf(node)).toUtf8(), depth);
             break;
         case PLIST_DATA:
-            appendElement(out, "data", dataOf(node).toBase64(), depth);
+            appendElement(out, DataTags, dataOf(node).toBase64(), depth);
             break;
         default:
             break;

@@ -26,9 +26,15 @@ QString textOf(plist_t value) {
 
 }  // namespace
 
+// An ASCII key is compared byte by byte; any other one as text.
 bool IsDataTypeKey(QByteArrayView key) {
-    return QAnyStringView::compare(QUtf8StringView(key.data(), key.size()),
-                                   QLatin1String("_dataType"), Qt::CaseInsensitive) == 0;
+    constexpr QByteArrayView DataType = "_dataType";
+    const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii) {
+        return key.compare(DataType, Qt::CaseInsensitive) == 0;
+    }
+    return QAnyStringView::compare(QUtf8StringView(key.data(), key.size()), QLatin1String(DataType),
+                                   Qt::CaseInsensitive) == 0;
 }
 
 // Keys are compared ignoring case, as the program's store compares them, so every key

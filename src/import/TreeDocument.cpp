@@ -18,7 +18,9 @@ using namespace platform::plistvalues;
 // Texts keep their line breaks as carriage returns, as the program's documents do.
 QString lineText(plist_t node) {
     QString value = textOf(node);
-    value.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(u'\n', u'\r');
+    if (value.contains(u'\n')) {
+        value.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(u'\n', u'\r');
+    }
     return value;
 }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace plistText {
@@ -307,15 +306,23 @@ QString DateText(const QDateTime& value) {
     int day = 0;
     value.date().getDate(&year, &month, &day);
     const QTime time = value.time();
-    const int hour = time.hour();
-    const int minute = time.minute();
-    const int second = time.second();
-    // The leading zero of MakeTwo.
-    const auto zero = [](int n) { return n > 9 ? "" : "0"; };
-    char text[96];
-    std::snprintf(text, sizeof text, "%d-%s%d-%s%dT%s%d:%s%d:%s%dZ", year, zero(month), month,
-                  zero(day), day, zero(hour), hour, zero(minute), minute, zero(second), second);
-    return QString::fromLatin1(text);
+    char text[64];
+    char* end = text;
+    // Each number after the year as MakeTwo writes it.
+    const auto put = [&end, &text](int n, bool two, char after) {
+        if (two && n <= 9) {
+            *end++ = '0';
+        }
+        end = std::to_chars(end, text + sizeof text, n).ptr;
+        *end++ = after;
+    };
+    put(year, false, '-');
+    put(month, true, '-');
+    put(day, true, 'T');
+    put(time.hour(), true, ':');
+    put(time.minute(), true, ':');
+    put(time.second(), true, 'Z');
+    return QString::fromLatin1(text, end - text);
 }
 
 QDate ParseMonthDayYear(const QString& month, const QString& day, const QString& year) {
