@@ -38,16 +38,22 @@ bool IsDataTypeKey(QByteArrayView key) {
 }
 
 // Keys are compared ignoring case, as the program's store compares them, so every key
-// that it could read as the section's data type is tested.
-bool HasDataType(const void* tree, const std::function<bool(const QString&)>& matches) {
+// that it could read as the section's data type is visited.
+void ForEachDataType(const void* tree, const std::function<void(const QString&)>& visit) {
     plist_t section = const_cast<void*>(tree);
     if (plist_get_node_type(section) != PLIST_DICT) {
-        return false;
+        return;
     }
-    bool found = false;
-    forEachDictionaryEntry(section, [&](QByteArrayView key, plist_t value) {
-        found = found || (IsDataTypeKey(key) && matches(textOf(value)));
+    forEachDictionaryEntry(section, [&visit](QByteArrayView key, plist_t value) {
+        if (IsDataTypeKey(key)) {
+            visit(textOf(value));
+        }
     });
+}
+
+bool HasDataType(const void* section, const std::function<bool(const QString&)>& matches) {
+    bool found = false;
+    ForEachDataType(section, [&](const QString& dataType) { found = found || matches(dataType); });
     return found;
 }
 

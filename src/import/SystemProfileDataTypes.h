@@ -17,6 +17,10 @@ bool IsSystemProfilerReport(const void* tree);
 // Whether a dictionary key (UTF-8) is `_dataType` in any letter case.
 bool IsDataTypeKey(QByteArrayView key);
 
+// Calls `visit` with the text of each `_dataType` of a libplist dictionary, under a key of
+// any letter case (a report has one).
+void ForEachDataType(const void* section, const std::function<void(const QString&)>& visit);
+
 // Whether a libplist dictionary has a `_dataType`, under a key of any letter case, that
 // `matches`.
 bool HasDataType(const void* section, const std::function<bool(const QString&)>& matches);

@@ -52,14 +52,20 @@ class SectionWriter {
         if (plist_get_node_type(section) != PLIST_DICT || cancelled_()) {
             return false;
         }
-        if (HasDataType(section, IsPrunedDataType)) {
+        bool pruned = false;
+        bool read = false;
+        ForEachDataType(section, [&pruned, &read](const QString& dataType) {
+            pruned = pruned || IsPrunedDataType(dataType);
+            read = read || isReadDataType(dataType);
+        });
+        if (pruned) {
             return true;
         }
         AppendPlistXml(pending_, section, 2);
         if (pending_.size() >= FlushBytes && !flush()) {
             return false;
         }
-        return !HasDataType(section, isReadDataType) || reader_.read(NodeFromTree(section).get());
+        return !read || reader_.read(NodeFromTree(section).get());
     }
 
     bool write(const QByteArray& text) {
