@@ -78,7 +78,12 @@ class SectionWriter {
   private:
     bool flush() {
         const bool written = device_.write(pending_) == pending_.size();
-        pending_.resize(0);
+        // The buffer serves the next sections, unless a large one made it grow.
+        if (pending_.capacity() > 2 * FlushBytes) {
+            pending_ = QByteArray();
+        } else {
+            pending_.resize(0);
+        }
         return written;
     }
 

@@ -12,6 +12,9 @@
 namespace importing {
 namespace {
 
+// The buffer of scalar texts is let go once a text grew it beyond this.
+constexpr qsizetype LargeText = 1 << 16;
+
 // Seconds between the Unix epoch and the property lists' reference date, 2001-01-01 UTC.
 constexpr qint64 ReferenceDateOffset = 978307200;
 
@@ -301,6 +304,9 @@ class TreeReader {
         }
         markLeftOutSection(text_);
         attach(node);
+        if (text_.capacity() > LargeText) {
+            text_ = QByteArray();
+        }
     }
 
     // Passes over an element of a section that is left out, nested ones included.
