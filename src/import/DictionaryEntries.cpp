@@ -1,11 +1,12 @@
 #include "import/DictionaryEntries.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace importing {
 
 void forEachDictionaryEntry(plist_t dictionary,
-                            const std::function<void(const QString& key, plist_t value)>& visit) {
+                            const std::function<void(QByteArrayView key, plist_t value)>& visit) {
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(dictionary, &iterator);
     for (;;) {
@@ -15,9 +16,8 @@ void forEachDictionaryEntry(plist_t dictionary,
         if (key == nullptr) {
             break;
         }
-        const QString name = QString::fromUtf8(key);
-        std::free(key);
-        visit(name, value);
+        const std::unique_ptr<char, decltype(&std::free)> owned(key, &std::free);
+        visit(QByteArrayView(key), value);
     }
     std::free(iterator);
 }

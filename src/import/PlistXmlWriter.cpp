@@ -11,35 +11,52 @@ namespace {
 
 using namespace platform::plistvalues;
 
+// Appends the text with '&', '<' and '>' written as entities, in runs between them.
 void appendEscaped(QByteArray& out, QByteArrayView text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
+        if (entity != nullptr) {
+            out.append(text.sliced(done, i - done)).append(entity);
+            done = i + 1;
         }
     }
+    out.append(text.sliced(done));
 }
 
-void appendElement(QByteArray& out, QByteArrayView name, QByteArrayView escapedText, int depth) {
-    out.append(depth, '\t').append('<').append(name).append('>').append(escapedText);
-    out.append("</").append(name).append(">\n");
+// An element's tags, each appended in one piece.
+struct Tags {
+    QByteArrayView opening;
+    QByteArrayView closing;
+};
+constexpr Tags KeyTags{"<key>", "</key>\n"};
+constexpr Tags StringTags{"<string>", "</string>\n"};
+constexpr Tags IntegerTags{"<integer>", "</integer>\n"};
+constexpr Tags RealTags{"<real>", "</real>\n"};
+constexpr Tags DateTags{"<date>", "</date>\n"};
+constexpr Tags DataTags{"<data>", "</data>\n"};
+
+void appendElement(QByteArray& out, const Tags& tags, QByteArrayView escapedText, int depth) {
+    out.append(depth, '\t').append(tags.opening).append(escapedText).append(tags.closing);
 }
 
-QByteArray escapedString(plist_t node) {
+void appendEscapedElement(QByteArray& out, const Tags& tags, QByteArrayView text, int depth) {
+    out.append(depth, '\t').append(tags.opening);
+    appendEscaped(out, text);
+    out.append(tags.closing);
+}
+
+// A key's bytes, with any ill-formed UTF-8 in it written as replacement characters.
+QByteArray validKey(QByteArrayView key) {
+    return key.isValidUtf8() ? QByteArray::fromRawData(key.data(), key.size())
+                             : QString::fromUtf8(key).toUtf8();
+}
+
+QByteArrayView stringOf(plist_t node) {
     uint64_t length = 0;
     const char* text = plist_get_string_ptr(node, &length);
-    QByteArray escaped;
-    appendEscaped(escaped, QByteArrayView(text, qsizetype(length)));
-    return escaped;
+    return QByteArrayView(text, qsizetype(length));
 }
 
 bool isWritable(plist_t node) {
@@ -72,11 +89,9 @@ void appendContainer(QByteArray& out, plist_t node, int depth, plist_t inner, qs
         return;
     }
     if (dictionary) {
-        forEachDictionaryEntry(node, [&](const QString& key, plist_t value) {
+        forEachDictionaryEntry(node, [&](QByteArrayView key, plist_t value) {
             if (isWritable(value)) {
-                QByteArray escapedKey;
-                appendEscaped(escapedKey, key.toUtf8());
-                appendElement(out, "key", escapedKey, depth + 1);
+                appendEscapedElement(out, KeyTags, validKey(key), depth + 1);
                 appendNode(out, value, depth + 1, inner, cut);
             }
         });
@@ -100,22 +115,22 @@ void appendNode(QByteArray& out, plist_t node, int depth, plist_t inner, qsizety
             appendContainer(out, node, depth, inner, cut);
             break;
         case PLIST_STRING:
-            appendElement(out, "string", escapedString(node), depth);
+            appendEscapedElement(out, StringTags, stringOf(node), depth);
             break;
         case PLIST_BOOLEAN:
             out.append(depth, '\t').append(booleanOf(node) ? "<true/>\n" : "<false/>\n");
             break;
         case PLIST_UINT:
-            appendElement(out, "integer", plistText::IntegerText(integerOf(node)).toUtf8(), depth);
+            appendElement(out, IntegerTags, QByteArray::number(integerOf(node)), depth);
             break;
         case PLIST_REAL:
-            appendElement(out, "real", plistText::RealText(realOf(node)).toUtf8(), depth);
+            appendElement(out, RealTags, plistText::RealText(realOf(node)).toUtf8(), depth);
             break;
         case PLIST_DATE:
-            appendElement(out, "date", plistText::DateText(dateOf(node)).toUtf8(), depth);
+            appendElement(out, DateTags, plistText::DateText(dateOf(node)).toUtf8(), depth);
             break;
         case PLIST_DATA:
-            appendElement(out, "data", dataOf(node).toBase64(), depth);
+            appendElement(out, DataTags, dataOf(node).toBase64(), depth);
             break;
         default:
             break;

@@ -26,18 +26,34 @@ QString textOf(plist_t value) {
 
 }  // namespace
 
+// An ASCII key is compared byte by byte; any other one as text.
+bool IsDataTypeKey(QByteArrayView key) {
+    constexpr QByteArrayView DataType = "_dataType";
+    const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii) {
+        return key.compare(DataType, Qt::CaseInsensitive) == 0;
+    }
+    return QAnyStringView::compare(QUtf8StringView(key.data(), key.size()), QLatin1String(DataType),
+                                   Qt::CaseInsensitive) == 0;
+}
+
 // Keys are compared ignoring case, as the program's store compares them, so every key
-// that it could read as the section's data type is tested.
-bool HasDataType(const void* tree, const std::function<bool(const QString&)>& matches) {
+// that it could read as the section's data type is visited.
+void ForEachDataType(const void* tree, const std::function<void(const QString&)>& visit) {
     plist_t section = const_cast<void*>(tree);
     if (plist_get_node_type(section) != PLIST_DICT) {
-        return false;
+        return;
     }
-    bool found = false;
-    forEachDictionaryEntry(section, [&](const QString& key, plist_t value) {
-        found = found || (key.compare(QLatin1String("_dataType"), Qt::CaseInsensitive) == 0 &&
-                          matches(textOf(value)));
+    forEachDictionaryEntry(section, [&visit](QByteArrayView key, plist_t value) {
+        if (IsDataTypeKey(key)) {
+            visit(textOf(value));
+        }
     });
+}
+
+bool HasDataType(const void* section, const std::function<bool(const QString&)>& matches) {
+    bool found = false;
+    ForEachDataType(section, [&](const QString& dataType) { found = found || matches(dataType); });
     return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -12,6 +13,13 @@ bool IsSystemProfilerSection(const void* section);
 
 // Whether a libplist tree (a plist_t) is a report: an array with a hardware section.
 bool IsSystemProfilerReport(const void* tree);
+
+// Whether a dictionary key (UTF-8) is `_dataType` in any letter case.
+bool IsDataTypeKey(QByteArrayView key);
+
+// Calls `visit` with the text of each `_dataType` of a libplist dictionary, under a key of
+// any letter case (a report has one).
+void ForEachDataType(const void* section, const std::function<void(const QString&)>& visit);
 
 // Whether a libplist dictionary has a `_dataType`, under a key of any letter case, that
 // `matches`.

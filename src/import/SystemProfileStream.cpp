@@ -52,14 +52,20 @@ class SectionWriter {
         if (plist_get_node_type(section) != PLIST_DICT || cancelled_()) {
             return false;
         }
-        if (HasDataType(section, IsPrunedDataType)) {
+        bool pruned = false;
+        bool read = false;
+        ForEachDataType(section, [&pruned, &read](const QString& dataType) {
+            pruned = pruned || IsPrunedDataType(dataType);
+            read = read || isReadDataType(dataType);
+        });
+        if (pruned) {
             return true;
         }
         AppendPlistXml(pending_, section, 2);
         if (pending_.size() >= FlushBytes && !flush()) {
             return false;
         }
-        return !HasDataType(section, isReadDataType) || reader_.read(NodeFromTree(section).get());
+        return !read || reader_.read(NodeFromTree(section).get());
     }
 
     bool write(const QByteArray& text) {
@@ -72,7 +78,12 @@ class SectionWriter {
   private:
     bool flush() {
         const bool written = device_.write(pending_) == pending_.size();
-        pending_.clear();
+        // The buffer serves the next sections, unless a large one made it grow.
+        if (pending_.capacity() > 2 * FlushBytes) {
+            pending_ = QByteArray();
+        } else {
+            pending_.resize(0);
+        }
         return written;
     }
 

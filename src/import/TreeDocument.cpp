@@ -18,7 +18,9 @@ using namespace platform::plistvalues;
 // Texts keep their line breaks as carriage returns, as the program's documents do.
 QString lineText(plist_t node) {
     QString value = textOf(node);
-    value.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(u'\n', u'\r');
+    if (value.contains(u'\n')) {
+        value.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(u'\n', u'\r');
+    }
     return value;
 }
 
@@ -74,8 +76,8 @@ void addTreeValue(store::NodeFiller& filler, const QString& key, plist_t value) 
 void copyNode(plistDict& target, plist_t node) {
     store::NodeFiller filler(target);
     if (plist_get_node_type(node) == PLIST_DICT) {
-        forEachDictionaryEntry(node, [&filler](const QString& key, plist_t value) {
-            addTreeValue(filler, key, value);
+        forEachDictionaryEntry(node, [&filler](QByteArrayView key, plist_t value) {
+            addTreeValue(filler, QString::fromUtf8(key), value);
         });
         return;
     }

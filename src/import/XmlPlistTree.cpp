@@ -3,12 +3,17 @@
 #include <plist/plist.h>
 
 #include <QDateTime>
+#include <optional>
 #include <vector>
 
+#include "import/SystemProfileDataTypes.h"
 #include "platform/PlistNesting.h"
 
 namespace importing {
 namespace {
+
+// The buffer of scalar texts is let go once a text grew it beyond this.
+constexpr qsizetype LargeText = 1 << 16;
 
 // Seconds between the Unix epoch and the property lists' reference date, 2001-01-01 UTC.
 constexpr qint64 ReferenceDateOffset = 978307200;
@@ -24,10 +29,34 @@ struct Container {
     bool unattached = false;
 };
 
+// The element names a property list uses, told apart once per tag.
+enum class Name { Plist, Dict, Array, Key, String, Integer, Real, True, False, Date, Data, Other };
+
+Name nameOf(QByteArrayView name) {
+    static const std::pair<QByteArrayView, Name> names[] = {
+        {"key", Name::Key},     {"string", Name::String},   {"dict", Name::Dict},
+        {"array", Name::Array}, {"integer", Name::Integer}, {"date", Name::Date},
+        {"true", Name::True},   {"false", Name::False},     {"real", Name::Real},
+        {"data", Name::Data},   {"plist", Name::Plist}};
+    for (const auto& [text, kind] : names) {
+        if (name.size() == text.size() && name.front() == text.front() && name == text) {
+            return kind;
+        }
+    }
+    return Name::Other;
+}
+
 struct Tag {
     QByteArrayView name;
+    Name kind = Name::Other;
     bool closing = false;
     bool empty = false;  // <name/>
+
+    bool isContainer() const { return kind == Name::Dict || kind == Name::Array; }
+    // Whether this closing tag ends the element `opening`.
+    bool closes(const Tag& opening) const {
+        return closing && kind == opening.kind && (kind != Name::Other || name == opening.name);
+    }
 };
 
 bool isSpace(char c) {
@@ -75,7 +104,10 @@ class TreeReader {
     }
 
   private:
-    bool startsWith(QByteArrayView text) const { return xml_.sliced(pos_).startsWith(text); }
+    bool startsWith(QByteArrayView text) const {
+        return pos_ + 1 < xml_.size() && xml_[pos_ + 1] == text[1] &&
+               xml_.sliced(pos_).startsWith(text);
+    }
 
     // Moves past `end`; false when the text ends first.
     bool skipPast(QByteArrayView end) {
@@ -117,7 +149,7 @@ class TreeReader {
             }
         }
         Tag tag;
-        return readTag(tag) && !tag.closing && !tag.empty && tag.name == "plist";
+        return readTag(tag) && !tag.closing && !tag.empty && tag.kind == Name::Plist;
     }
 
     bool skipDoctype() {
@@ -145,6 +177,7 @@ class TreeReader {
             ++pos_;
         }
         tag.name = xml_.sliced(start, pos_ - start);
+        tag.kind = tag.name.isEmpty() ? Name::Other : nameOf(tag.name);
         // Attributes are passed over; a quoted value may hold '>'.
         char quote = 0;
         for (; pos_ < xml_.size(); ++pos_) {
@@ -164,7 +197,7 @@ class TreeReader {
 
     // The text of an element up to its closing tag, entities and CDATA decoded (or only
     // passed over when not wanted); false when it is not plain text.
-    bool readText(QByteArrayView name, QByteArray* text) {
+    bool readText(const Tag& opening, QByteArray* text) {
         for (;;) {
             const qsizetype next = xml_.indexOf('<', pos_);
             if (next < 0) {
@@ -188,7 +221,7 @@ class TreeReader {
                 }
             } else {
                 Tag tag;
-                return readTag(tag) && tag.closing && tag.name == name;
+                return readTag(tag) && tag.closes(opening);
             }
         }
     }
@@ -244,32 +277,36 @@ class TreeReader {
             readKey(tag);
             return;
         }
-        if (tag.name == "dict" || tag.name == "array") {
+        if (tag.isContainer()) {
             if (stack_.size() >= size_t(platform::MaxPlistNesting)) {
                 failed_ = true;
                 return;
             }
-            plist_t node = tag.name == "dict" ? plist_new_dict() : plist_new_array();
+            const bool dictionary = tag.kind == Name::Dict;
+            plist_t node = dictionary ? plist_new_dict() : plist_new_array();
             if (!tag.empty && inRootArray()) {
-                stack_.push_back({node, tag.name == "dict", {}});
+                stack_.push_back({node, dictionary, {}});
                 stack_.back().unattached = true;
             } else if (attach(node) && !tag.empty) {
-                stack_.push_back({node, tag.name == "dict", {}});
+                stack_.push_back({node, dictionary, {}});
             }
             return;
         }
-        QByteArray text;
-        if (!tag.empty && !readText(tag.name, &text)) {
+        text_.resize(0);
+        if (!tag.empty && !readText(tag, &text_)) {
             failed_ = true;
             return;
         }
-        plist_t node = scalar(tag.name, text);
+        plist_t node = scalar(tag.kind, text_);
         if (node == nullptr) {
             failed_ = true;
             return;
         }
-        markLeftOutSection(text);
+        markLeftOutSection(text_);
         attach(node);
+        if (text_.capacity() > LargeText) {
+            text_ = QByteArray();
+        }
     }
 
     // Passes over an element of a section that is left out, nested ones included.
@@ -277,8 +314,8 @@ class TreeReader {
         if (tag.empty) {
             return;
         }
-        if (tag.name != "dict" && tag.name != "array") {
-            failed_ = !readText(tag.name, nullptr);
+        if (!tag.isContainer()) {
+            failed_ = !readText(tag, nullptr);
             return;
         }
         int depth = 1;
@@ -288,73 +325,109 @@ class TreeReader {
             if (!readTag(inner)) {
                 failed_ = true;
             } else if (inner.closing) {
-                depth -= inner.name == "dict" || inner.name == "array" ? 1 : 0;
-            } else if (inner.name == "dict" || inner.name == "array") {
+                depth -= inner.isContainer() ? 1 : 0;
+            } else if (inner.isContainer()) {
                 depth += inner.empty ? 0 : 1;
             } else if (!inner.empty) {
-                failed_ = !readText(inner.name, nullptr);
+                failed_ = !readText(inner, nullptr);
             }
         }
     }
 
     void readKey(const Tag& tag) {
-        QByteArray key;
-        if (tag.name != "key" || (!tag.empty && !readText(tag.name, &key))) {
+        // The container's key is read into the buffer of its previous one.
+        QByteArray& key = stack_.back().key;
+        key.resize(0);
+        if (tag.kind != Name::Key || (!tag.empty && !readText(tag, &key))) {
             failed_ = true;
             return;
         }
-        stack_.back().key = key;
         stack_.back().hasKey = true;
     }
 
-    static plist_t scalar(QByteArrayView name, const QByteArray& text) {
+    static plist_t scalar(Name kind, const QByteArray& text) {
         bool ok = true;
-        if (name == "string") {
-            return plist_new_string(text.constData());
+        switch (kind) {
+            case Name::String:
+                return plist_new_string(text.constData());
+            case Name::Integer: {
+                const qint64 value = text.trimmed().toLongLong(&ok);
+                return ok ? plist_new_uint(static_cast<uint64_t>(value)) : nullptr;
+            }
+            case Name::Real: {
+                const double value = text.trimmed().toDouble(&ok);
+                return ok ? plist_new_real(value) : nullptr;
+            }
+            case Name::True:
+            case Name::False:
+                return text.trimmed().isEmpty() ? plist_new_bool(kind == Name::True) : nullptr;
+            case Name::Date:
+                return date(QByteArrayView(text).trimmed());
+            case Name::Data: {
+                const QByteArray bytes = QByteArray::fromBase64(text);
+                return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
+            }
+            default:
+                return nullptr;
         }
-        if (name == "integer") {
-            const qint64 value = text.trimmed().toLongLong(&ok);
-            return ok ? plist_new_uint(static_cast<uint64_t>(value)) : nullptr;
+    }
+
+    static plist_t date(QByteArrayView text) {
+        const std::optional<qint64> plain = plainDateSeconds(text);
+        if (plain) {
+            return plist_new_date(int32_t(*plain - ReferenceDateOffset), 0);
         }
-        if (name == "real") {
-            const double value = text.trimmed().toDouble(&ok);
-            return ok ? plist_new_real(value) : nullptr;
+        const QDateTime moment = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+        const qint64 seconds = moment.toSecsSinceEpoch() - ReferenceDateOffset;
+        return moment.isValid() ? plist_new_date(int32_t(seconds), 0) : nullptr;
+    }
+
+    // The seconds since the Unix epoch of a date in the form reports write,
+    // YYYY-MM-DDTHH:MM:SSZ, read without a parser; none for any other text.
+    static std::optional<qint64> plainDateSeconds(QByteArrayView text) {
+        static constexpr QByteArrayView Form = "0000-00-00T00:00:00Z";
+        if (text.size() != Form.size()) {
+            return std::nullopt;
         }
-        if (name == "true" || name == "false") {
-            return text.trimmed().isEmpty() ? plist_new_bool(name == "true") : nullptr;
+        for (qsizetype i = 0; i < Form.size(); ++i) {
+            const bool digitWanted = Form[i] == '0';
+            const bool digit = text[i] >= '0' && text[i] <= '9';
+            if (digitWanted ? !digit : text[i] != Form[i]) {
+                return std::nullopt;
+            }
         }
-        if (name == "date") {
-            const QDateTime moment =
-                QDateTime::fromString(QString::fromLatin1(text.trimmed()), Qt::ISODate);
-            const qint64 seconds = moment.toSecsSinceEpoch() - ReferenceDateOffset;
-            return moment.isValid() ? plist_new_date(int32_t(seconds), 0) : nullptr;
+        const auto number = [text](qsizetype at, qsizetype length) {
+            int value = 0;
+            for (qsizetype i = at; i < at + length; ++i) {
+                value = value * 10 + (text[i] - '0');
+            }
+            return value;
+        };
+        const QDate day(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2));
+        if (!day.isValid() || !time.isValid()) {
+            return std::nullopt;
         }
-        if (name == "data") {
-            const QByteArray bytes = QByteArray::fromBase64(text);
-            return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
-        }
-        return nullptr;
+        return QDateTime(day, time, Qt::UTC).toSecsSinceEpoch();
     }
 
     // A section of the report's root array whose data type the intake leaves out.
     void markLeftOutSection(const QByteArray& text) {
         if (stack_.size() == 2 && !stack_.front().isDictionary && stack_.back().isDictionary &&
-            skipSection_ &&
-            QString::fromUtf8(stack_.back().key)
-                    .compare(QLatin1String("_dataType"), Qt::CaseInsensitive) == 0 &&
+            skipSection_ && IsDataTypeKey(stack_.back().key) &&
             skipSection_(QString::fromUtf8(text))) {
             stack_.back().skipping = true;
         }
     }
 
     void endElement(const Tag& tag) {
-        if (tag.name == "plist") {
+        if (tag.kind == Name::Plist) {
             closed_ = stack_.empty() && root_ != nullptr;
             failed_ = !closed_;
             return;
         }
-        if ((tag.name != "dict" && tag.name != "array") || stack_.empty() ||
-            (stack_.back().isDictionary != (tag.name == "dict")) ||
+        if (!tag.isContainer() || stack_.empty() ||
+            (stack_.back().isDictionary != (tag.kind == Name::Dict)) ||
             (stack_.back().hasKey && !stack_.back().skipping)) {
             failed_ = true;
             return;
@@ -409,6 +482,7 @@ class TreeReader {
     qsizetype pos_ = 0;
     std::vector<Container> stack_;
     plist_t root_ = nullptr;
+    QByteArray text_;  // the text of the scalar being read, its buffer kept
     bool closed_ = false;
     bool failed_ = false;
 };

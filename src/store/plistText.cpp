@@ -299,12 +299,30 @@ QString RealText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// Written in one piece: dates are many in large documents.
 QString DateText(const QDateTime& value) {
-    const QDate date = value.date();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    value.date().getDate(&year, &month, &day);
     const QTime time = value.time();
-    return QString::number(date.year()) + u'-' + MakeTwo(date.month()) + u'-' +
-           MakeTwo(date.day()) + u'T' + MakeTwo(time.hour()) + u':' + MakeTwo(time.minute()) +
-           u':' + MakeTwo(time.second()) + u'Z';
+    char text[64];
+    char* end = text;
+    // Each number after the year as MakeTwo writes it.
+    const auto put = [&end, &text](int n, bool two, char after) {
+        if (two && n <= 9) {
+            *end++ = '0';
+        }
+        end = std::to_chars(end, text + sizeof text, n).ptr;
+        *end++ = after;
+    };
+    put(year, false, '-');
+    put(month, true, '-');
+    put(day, true, 'T');
+    put(time.hour(), true, ':');
+    put(time.minute(), true, ':');
+    put(time.second(), true, 'Z');
+    return QString::fromLatin1(text, end - text);
 }
 
 QDate ParseMonthDayYear(const QString& month, const QString& day, const QString& year) {

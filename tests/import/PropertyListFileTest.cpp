@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <QDateTime>
 #include <QStringList>
+#include <optional>
 
 #include "import/PropertyListFile.h"
 #include "import/TreeDocument.h"
@@ -104,6 +106,36 @@ QStringList handedOver(const QByteArray& content, int refuseAt = -1) {
         EXPECT_EQ(plist_array_get_size(root.get()), 0u);
     }
     return types;
+}
+
+// A date's moment, in seconds since 2001; none when the document is refused.
+std::optional<qint64> dateSeconds(const QByteArray& text) {
+    const platform::PlistNode tree =
+        importing::ReadPropertyList("<plist><date>" + text + "</date></plist>");
+    if (!tree) {
+        return std::nullopt;
+    }
+    int32_t seconds = 0;
+    int32_t microseconds = 0;
+    plist_get_date_val(tree.get(), &seconds, &microseconds);
+    return seconds;
+}
+
+// Dates in the form reports write are read without the general parser, to the same moment
+// and with the same refusals as it gives.
+TEST(PropertyListFile, DatesReadAsTheirIsoMoment) {
+    const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    for (const char* text :
+         {"2024-05-06T07:08:09Z", "2024-02-29T23:59:59Z", "1999-12-31T00:00:00Z",
+          " 2024-05-06T07:08:09Z\n", "2024-05-06T07:08:09+02:00", "2024-05-06T07:08Z",
+          "2023-02-29T00:00:00Z", "2024-13-01T00:00:00Z", "2024-05-06T24:00:00Z",
+          "2024-05-06T07:60:00Z", "2024-05-06 07:08:09Z", "2024-05-06T07:08:09"}) {
+        const QDateTime moment =
+            QDateTime::fromString(QString::fromLatin1(text).trimmed(), Qt::ISODate);
+        const std::optional<qint64> expected =
+            moment.isValid() ? std::optional(reference.secsTo(moment)) : std::nullopt;
+        EXPECT_EQ(dateSeconds(text), expected) << text;
+    }
 }
 
 TEST(PropertyListFile, HandsTheRootArraysElementsOverInOrderLessTheSkippedOnes) {

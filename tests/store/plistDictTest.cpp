@@ -175,6 +175,15 @@ TEST(plistDictText, MakeTwo) {
     EXPECT_EQ(plistText::MakeTwo(2024), "2024");
 }
 
+// The year as a number, the other fields as MakeTwo writes them, even for no date.
+TEST(plistDictText, DateTextWritesEachField) {
+    const QDateTime utc(QDate(2024, 3, 7), QTime(9, 5, 0), Qt::UTC);
+    EXPECT_EQ(plistText::DateText(utc), "2024-03-07T09:05:00Z");
+    EXPECT_EQ(plistText::DateText(QDateTime(QDate(987, 11, 30), QTime(23, 59, 58), Qt::UTC)),
+              "987-11-30T23:59:58Z");
+    EXPECT_EQ(plistText::DateText(QDateTime()), "0-00-00T0-1:0-1:0-1Z");
+}
+
 TEST(plistDictText, EscapingAndDecodingAreSymmetric) {
     struct Case {
         QString plain;
