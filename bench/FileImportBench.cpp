@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -71,6 +73,21 @@ class Collection {
     std::unique_ptr<plist> prefs_;
 };
 
+// Runs the event loop until `done` holds, looking every few milliseconds and idle between
+// looks, as the program's own loop is, so that the import's threads have the processors.
+template <typename Condition>
+void waitUntil(Condition done) {
+    QEventLoop loop;
+    QTimer look;
+    look.callOnTimeout([&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    look.start(2);
+    loop.exec();
+}
+
 using ReportMaker = QByteArray (*)(qint64 bytes);
 
 void BM_FileImportOfReport(benchmark::State& state, ReportMaker makeReport) {
@@ -92,9 +109,9 @@ void BM_FileImportOfReport(benchmark::State& state, ReportMaker makeReport) {
         const double resident = resetPeak();
         state.ResumeTiming();
         MainWindow::Instance()->_FileImport_Action();
-        while (ImportWindow::ExistingInstance() != nullptr || Collection::entries() == before) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        waitUntil([&] {
+            return ImportWindow::ExistingInstance() == nullptr && Collection::entries() != before;
+        });
         state.PauseTiming();
         if (!prompts.alerts().empty()) {
             state.SkipWithError("the report was refused");
