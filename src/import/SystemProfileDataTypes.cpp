@@ -59,7 +59,7 @@ bool HasDataType(const void* section, const std::function<bool(const QString&)>&
 
 bool IsSystemProfilerSection(const void* section) {
     return HasDataType(section, [](const QString& dataType) {
-        return dataType.compare(QLatin1String("SPHardwareDataType"), Qt::CaseInsensitive) == 0;
+        return dataType.compare(HardwareDataType, Qt::CaseInsensitive) == 0;
     });
 }
 
@@ -70,6 +70,15 @@ bool IsSystemProfilerReport(const void* tree) {
     }
     const std::vector<plist_t> sections = arrayItems(root);
     return std::any_of(sections.begin(), sections.end(), IsSystemProfilerSection);
+}
+
+bool IsReadDataType(const QString& dataType) {
+    for (QLatin1String read : {HardwareDataType, NetworkDataType, SoftwareDataType}) {
+        if (dataType.compare(read, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsPrunedDataType(const QString& dataType) {

@@ -1,6 +1,7 @@
 #include "import/SystemProfileEntry.h"
 
 #include "import/NewEntryStamp.h"
+#include "import/SystemProfileDataTypes.h"
 #include "mymodels/MyModelEntry.h"
 #include "store/plistDict.h"
 
@@ -101,13 +102,13 @@ bool readSoftware(const plistDict* section, ImportedEntry& entry) {
 bool readSection(const plistDict* section, ImportedEntry& entry,
                  const ModelForIdentifier& modelForIdentifier) {
     const QString dataType = section->ReadText(QStringLiteral("_dataType"));
-    if (equalsIgnoringCase(dataType, QLatin1String("SPHardwareDataType"))) {
+    if (equalsIgnoringCase(dataType, HardwareDataType)) {
         return readHardware(section, entry, modelForIdentifier);
     }
-    if (equalsIgnoringCase(dataType, QLatin1String("SPNetworkDataType"))) {
+    if (equalsIgnoringCase(dataType, NetworkDataType)) {
         return readNetwork(section, entry);
     }
-    if (equalsIgnoringCase(dataType, QLatin1String("SPSoftwareDataType"))) {
+    if (equalsIgnoringCase(dataType, SoftwareDataType)) {
         return readSoftware(section, entry);
     }
     return true;

@@ -19,15 +19,6 @@ namespace {
 // Text is handed to the device in pieces of about this size.
 constexpr qsizetype FlushBytes = 1 << 20;
 
-bool isReadDataType(const QString& dataType) {
-    for (const char* read : {"SPHardwareDataType", "SPNetworkDataType", "SPSoftwareDataType"}) {
-        if (dataType.compare(QLatin1String(read), Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The template's root with an empty SystemProfile array, written around that array.
 XmlAround templateAround(QByteArrayView templateXml) {
     platform::PlistNode root = ReadPropertyList(templateXml);
@@ -56,7 +47,7 @@ class SectionWriter {
         bool read = false;
         ForEachDataType(section, [&pruned, &read](const QString& dataType) {
             pruned = pruned || IsPrunedDataType(dataType);
-            read = read || isReadDataType(dataType);
+            read = read || IsReadDataType(dataType);
         });
         if (pruned) {
             return true;
