@@ -3,8 +3,10 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 # Rebuilds of unchanged sources come from the compiler cache when there is one; it caches
 # files built with a precompiled header only when told to pass over their time stamps.
+# LAUNCHER is expanded when a configure recipe runs, after `deps` has installed the cache,
+# so the first command of a fresh machine already builds through it.
 CCACHE := env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache
-LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER='$(CCACHE)' -DCMAKE_C_COMPILER_LAUNCHER='$(CCACHE)')
+LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER='$(CCACHE)' -DCMAKE_C_COMPILER_LAUNCHER='$(CCACHE)')
 
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
