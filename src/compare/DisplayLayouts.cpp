@@ -154,7 +154,7 @@ constexpr LayoutEntry kAppleTV[] = {
     Row("Built-in Memory", "RAMLogicBoard"),
     Heading("Graphics"),
     Row("Graphics Card", "GraphicsCard"),
-    Row("Graphics of Cores", "GraphicsCores"),
+    Row("Graphics Cores", "GraphicsCores"),
     Heading("Connections"),
     Row("AirPlay", "AirTunes"),
     Row("Audio/video", "AudioVideoPorts"),

@@ -48,7 +48,7 @@ constexpr LayoutEntry kHomeView[] = {
     Row("Memory Bandwidth", "RAMBandwidth"),
     Heading("Graphics"),
     Row("Graphics Card", "GraphicsCard"),
-    Row("Graphics of Cores", "GraphicsCores"),
+    Row("Graphics Cores", "GraphicsCores"),
     Heading("Connections"),
     Row("AirPlay", "AirTunes"),
     Row("Wi-Fi", "AirPort"),

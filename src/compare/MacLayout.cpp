@@ -76,7 +76,7 @@ constexpr LayoutEntry kMac[] = {
     Only(Condition::NotAppleSeries, Row("Refresh Rate", "DisplayRefreshRate")),
     Heading("Graphics"),
     Row("Graphics Card", "GraphicsCard"),
-    Row("Graphics of Cores", "GraphicsCores"),
+    Row("Graphics Cores", "GraphicsCores"),
     Row("Graphics Memory", "GraphicsCardMem"),
     Row("Display Connection", "MacDisplayConnection"),
     Row("Display Support", "DisplaySupport"),

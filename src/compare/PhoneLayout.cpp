@@ -67,7 +67,7 @@ constexpr LayoutEntry kPhoneAndIPad[] = {
     Row("Memory Bandwidth", "RAMBandwidth"),
     Heading("Graphics"),
     Row("Graphics Card", "GraphicsCard"),
-    Row("Graphics of Cores", "GraphicsCores"),
+    Row("Graphics Cores", "GraphicsCores"),
     Row("Display Support", "DisplaySupport"),
     Row("Display Modes", "DisplayModes"),
     Row("External Resolution", "ExternalDisplayResolution"),

@@ -90,7 +90,7 @@ TEST_F(ComparisonLayoutsTest, TheCompactDesktopsClimateRowsCloseTheEnvironmental
 TEST_F(ComparisonLayoutsTest, TheIPodTouchIconAddsMemoryAndGraphics) {
     const QStringList touchOnly = {"# Memory", "Built-in Memory | RAMLogicBoard", "# Graphics",
                                    "Graphics Card | GraphicsCard",
-                                   "Graphics of Cores | GraphicsCores"};
+                                   "Graphics Cores | GraphicsCores"};
     for (const char* icon : {"iPod touch 4th gen.png", "ipod TOUCH.png"}) {
         const QStringList trace = traceOf("iPods", icon);
         const qsizetype memory = trace.indexOf("# Memory");
