@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "dialogs/CatalogModelNames.h"
+#include "kit/Fonts.h"
 #include "store/CatalogCategories.h"
 #include "store/CatalogLookups.h"
 
@@ -37,6 +38,11 @@ GoToModel::GoToModel(QWidget* window) : kit::Sheet(window) {
     StaticText1 = new QLabel(QStringLiteral("Name:"), this);
     StaticText1->setGeometry(20, 27, 52, 20);
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NotFoundText = new kit::ElidingLabel(this);
+    NotFoundText->setGeometry(79, 51, 350, 16);
+    NotFoundText->setFont(kit::pixelFont(11));
+    NotFoundText->setTextFormat(Qt::PlainText);
+    NotFoundText->hide();
     PushButton1 = new QPushButton(QStringLiteral("Go"), this);
     PushButton1->setGeometry(349, 69, 80, 22);
     PushButton1->setDefault(true);
@@ -48,6 +54,7 @@ GoToModel::GoToModel(QWidget* window) : kit::Sheet(window) {
     EditField1->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &GoToModel::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &GoToModel::PushButton2_Action);
+    connect(EditField1, &QLineEdit::textEdited, NotFoundText, &QWidget::hide);
 }
 
 void GoToModel::Event_Open() {
@@ -61,9 +68,17 @@ void GoToModel::AddModels(const QString& category) {
     EditField1->Words.append(dialogs::CategoryModelNames(category));
 }
 
+// An empty field closes the sheet like Cancel.
 void GoToModel::PushButton1_Action() {
-    InfoWindowMethods::OpenModelByType(QStringLiteral("ModelName"), EditField1->text());
-    accept();
+    const QString name = EditField1->text();
+    if (name.isEmpty() || InfoWindowMethods::OpenModelByType(QStringLiteral("ModelName"), name)) {
+        accept();
+        return;
+    }
+    NotFoundText->setText(QStringLiteral("No model in the catalog is named “%1”.").arg(name));
+    NotFoundText->show();
+    EditField1->setFocus();
+    EditField1->selectAll();
 }
 
 void GoToModel::PushButton2_Action() {

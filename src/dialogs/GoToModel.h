@@ -4,10 +4,12 @@
 #include <QPushButton>
 
 #include "dialogs/AutoComplete.h"
+#include "kit/ElidingLabel.h"
 #include "kit/Sheet.h"
 
 // The Go To sheet: type a model's name, helped by completion from every catalog model name,
-// and Go opens the first model of that name. One sheet at most.
+// and Go opens the first model of that name. A name that no model has is said below the
+// field, and the sheet stays open with the text selected. One sheet at most.
 class GoToModel : public kit::Sheet {
     Q_OBJECT
 
@@ -18,6 +20,7 @@ class GoToModel : public kit::Sheet {
 
     AutoComplete* EditField1;
     QLabel* StaticText1;
+    kit::ElidingLabel* NotFoundText;
     QPushButton* PushButton1;
     QPushButton* PushButton2;
 

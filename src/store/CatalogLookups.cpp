@@ -69,9 +69,9 @@ plistDict* loadedCategory(plist* catalog, const QString& key) {
 
 }  // namespace
 
-void OpenModelByType(const QString& field, const QString& value) {
+bool OpenModelByType(const QString& field, const QString& value) {
     if (value.isEmpty()) {
-        return;
+        return false;
     }
     AppServices& app = appServices();
     for (const QString& key : VXGlobalCategoryList) {
@@ -85,10 +85,11 @@ void OpenModelByType(const QString& field, const QString& value) {
                 plistText::EqualsIgnoringCase(recordText(record, field), value)) {
                 seams::registry().OpenInfoWindow(recordText(record, QStringLiteral("ModelName")),
                                                  key, i);
-                return;
+                return true;
             }
         }
     }
+    return false;
 }
 
 QString GetModelIndexValue(const QString& field, const QString& uuid) {

@@ -5,8 +5,8 @@
 namespace InfoWindowMethods {
 
 // Opens the first catalog model, in the global category order, whose text under `field`
-// equals `value` ignoring case. An empty value opens nothing.
-void OpenModelByType(const QString& field, const QString& value);
+// equals `value` ignoring case, and tells whether one was found. An empty value opens nothing.
+bool OpenModelByType(const QString& field, const QString& value);
 
 // A model's `ModelName` ("Unknown" when empty) or `AppleFileIcon` ("new_device.png" when
 // empty) from the search index; "" for any other field.

@@ -57,14 +57,26 @@ TEST_F(GoToModelTest, GoOpensTheFirstModelOfThatNameIgnoringCaseAndCloses) {
     EXPECT_EQ(opened_, QStringList({"Mac Pro " + second_ + " 0", "Twin " + first_ + " 1"}));
 }
 
-TEST_F(GoToModelTest, AnEmptyFieldOrAMerePrefixOpensNothing) {
+TEST_F(GoToModelTest, AnEmptyFieldClosesAndANameNoModelHasIsSaidWithTheSheetKept) {
     go("");
     QPointer<GoToModel> sheet = openSheet();
+    EXPECT_TRUE(sheet->NotFoundText->isHidden());
     QTest::keyClicks(sheet->EditField1, "Mac P");
     QTest::keyClick(sheet->EditField1, Qt::Key_Backspace);
     ASSERT_EQ(sheet->EditField1->text(), "Mac P");
     QTest::mouseClick(sheet->PushButton1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(opened_.isEmpty());
+    ASSERT_FALSE(sheet.isNull()) << "the typed name is not lost";
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->NotFoundText->isHidden());
+    EXPECT_EQ(sheet->NotFoundText->text(), "No model in the catalog is named “Mac P”.");
+    EXPECT_EQ(sheet->EditField1->selectedText(), "Mac P");
+
+    QTest::keyClicks(sheet->EditField1, "Twin");
+    EXPECT_TRUE(sheet->NotFoundText->isHidden()) << "typing again takes the message away";
+    QTest::keyClick(sheet->EditField1, Qt::Key_Return);
+    EXPECT_EQ(opened_, QStringList({"Twin " + first_ + " 1"}));
 }
 
 TEST_F(GoToModelTest, ReturnPressesGoAndEscapeCancels) {
