@@ -51,13 +51,19 @@ bool ScrollingPage::eventFilter(QObject* watched, QEvent* event) {
     return QScrollArea::eventFilter(watched, event);
 }
 
+// A closed pop-up menu or a date or number field, or its text part, never takes the wheel from
+// its page, with or without the focus: turned to scroll the page, it would change a value
+// unseen.
 bool ScrollingPage::passesWheelToPage(QObject* watched) const {
-    auto* control = qobject_cast<QWidget*>(watched);
-    const bool holdsValue = qobject_cast<QComboBox*>(control) != nullptr ||
-                            qobject_cast<QAbstractSpinBox*>(control) != nullptr;
-    const bool scrolls = verticalScrollBar()->isVisible() || horizontalScrollBar()->isVisible();
-    return holdsValue && scrolls && !control->hasFocus() && widget() != nullptr &&
-           widget()->isAncestorOf(control);
+    const auto holdsValue = [](const QWidget* control) {
+        return qobject_cast<const QComboBox*>(control) != nullptr ||
+               qobject_cast<const QAbstractSpinBox*>(control) != nullptr;
+    };
+    const auto* control = qobject_cast<QWidget*>(watched);
+    if (control == nullptr || widget() == nullptr || !widget()->isAncestorOf(control)) {
+        return false;
+    }
+    return holdsValue(control) || holdsValue(control->parentWidget());
 }
 
 }  // namespace kit

@@ -6,8 +6,8 @@ namespace kit {
 
 // A frameless, transparent scroll area around a page of fixed size. Its scroll bars show
 // only while it is smaller than the page, and a control of the page that takes the focus,
-// by Tab, by a click or by code, is scrolled into view. While the page scrolls, the wheel
-// over a pop-up menu or a spin box that has no focus scrolls the page, not the value.
+// by Tab, by a click or by code, is scrolled into view. The wheel over a pop-up menu or a
+// spin box (a date field among them) scrolls the page, never the value.
 class ScrollingPage : public QScrollArea {
     Q_OBJECT
 

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "kit/DatePicker.h"
 #include "kit/ScreenFit.h"
 #include "kit/ScrollingPage.h"
 #include "kit/Toolbar.h"
@@ -256,26 +257,38 @@ TEST_F(ScrollingPageTest, OnAShortScreenTheWindowFitsAndTheFocusScrollsToTheBott
     EXPECT_TRUE(test::waitUntil([&] { return shownInView(top); }));
 }
 
-TEST_F(ScrollingPageTest, WhileThePageScrollsTheWheelOverAMenuWithoutFocusScrollsThePage) {
+TEST_F(ScrollingPageTest, TheWheelOverAMenuOrADateFieldScrollsThePageNotTheValue) {
     build({400, available.height() + 200});
+    auto* date = new kit::DatePicker(window.scrollingPage()->widget());
+    date->setGeometry(20, 100, 150, 22);
+    date->setDate(QDate(2026, 6, 1));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const QScrollBar* bar = window.scrollingPage()->verticalScrollBar();
-    const auto turnWheel = [&] {
+    QScrollBar* bar = window.scrollingPage()->verticalScrollBar();
+    // As under the pointer: the date field's text part takes the wheel first.
+    const auto turnWheel = [date](QWidget* control) {
+        QWidget* under = control == date ? date->findChild<QLineEdit*>() : control;
         const QPointF inside(5, 5);
-        QWheelEvent wheel(inside, menu->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+        QWheelEvent wheel(inside, under->mapToGlobal(inside), QPoint(), QPoint(0, -120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(menu, &wheel);
+        QApplication::sendEvent(under, &wheel);
     };
 
-    turnWheel();
-    EXPECT_GT(bar->value(), 0);
-    EXPECT_EQ(menu->currentIndex(), 0);
-
-    menu->setFocus();
-    turnWheel();
-    EXPECT_EQ(menu->currentIndex(), 1) << "a focused menu takes the wheel";
+    for (const bool focused : {false, true}) {
+        for (QWidget* control : {static_cast<QWidget*>(menu), static_cast<QWidget*>(date)}) {
+            SCOPED_TRACE(std::string(control->metaObject()->className()) +
+                         (focused ? " focused" : ""));
+            if (focused) {
+                control->setFocus();
+            }
+            bar->setValue(0);
+            turnWheel(control);
+            EXPECT_GT(bar->value(), 0);
+            EXPECT_EQ(menu->currentIndex(), 0);
+            EXPECT_EQ(date->date(), QDate(2026, 6, 1));
+        }
+    }
 }
 
 TEST_F(ScrollingPageTest, AGrowingPageKeepsTheWindowOnTheScreenAndItsButtonAtThePageBottom) {

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "SmartCategoryFixture.h"
 #include "app/Application.h"
@@ -84,6 +86,24 @@ TEST_P(SmartCategoryScreenshotTest, TwelveConditionsStayOnTheScreenWithTheButton
     editor->searchstring(11)->setFocus();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return inView(editor->searchstring(11), conditions->viewport()); }, 2000));
+
+    // The wheel over a condition's pop-up, with the focus or without, scrolls the conditions
+    // and leaves the pop-up's choice as it was.
+    QScrollBar* bar = conditions->verticalScrollBar();
+    kit::PopupMenu* menu = editor->containsmenu(1);
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        if (focused) {
+            menu->setFocus();
+        }
+        bar->setValue(0);
+        const QPointF inside(5, 5);
+        QWheelEvent wheel(inside, menu->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(menu, &wheel);
+        EXPECT_EQ(menu->SelectedRowIndex(), 0) << "still Contains";
+        EXPECT_EQ(bar->value() > 0, scrolls);
+    }
 
     editor->name->setText(QStringLiteral("Twelve G5"));
     const QPoint ok = editor->PushButton1->mapTo(editor, editor->PushButton1->rect().center());
