@@ -92,7 +92,10 @@ std::unique_ptr<plist> plist::fromBytes(const QString& file, QByteArrayView cont
     return doc;
 }
 
-plist::~plist() = default;
+// The working copy of a binary file holds the person's data: it goes with the document.
+plist::~plist() {
+    Cleanup();
+}
 
 std::unique_ptr<plist> plist::New(const QString& file) {
     std::unique_ptr<plist> document(new plist());

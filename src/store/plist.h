@@ -16,8 +16,9 @@ class plistReader;
 // One property-list document bound to a file: the root node, the header lines that
 // stand before the root's body, and the outcome of the latest operation. A missing
 // file gives an empty document; a binary property list is read through an XML working
-// copy in the application's Caches folder and saved back in binary form. A file that
-// exists but cannot be read throws VXError out of the constructor.
+// copy in the application's Caches folder and saved back in binary form; the copy is removed
+// with the document. A file that exists but cannot be read throws VXError out of the
+// constructor.
 class plist {
   public:
     explicit plist(const QString& file);

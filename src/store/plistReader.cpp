@@ -425,18 +425,18 @@ qsizetype plistReader::readElement(Frame& frame, QByteArrayView tag, QByteArrayV
     return rest.size();
 }
 
-// A child dictionary or array; its body follows, unless the element is empty.
+// A child dictionary or array; its body follows, unless the element is empty. An empty
+// node has no entries to take over and joins the document at once, so that its later
+// changes count as changes of the document.
 qsizetype plistReader::openNode(Frame& frame, bool isDict, bool selfClosing, QByteArrayView rest) {
     frame.type = isDict ? TypeNames::dict() : TypeNames::array();
     plistDict::Entry& added = addEntry(frame, frame.type);
     added.node = std::make_unique<plistDict>();
-    added.node->attach(frame.key, !isDict, frame.node, nullptr);
-    if (selfClosing) {
-        return 0;
-    }
     const QByteArrayView closing = isDict ? "</dict>" : "</array>";
-    if (startsWithIgnoringCase(rest, closing)) {
-        return closing.size();
+    const bool empty = selfClosing || startsWithIgnoringCase(rest, closing);
+    added.node->attach(frame.key, !isDict, frame.node, empty ? document_ : nullptr);
+    if (empty) {
+        return selfClosing ? 0 : closing.size();
     }
     if (depth_ >= kMaxDepth) {
         tooDeep_ = true;

@@ -102,6 +102,38 @@ TEST_F(AppTest, EveryChangeAPersonMakesIsWrittenWithinSecondsWithoutAQuit) {
     delete MainWindow::ExistingInstance();
 }
 
+// Preferences as an earlier run leaves them hold searches already. A search typed once the
+// program has written what it changed at start-up, with nothing changed after it, is on
+// disk within two rounds of the prompt saves.
+TEST_F(AppTest, ASearchReachesPreferencesThatHoldSearchesAlreadyWithinSeconds) {
+    test::writePreferences("<key>RecentSearches</key><array/>");
+    connectProgram();
+    open();
+    ASSERT_TRUE(waitForTheProgramsMainWindow());
+    // The update check, five seconds after the main window opens, is the start-up's last
+    // change.
+    ASSERT_TRUE(test::waitUntil(
+        [this] {
+            const QByteArray stored = test::readFile(Folders::preferencesFile());
+            return stored.contains("SUCheckAtStartup") && stored == app().prefs.get()->toBytes();
+        },
+        15000));
+
+    NSToolbarSearchField* search = MainWindow::Instance()->MainToolbar->SearchField;
+    QTest::keyClicks(search, "iMac");
+    QTest::keyClick(search, Qt::Key_Return);
+
+    EXPECT_TRUE(test::waitUntil(
+        [] {
+            return plist(Folders::preferencesFile())
+                       .root()
+                       ->child("RecentSearches")
+                       ->ReadText("0") == "iMac";
+        },
+        5000));
+    delete MainWindow::ExistingInstance();
+}
+
 // A window a person moves or resizes, and a sidebar group closed, are on disk seconds
 // later, every window still open and no quit.
 TEST_F(AppTest, WindowPlacesSizesAndGroupsAreWrittenWithinSecondsWithoutAQuit) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "StoreTestSupport.h"
@@ -224,6 +225,18 @@ TEST(plistDocument, ABinaryFileLoadsSavesBackAsBinaryAndReloadsEqual) {
     EXPECT_NE(reloaded.savePath(), doc.savePath());  // each document has its own copy
 }
 
+TEST(plistDocument, TheWorkingCopyOfABinaryFileGoesWithItsDocument) {
+    const QString path = writeFile(
+        "c.plist", *platform::PlistTool::toBinary(document("\t<key>a</key>\n\t<true/>\n")));
+    auto doc = std::make_unique<plist>(path);
+    const QString workingCopy = doc->savePath();
+    ASSERT_TRUE(QFileInfo::exists(workingCopy));
+    EXPECT_TRUE(doc->Save());
+    doc.reset();
+    EXPECT_FALSE(QFileInfo::exists(workingCopy));
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
 TEST(plistDocument, CleanupDeletesTheWorkingCopyAndALaterSaveMakesItAgain) {
     const QString path = writeFile(
         "b.plist", *platform::PlistTool::toBinary(document("\t<key>a</key>\n\t<true/>\n")));
@@ -301,4 +314,31 @@ TEST(plistDocument, RevisionChangesWithEveryChangeOfKeysOrValuesOnly) {
     }
     plist other(pathFor("revision.plist"));
     EXPECT_NE(other.revision(), doc.revision());
+}
+
+// As an earlier run leaves the preferences: arrays and dictionaries empty or full, written
+// in each of the forms a file may hold them.
+TEST(plistDocument, ANodeReadFromAFileCountsItsChangesEmptyOrNot) {
+    const QString path =
+        writeFile("read-revision.plist",
+                  document("\t<key>RecentSearches</key>\n\t<array/>\n"
+                           "\t<key>OpenWindows</key>\n\t<array></array>\n"
+                           "\t<key>WindowLocations</key>\n\t<dict/>\n"
+                           "\t<key>History</key>\n\t<array>\n\t</array>\n"
+                           "\t<key>ColorLabels</key>\n\t<array>\n\t\t<dict>\n"
+                           "\t\t\t<key>Name</key>\n\t\t\t<string>Red</string>\n\t\t</dict>\n"
+                           "\t</array>\n"));
+    plist doc(path);
+    for (const char* key :
+         {"RecentSearches", "OpenWindows", "WindowLocations", "History", "ColorLabels"}) {
+        const quint64 before = doc.revision();
+        plistDict* node = doc.root()->child(key);
+        ASSERT_NE(node, nullptr) << key;
+        if (node->isArray()) {
+            node->AppendString("iMac");
+        } else {
+            node->SetString("Width", "800");
+        }
+        EXPECT_NE(doc.revision(), before) << key;
+    }
 }
