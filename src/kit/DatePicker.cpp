@@ -43,14 +43,29 @@ bool opensCalendar(const QKeyEvent& event) {
            event.modifiers().testFlag(Qt::AltModifier);
 }
 
+// A key that steps or types a date.
+bool changesDate(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Space:
+            return true;
+        default:
+            return !event.text().isEmpty() && event.text().front().isDigit();
+    }
+}
+
 }  // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(shownFormat());
     setCalendarPopup(true);
     QPalette readable = lineEdit()->palette();
-    readable.setColor(QPalette::Disabled, QPalette::Text,
-                      readable.color(QPalette::Active, QPalette::PlaceholderText));
+    const QColor faint = readable.color(QPalette::Active, QPalette::PlaceholderText);
+    readable.setColor(QPalette::Disabled, QPalette::Text, faint);
+    readable.setColor(QPalette::Disabled, QPalette::PlaceholderText, faint);
     lineEdit()->setPalette(readable);
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (userEditDepth_ > 0) {
@@ -82,6 +97,10 @@ void DatePicker::stepBy(int steps) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
+    if (unset_) {
+        keyPressWhileUnset(event);
+        return;
+    }
     if (opensCalendar(*event)) {
         showCalendar();
         return;
@@ -91,6 +110,15 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         return;
     }
     asUser([&] { QDateEdit::keyPressEvent(event); });
+}
+
+// Return, Escape and the rest go on to the window, for its default and cancel buttons.
+void DatePicker::keyPressWhileUnset(QKeyEvent* event) {
+    if (opensCalendar(*event) || changesDate(*event)) {
+        showCalendar();
+        return;
+    }
+    event->ignore();
 }
 
 void DatePicker::mousePressEvent(QMouseEvent* event) {
@@ -103,6 +131,10 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
 }
 
 void DatePicker::wheelEvent(QWheelEvent* event) {
+    if (unset_) {
+        event->ignore();
+        return;
+    }
     asUser([&] { QDateEdit::wheelEvent(event); });
 }
 
@@ -122,14 +154,18 @@ void DatePicker::focusOutEvent(QFocusEvent* event) {
     showUnsetOrDate();
 }
 
+// An unset picker has no text to cut, copy or replace.
 void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
+    if (unset_) {
+        return;
+    }
     asUser([&] { QDateEdit::contextMenuEvent(event); });
 }
 
 // A clearable field lets its whole text be erased (the context menu's Cut or Delete), which
 // asks for no date; a date whose text has a month name would otherwise refuse it.
 QValidator::State DatePicker::validate(QString& input, int& position) const {
-    if (clearable_ && input.isEmpty()) {
+    if ((clearable_ || unset_) && input.isEmpty()) {
         return QValidator::Intermediate;
     }
     return QDateEdit::validate(input, position);
@@ -141,12 +177,17 @@ bool DatePicker::wholeTextSelected() const {
 }
 
 void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
+    if (unset_) {
+        return;
+    }
     asUser([&] { QDateEdit::inputMethodEvent(event); });
 }
 
+// The unset text is the field's placeholder, drawn in the placeholder colour of each
+// appearance.
 void DatePicker::setUnsetText(const QString& text) {
     unsetText_ = text;
-    showUnsetOrDate();
+    lineEdit()->setPlaceholderText(text);
 }
 
 void DatePicker::setUnset(bool unset) {
@@ -155,7 +196,7 @@ void DatePicker::setUnset(bool unset) {
 }
 
 QString DatePicker::shownText() const {
-    return lineEdit()->text();
+    return unset_ ? unsetText_ : lineEdit()->text();
 }
 
 void DatePicker::showCalendar(QDate opening) {
@@ -164,8 +205,10 @@ void DatePicker::showCalendar(QDate opening) {
         connect(calendar_, &CalendarPopup::chosen, this, &DatePicker::takeChosenDate);
         connect(calendar_, &CalendarPopup::cleared, this, &DatePicker::clearAsUser);
     }
-    calendar_->open(opening.isValid() ? opening : date(), minimumDate(), maximumDate(),
-                    clearable_ && !unset_);
+    if (!opening.isValid()) {
+        opening = unset_ && unsetOpening_ ? unsetOpening_() : date();
+    }
+    calendar_->open(opening, minimumDate(), maximumDate(), clearable_ && !unset_);
 }
 
 // The chosen day sets an unset picker even when it is the date the picker already had.
@@ -190,7 +233,7 @@ void DatePicker::clearAsUser() {
 }
 
 QString DatePicker::textFromDateTime(const QDateTime& dateTime) const {
-    return unset_ && !unsetText_.isEmpty() ? unsetText_ : QDateEdit::textFromDateTime(dateTime);
+    return unset_ ? QString() : QDateEdit::textFromDateTime(dateTime);
 }
 
 void DatePicker::showUnsetOrDate() {
@@ -209,17 +252,15 @@ bool DatePicker::onDropDownButton(QPoint position) const {
                                                              this) == QStyle::SC_ComboBoxArrow;
 }
 
-// Presses on the text part go to the inner line edit first; a disabled line edit would
-// pass them up to this picker, so the press is taken there and not passed on.
+// A press on an unset picker, on its text or its button, drops the calendar down. Presses on
+// the text part go to the inner line edit first.
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress) {
-        return QDateEdit::eventFilter(watched, event);
-    }
-    const bool consumed = mouseDown_ && mouseDown_(static_cast<QMouseEvent&>(*event));
-    if (watched == lineEdit() && !isEnabled()) {
+    if (event->type() == QEvent::MouseButtonPress && unset_ && isEnabled() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        showCalendar();
         return true;
     }
-    return consumed;
+    return QDateEdit::eventFilter(watched, event);
 }
 
 }  // namespace kit

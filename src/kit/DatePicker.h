@@ -11,23 +11,20 @@ class CalendarPopup;
 // A date field showing the day, the month's name and the year (in digits while it has the
 // focus, for typing), with a calendar that drops down from its button (or F4, Alt+Down). Action
 // reports the user's changes only: dates set by code, and dates moved into a new range, are not
-// edits. A press reaches the MouseDown handler even while the picker is disabled; answering true
-// keeps the press from the picker.
+// edits.
 //
-// A picker may hold no date: it is then unset and shows its unset text in place of its
-// date, readable even while disabled. A date chosen in the calendar sets it. A clearable
-// picker is unset by the user with the calendar's Clear button or by erasing its whole
-// text (Backspace or Delete over the selection, or Cut or Delete in its context menu); that
-// too is an Action.
+// A picker may hold no date: it is then unset and shows its unset text in place of its date.
+// An unset picker takes the focus like any field, but has nothing to edit: a press on it, or a
+// key that would change a date (the arrows, Space, a digit, F4), drops the calendar down, where
+// a chosen day sets it. A clearable picker is unset by the user with the calendar's Clear
+// button or by erasing its whole text (Backspace or Delete over the selection, or Cut or
+// Delete in its context menu); that too is an Action.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 
   public:
     explicit DatePicker(QWidget* parent = nullptr);
 
-    void onMouseDown(std::function<bool(const QMouseEvent&)> handler) {
-        mouseDown_ = std::move(handler);
-    }
     void setUnsetText(const QString& text);
     void setUnset(bool unset);
     bool isUnset() const { return unset_; }
@@ -35,8 +32,12 @@ class DatePicker : public QDateEdit {
     // What the field shows: the date, or the unset text while unset.
     QString shownText() const;
 
-    // Drops the calendar down on the day given (the picker's date when none), also while
-    // the picker is disabled; the picker's date changes only when the user chooses one.
+    // The day the calendar of an unset picker opens on; without one, the picker's date.
+    void setUnsetOpening(std::function<QDate()> day) { unsetOpening_ = std::move(day); }
+
+    // Drops the calendar down on the day given (else the picker's date, or the unset opening
+    // day), also while the picker is disabled; the picker's date changes only when the user
+    // chooses one.
     void showCalendar(QDate opening = {});
     CalendarPopup* calendar() const { return calendar_; }
 
@@ -62,6 +63,7 @@ class DatePicker : public QDateEdit {
 
     bool onDropDownButton(QPoint position) const;
     bool wholeTextSelected() const;
+    void keyPressWhileUnset(QKeyEvent* event);
     void takeChosenDate(QDate date);
     void clearAsUser();
     void showUnsetOrDate();
@@ -71,7 +73,7 @@ class DatePicker : public QDateEdit {
     bool clearable_ = false;
     QString unsetText_;
     CalendarPopup* calendar_ = nullptr;
-    std::function<bool(const QMouseEvent&)> mouseDown_;
+    std::function<QDate()> unsetOpening_;
 };
 
 }  // namespace kit

@@ -235,8 +235,6 @@ class MyModelWindow : public InfoWindow {
     void WarrantyEndPickerNS_Open();
     void PurchaseDatePickerNS_Action();
     void WarrantyEndPickerNS_Action();
-    bool PurchaseDatePickerNS_MouseDown();
-    bool WarrantyEndPickerNS_MouseDown();
     void loadDate(plistDict& entry, const StoredDate& date, const QString& text);
     QDate coverageEndOpeningDate() const;
     // The picker's date as saving writes it; the empty text for a picker holding none.

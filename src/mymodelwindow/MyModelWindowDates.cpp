@@ -34,6 +34,8 @@ struct MyModelWindow::StoredDate {
     bool heldByRecurring;
 };
 
+// The calendar of a date the entry lacks opens on today, or for the coverage end a year
+// after the purchase; only a day chosen there records a date.
 void MyModelWindow::connectDatePickers() {
     PurchaseDatePickerNS_Open();
     WarrantyEndPickerNS_Open();
@@ -41,10 +43,8 @@ void MyModelWindow::connectDatePickers() {
             &MyModelWindow::PurchaseDatePickerNS_Action);
     connect(WarrantyEndPickerNS, &kit::DatePicker::Action, this,
             &MyModelWindow::WarrantyEndPickerNS_Action);
-    PurchaseDatePickerNS->onMouseDown(
-        [this](const QMouseEvent&) { return PurchaseDatePickerNS_MouseDown(); });
-    WarrantyEndPickerNS->onMouseDown(
-        [this](const QMouseEvent&) { return WarrantyEndPickerNS_MouseDown(); });
+    PurchaseDatePickerNS->setUnsetOpening([] { return platform::Clock::now().date(); });
+    WarrantyEndPickerNS->setUnsetOpening([this] { return coverageEndOpeningDate(); });
 }
 
 void MyModelWindow::PurchaseDatePickerNS_Open() {
@@ -56,10 +56,8 @@ void MyModelWindow::WarrantyEndPickerNS_Open() {
 }
 
 // A date chosen or cleared by the user is recorded: saving writes it, or the empty text.
-// A picker holding a date is enabled, one holding none disabled, as after a load.
 void MyModelWindow::PurchaseDatePickerNS_Action() {
     if (DateLoadComplete) {
-        PurchaseDatePickerNS->setEnabled(!PurchaseDatePickerNS->isUnset());
         DatePurchaseSaveOnClose = true;
         mark();
     }
@@ -67,29 +65,9 @@ void MyModelWindow::PurchaseDatePickerNS_Action() {
 
 void MyModelWindow::WarrantyEndPickerNS_Action() {
     if (DateLoadComplete) {
-        WarrantyEndPickerNS->setEnabled(!WarrantyEndPickerNS->isUnset() &&
-                                        !CoverageIsRecurring->isChecked());
         DateCoverageEndSaveOnClose = true;
         mark();
     }
-}
-
-// A press on a date the entry lacks drops the calendar down; only a day chosen there
-// records a date, so Escape or a click elsewhere leaves the date unset.
-bool MyModelWindow::PurchaseDatePickerNS_MouseDown() {
-    if (DateLoadComplete && PurchaseDatePickerNS->isUnset()) {
-        PurchaseDatePickerNS->showCalendar(platform::Clock::now().date());
-        return true;
-    }
-    return false;
-}
-
-bool MyModelWindow::WarrantyEndPickerNS_MouseDown() {
-    if (DateLoadComplete && WarrantyEndPickerNS->isUnset() && !CoverageIsRecurring->isChecked()) {
-        WarrantyEndPickerNS->showCalendar(coverageEndOpeningDate());
-        return true;
-    }
-    return false;
 }
 
 // Where the calendar of an unset coverage end opens: a year after a recorded purchase
@@ -123,11 +101,12 @@ void MyModelWindow::LoadDateEntry() {
     DateLoadComplete = true;
 }
 
-// An empty text leaves the date out; any other text is taken up, and one that is no date
-// is named in the warning and replaced by today's date on the next save.
+// An empty text leaves the date out, and the picker shows it unset; any other text is taken
+// up, and one that is no date is named in the warning and replaced by today's date on the
+// next save. The coverage end takes no date while Recurring holds it.
 void MyModelWindow::loadDate(plistDict& entry, const StoredDate& date, const QString& text) {
+    date.picker->setEnabled(!date.heldByRecurring || !CoverageIsRecurring->isChecked());
     if (text.isEmpty()) {
-        date.picker->setEnabled(false);
         date.picker->setUnset(true);
         return;
     }
@@ -139,9 +118,6 @@ void MyModelWindow::loadDate(plistDict& entry, const StoredDate& date, const QSt
                                  entry.GetString(date.key) + QLatin1String(date.warningTail));
         DateFormatError->show();
         mark();
-    }
-    if (!date.heldByRecurring || !CoverageIsRecurring->isChecked()) {
-        date.picker->setEnabled(true);
     }
     *date.saveOnClose = true;
 }

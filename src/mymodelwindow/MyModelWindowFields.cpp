@@ -81,9 +81,5 @@ void MyModelWindow::ScreenSharing_Action() {
 
 void MyModelWindow::CoverageIsRecurring_ValueChanged() {
     mark();
-    if (CoverageIsRecurring->isChecked()) {
-        WarrantyEndPickerNS->setEnabled(false);
-    } else if (DateCoverageEndSaveOnClose && !WarrantyEndPickerNS->isUnset()) {
-        WarrantyEndPickerNS->setEnabled(true);
-    }
+    WarrantyEndPickerNS->setEnabled(!CoverageIsRecurring->isChecked());
 }

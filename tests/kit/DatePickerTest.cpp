@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
+#include <utility>
 
 #include "kit/CalendarPopup.h"
 #include "kit/DatePicker.h"
@@ -228,33 +230,50 @@ TEST_F(DatePickerTest, APickerThatIsNotClearableKeepsItsDate) {
     EXPECT_EQ(picker_.date(), QDate(2020, 6, 15));
 }
 
-TEST_F(DatePickerTest, APressReachesTheHandlerWhileDisabled) {
+// An unset picker has no date to edit: a press, or a key that would change a date, drops its
+// calendar down on the day the unset opening gives; Tab, Return and Escape go on to the window.
+TEST_F(DatePickerTest, AnUnsetPickerOpensItsCalendarOnAPressOrADateKeyAndEditsNothing) {
+    picker_.setUnsetText("Not set");
+    picker_.setUnset(true);
+    picker_.setUnsetOpening([] { return QDate(2021, 3, 4); });
+    QSignalSpy action(&picker_, &DatePicker::Action);
+    QApplication::setActiveWindow(&picker_);
+    picker_.setFocus();
+
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"press on the text",
+         [&] { QTest::mouseClick(picker_.findChild<QLineEdit*>(), Qt::LeftButton); }},
+        {"press on the button",
+         [&] { QTest::mouseClick(&picker_, Qt::LeftButton, {}, QPoint(picker_.width() - 5, 5)); }},
+        {"Up", [&] { QTest::keyClick(&picker_, Qt::Key_Up); }},
+        {"Space", [&] { QTest::keyClick(&picker_, Qt::Key_Space); }},
+        {"a digit", [&] { QTest::keyClick(&picker_, Qt::Key_7); }},
+        {"F4", [&] { QTest::keyClick(&picker_, Qt::Key_F4); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        open();
+        ASSERT_TRUE(calendarShown());
+        EXPECT_EQ(picker_.calendar()->calendar()->selectedDate(), QDate(2021, 3, 4));
+        keyToCalendar(Qt::Key_Escape);
+        EXPECT_TRUE(picker_.isUnset());
+        EXPECT_EQ(picker_.shownText(), "Not set");
+        picker_.setFocus();
+    }
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&picker_, &press);
+        EXPECT_FALSE(press.isAccepted()) << "goes on to the window";
+    }
+    EXPECT_FALSE(calendarShown());
+    EXPECT_TRUE(picker_.isUnset());
+    EXPECT_EQ(picker_.date(), QDate(2020, 6, 15));
+    EXPECT_EQ(action.count(), 0);
+
     picker_.setEnabled(false);
-    int presses = 0;
-    picker_.onMouseDown([&](const QMouseEvent&) {
-        ++presses;
-        picker_.setEnabled(true);
-        return false;
-    });
-
-    QTest::mousePress(picker_.findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(presses, 1);
-    EXPECT_TRUE(picker_.isEnabled());
-
-    picker_.setEnabled(false);
-    QTest::mousePress(&picker_, Qt::LeftButton, {}, QPoint(picker_.width() - 3, 3));
-    EXPECT_EQ(presses, 2);
-}
-
-TEST_F(DatePickerTest, AConsumedPressDoesNotReachThePicker) {
-    picker_.onMouseDown([](const QMouseEvent&) { return true; });
-    const QDate before = picker_.date();
-
-    // A press on the drop-down button would open the calendar.
-    QTest::mouseClick(&picker_, Qt::LeftButton, {}, QPoint(picker_.width() - 5, 3));
-
-    EXPECT_EQ(picker_.date(), before);
-    EXPECT_EQ(picker_.calendar(), nullptr);
+    QTest::mouseClick(picker_.findChild<QLineEdit*>(), Qt::LeftButton);
+    EXPECT_FALSE(calendarShown()) << "a disabled picker takes no press";
 }
 
 }  // namespace

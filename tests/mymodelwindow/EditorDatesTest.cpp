@@ -57,10 +57,10 @@ struct DateCase {
     const char* purchase;
     const char* coverage;
     const char* recurring;
-    // Expected after the load.
-    bool purchaseEnabled;
+    // Expected after the load: whether the date is unset, the date the picker holds.
+    bool purchaseUnset;
     QDate purchaseShown;
-    bool coverageEnabled;
+    bool coverageUnset;
     QDate coverageShown;
     const char* warning;  // nullptr: hidden
     bool changed;
@@ -71,16 +71,16 @@ struct DateCase {
 
 TEST_F(EditorDatesTest, StoredTextsLoadIntoThePickersAndSaveAsTheyWereTakenUp) {
     const DateCase cases[] = {
-        {"both empty", "", "", "false", false, kToday, false, kToday, nullptr, false, "", ""},
-        {"purchase recognised", "3/4/2021", "", "false", true, QDate(2021, 3, 4), false, kToday,
+        {"both empty", "", "", "false", true, kToday, true, kToday, nullptr, false, "", ""},
+        {"purchase recognised", "3/4/2021", "", "false", false, QDate(2021, 3, 4), true, kToday,
          nullptr, false, "3/4/2021", ""},
-        {"purchase unrecognised", "soon", "", "false", true, kToday, false, kToday,
+        {"purchase unrecognised", "soon", "", "false", false, kToday, true, kToday,
          "Purchase Date: soon. ", true, "6/1/2026", ""},
-        {"coverage held by Recurring", "", "12/31/27", "true", false, kToday, false,
+        {"coverage held by Recurring", "", "12/31/27", "true", true, kToday, false,
          QDate(2027, 12, 31), nullptr, false, "", "12/31/2027"},
-        {"blanks only", "  ", " ", "false", true, kToday, true, kToday,
+        {"blanks only", "  ", " ", "false", false, kToday, false, kToday,
          "Purchase Date:   . Coverage End Date:  .", true, "6/1/2026", "6/1/2026"},
-        {"coverage unrecognised", "", "31.12.2027", "false", false, kToday, true, kToday,
+        {"coverage unrecognised", "", "31.12.2027", "false", true, kToday, false, kToday,
          "Coverage End Date: 31.12.2027.", true, "", "6/1/2026"},
     };
     for (const DateCase& c : cases) {
@@ -96,10 +96,13 @@ TEST_F(EditorDatesTest, StoredTextsLoadIntoThePickersAndSaveAsTheyWereTakenUp) {
         MyModelWindow* window = open(entryCount() - 1);
         ASSERT_NE(window, nullptr);
 
-        EXPECT_EQ(window->PurchaseDatePickerNS->isEnabled(), c.purchaseEnabled);
+        EXPECT_EQ(window->PurchaseDatePickerNS->isUnset(), c.purchaseUnset);
         EXPECT_EQ(window->PurchaseDatePickerNS->date(), c.purchaseShown);
-        EXPECT_EQ(window->WarrantyEndPickerNS->isEnabled(), c.coverageEnabled);
+        EXPECT_EQ(window->WarrantyEndPickerNS->isUnset(), c.coverageUnset);
         EXPECT_EQ(window->WarrantyEndPickerNS->date(), c.coverageShown);
+        EXPECT_TRUE(window->PurchaseDatePickerNS->isEnabled());
+        EXPECT_EQ(window->WarrantyEndPickerNS->isEnabled(), QString(c.recurring) == "false")
+            << "Recurring holds the coverage end";
         EXPECT_EQ(!window->DateFormatError->isHidden(), c.warning != nullptr);
         if (c.warning != nullptr) {
             EXPECT_EQ(window->DateFormatError->text(), kWarning + c.warning);
@@ -150,7 +153,6 @@ TEST_F(EditorDatesTest, APressOpensTheCalendarAndOnlyAChosenDayIsRecorded) {
         dismiss();
         EXPECT_FALSE(calendarShown(picker));
         EXPECT_TRUE(picker->isUnset());
-        EXPECT_FALSE(picker->isEnabled());
         EXPECT_EQ(picker->shownText(), "Not set");
         EXPECT_FALSE(window->DatePurchaseSaveOnClose);
         EXPECT_FALSE(window->ContentsChanged());
@@ -171,7 +173,7 @@ TEST_F(EditorDatesTest, APressOpensTheCalendarAndOnlyAChosenDayIsRecorded) {
     window->RevertToSavedChanges();
     EXPECT_TRUE(window->DatePurchaseSaveOnClose);  // the entry holds the date now
     EXPECT_FALSE(window->DateCoverageEndSaveOnClose);
-    EXPECT_FALSE(window->WarrantyEndPickerNS->isEnabled());
+    EXPECT_TRUE(window->WarrantyEndPickerNS->isUnset());
 }
 
 TEST_F(EditorDatesTest, AStoredDateIsClearedWithTheCalendarOrTheKeyboard) {
@@ -199,7 +201,7 @@ TEST_F(EditorDatesTest, AStoredDateIsClearedWithTheCalendarOrTheKeyboard) {
              {window->PurchaseDatePickerNS, window->WarrantyEndPickerNS}) {
             clear(picker);
             QTRY_VERIFY(picker->isUnset());
-            EXPECT_FALSE(picker->isEnabled());
+            EXPECT_TRUE(picker->isEnabled());
             EXPECT_EQ(picker->shownText(), "Not set");
         }
         EXPECT_TRUE(window->ContentsChanged());
@@ -207,7 +209,7 @@ TEST_F(EditorDatesTest, AStoredDateIsClearedWithTheCalendarOrTheKeyboard) {
         // A cleared coverage date stays cleared through Recurring.
         window->CoverageIsRecurring->setChecked(true);
         window->CoverageIsRecurring->setChecked(false);
-        EXPECT_FALSE(window->WarrantyEndPickerNS->isEnabled());
+        EXPECT_TRUE(window->WarrantyEndPickerNS->isUnset());
         press(window->WarrantyEndPickerNS);
         EXPECT_TRUE(calendarShown(window->WarrantyEndPickerNS)) << "and can be set again";
         keyToCalendar(window->WarrantyEndPickerNS, Qt::Key_Escape);
@@ -245,10 +247,12 @@ TEST_F(EditorDatesTest, RecurringBlocksTheCoveragePressAndHoldsATakenUpDate) {
     EXPECT_FALSE(window->DateCoverageEndSaveOnClose);
     EXPECT_FALSE(window->ContentsChanged());
 
-    // Off again: an idle picker stays idle until a day is chosen.
+    // Off again: the picker takes a press, and stays unset until a day is chosen.
     window->CoverageIsRecurring->setChecked(false);
     EXPECT_TRUE(window->ContentsChanged());
-    EXPECT_FALSE(window->WarrantyEndPickerNS->isEnabled());
+    EXPECT_TRUE(window->WarrantyEndPickerNS->isEnabled());
+    EXPECT_TRUE(window->WarrantyEndPickerNS->isUnset());
+    EXPECT_FALSE(window->DateCoverageEndSaveOnClose);
     pressAndChoose(window->WarrantyEndPickerNS);
     EXPECT_TRUE(window->WarrantyEndPickerNS->isEnabled());
 
