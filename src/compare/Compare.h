@@ -58,6 +58,11 @@ class Compare : public kit::Window {
   private:
     Compare();
     void storePlace();
+    // A newly opened window, or one given other models, widens to show the page's words whole.
+    void widenForWholeWords();
+
+    QStringList comparedNames_;
+    bool widenPending_ = false;
 
     MenuHandlers menuHandlers_;
 };

@@ -53,6 +53,8 @@ void Compare::LoadComparison() {
         return;
     }
     const QStringList names = comparedModelNames();
+    widenPending_ = widenPending_ || names != comparedNames_;
+    comparedNames_ = names;
     setWindowTitle(QStringLiteral("Compare ") + names.join(QStringLiteral(", ")));
     ShownModels = static_cast<int>(names.size());
     const QString page = specsheet::ComparisonPage(App().compareTemplate, *details,

@@ -1,4 +1,5 @@
 // The comparison page: its links, the scripts after every load, find and printing.
+#include <QPointer>
 #include <QPrinter>
 
 #include "compare/Compare.h"
@@ -58,8 +59,26 @@ void Compare::ModelView_DocumentComplete() {
                 .arg(i)
                 .arg(width));
     }
+    ModelView->ExecuteJavaScript(QStringLiteral("fitWords();"));
     ModelView->PreparePage(MVScrollPosition);
     InterfaceMethods::SetWebViewAccentColor(*ModelView);
+    if (widenPending_) {
+        widenPending_ = false;
+        widenForWholeWords();
+    }
+}
+
+// Only ever wider, within the screen: a window the person made narrower keeps its width
+// while it shows the same models.
+void Compare::widenForWholeWords() {
+    ModelView->EvaluateJavaScript(
+        QStringLiteral("wholeWordsWidth()"),
+        [window = QPointer<Compare>(this)](const QVariant& width) {
+            if (window && width.toInt() > window->ModelView->width()) {
+                const int extra = width.toInt() - window->ModelView->width();
+                window->resizeContentWithinScreen(window->contentSize() + QSize(extra, 0));
+            }
+        });
 }
 
 void Compare::PushButton1_Action() {

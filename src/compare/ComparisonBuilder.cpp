@@ -28,8 +28,18 @@ QString iconCell(const QString& iconName) {
     return cell + QStringLiteral("</th>");
 }
 
+// Each word of the name kept whole, so that a name breaks only at its spaces, never after a
+// hyphen ("15-inch").
+QString wholeWords(const QString& name) {
+    QStringList words = name.split(u' ');
+    for (QString& word : words) {
+        word = QStringLiteral("<span class=\"word\">") + word + QStringLiteral("</span>");
+    }
+    return words.join(u' ');
+}
+
 QString titleCell(const plistDict& record, bool forPrint) {
-    const QString name = record.ReadText(QStringLiteral("ModelName"));
+    const QString name = wholeWords(record.ReadText(QStringLiteral("ModelName")));
     const QString title =
         forPrint
             ? name

@@ -94,9 +94,12 @@ QString sharedRules(const char* tableExtra) {
                "h2 { width: 0; white-space: nowrap; text-align: left; }\n"
                ".modeltitle { color: var(--color-text); font: caption; font-size: 18px; "
                "font-weight: bold; }\n"
-               // A long word in a narrow column breaks, so that the table keeps within the
-               // view's width and no column lies beyond it.
-               ".specTable td { overflow-wrap: anywhere; }\n"
+               // Names break only at spaces. Other long words break inside their column only
+               // where the view is too narrow for them (the page's script marks it) and on
+               // paper, so that no column lies beyond the view or the page.
+               ".modeltitle .word { white-space: nowrap; }\n"
+               ".narrow .specTable td { overflow-wrap: anywhere; }\n"
+               "@media print { .specTable td { overflow-wrap: anywhere; } }\n"
                ".imgFloatLeft { float: left; margin-right: 4px; vertical-align: middle; }\n"
                "a:link { text-decoration: none; color: var(--color-link); }\n"
                "a:hover { text-decoration: underline; }\n"

@@ -214,21 +214,10 @@ void Window::fitToScreen(const QRect& requested) {
     if (!isWindow()) {
         return;
     }
-    const QScreen* screen = QGuiApplication::screenAt(requested.center());
-    if (screen == nullptr) {
-        screen = this->screen();
-    }
-    if (screen == nullptr) {
+    const QRect area = availableAreaFor(requested);
+    if (area.isEmpty()) {
         return;
     }
-    const QRect frame = frameGeometry();
-    frameGuessed_ = frame == geometry();
-    const QMargins decoration =
-        frameGuessed_
-            ? kFrameAllowance
-            : QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                       frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-    const QRect area = screen->availableGeometry() - decoration;
     const QRect fitted =
         scrollingPage_ != nullptr
             ? fitScrollingFrameInto(requested, area, scrollingPage_->scrollBarExtent(),
@@ -245,6 +234,34 @@ void Window::fitToScreen(const QRect& requested) {
         setFixedSize(placed.size());  // the page scrolls within what the screen allows
     }
     setGeometry(placed);
+}
+
+QRect Window::availableAreaFor(const QRect& requested) {
+    const QScreen* screen = QGuiApplication::screenAt(requested.center());
+    if (screen == nullptr) {
+        screen = this->screen();
+    }
+    if (screen == nullptr) {
+        return {};
+    }
+    const QRect frame = frameGeometry();
+    frameGuessed_ = frame == geometry();
+    const QMargins decoration =
+        frameGuessed_
+            ? kFrameAllowance
+            : QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                       frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    return screen->availableGeometry() - decoration;
+}
+
+void Window::resizeContentWithinScreen(const QSize& content) {
+    const QRect requested(geometry().topLeft(),
+                          QSize(content.width(), content.height() + bandHeight())
+                              .boundedTo(maximumSize())
+                              .expandedTo(minimumSize()));
+    const QRect area = availableAreaFor(requested);
+    placed_ = area.isEmpty() ? requested : fitFrameInto(requested, area, minimumSize());
+    setGeometry(placed_);
 }
 
 QList<QRect> Window::cascadedFrames() const {

@@ -85,6 +85,9 @@ class Window : public QWidget {
     QSize contentSize() const { return contentsRect().size(); }
     void moveContentTo(int left, int top);
     void resizeContent(int width, int height);
+    // Gives the shown window's content another size, as far as the available area of its
+    // screen allows, moving the window where it would pass the area's edge.
+    void resizeContentWithinScreen(const QSize& content);
     void setContentSizeLimits(const QSize& minimum, const QSize& maximum);
     QSize contentMaximumSize() const;
     void centerOnPrimaryScreen();
@@ -124,6 +127,10 @@ class Window : public QWidget {
     // Keeps a window that opens on its own within the available area of its screen, from the
     // place and size asked for.
     void fitToScreen(const QRect& requested);
+    // Where the window may lie on the screen of the place asked for: the available area less
+    // the window manager's frame, guessed while the window is not framed yet. Empty without a
+    // screen.
+    QRect availableAreaFor(const QRect& requested);
     // Fits again once the window manager has framed the window, if the fit at its showing
     // had to guess the frame.
     void refitWhenFramed();

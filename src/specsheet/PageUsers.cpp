@@ -3,6 +3,7 @@
 #include "platform/SystemFonts.h"
 #include "specsheet/ModelSheets.h"
 #include "specsheet/PageFindScript.h"
+#include "specsheet/WholeWordsScript.h"
 #include "store/Preferences.h"
 
 namespace specsheet {
@@ -45,7 +46,7 @@ QString ComparisonPage(const QString& pageTemplate, const QString& details,
                        const QString& comparisonSheet) {
     const PageFontSizes sizes = largeTextChosen() ? pixelSizes(13, 16) : pixelSizes(11, 13);
     return FillPageTemplate(pageTemplate, {details, ApplyFontSizes(comparisonSheet, sizes),
-                                           PageFindScript(), std::nullopt});
+                                           PageFindScript() + WholeWordsScript(), std::nullopt});
 }
 
 QString PrintedModelPage(const QString& pageTemplate, const QString& details,

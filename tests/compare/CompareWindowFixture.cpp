@@ -85,20 +85,20 @@ void CompareWindowTest::TearDown() {
     catalog_.reset();
 }
 
-void CompareWindowTest::setComparison(const std::vector<qint64>& indices) {
+void CompareWindowTest::setComparison(const std::vector<qint64>& indices, const QString& category) {
     forget(QStringLiteral("Comparison"));
     prefs()->AddArray(QStringLiteral("Comparison"));
     plistDict* comparison = prefs()->child(QStringLiteral("Comparison"));
     for (const qint64 index : indices) {
         comparison->AppendDict();
         plistDict* entry = comparison->index(comparison->count() - 1);
-        entry->SetString(QStringLiteral("ModelCategory"), QStringLiteral("iMacs"));
+        entry->SetString(QStringLiteral("ModelCategory"), category);
         entry->SetInteger(QStringLiteral("ModelIndex"), index);
     }
 }
 
-Compare* CompareWindowTest::compare(const std::vector<qint64>& indices) {
-    setComparison(indices);
+Compare* CompareWindowTest::compare(const std::vector<qint64>& indices, const QString& category) {
+    setComparison(indices, category);
     seams::Registry& registry = seams::registry();
     EXPECT_TRUE(registry.IWCWBuildComparison(false, store::ComparisonPreference()));
     kit::Window* window = registry.Compare();

@@ -22,10 +22,12 @@ class CompareWindowTest : public testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Puts the models (indices into "iMacs") into "Comparison".
-    void setComparison(const std::vector<qint64>& indices);
+    // Puts the models (indices into the category, "iMacs" unless named) into "Comparison".
+    void setComparison(const std::vector<qint64>& indices,
+                       const QString& category = QStringLiteral("iMacs"));
     // What File > Compare does once the models are stored: build, take the window, load.
-    Compare* compare(const std::vector<qint64>& indices);
+    Compare* compare(const std::vector<qint64>& indices,
+                     const QString& category = QStringLiteral("iMacs"));
     // Waits until the window's page has loaded and its text has been read.
     static bool waitForPage(Compare* window, const QString& text);
     static QVariant evaluate(Compare* window, const QString& script);

@@ -11,10 +11,15 @@
 
 #include "CompareWindowFixture.h"
 #include "app/Application.h"
+#include "app/PagePaths.h"
 #include "app/WindowKinds.h"
 #include "shell/InterfaceMethods.h"
+#include "store/AppServices.h"
+#include "store/CatalogCipher.h"
+#include "store/CatalogLoader.h"
 #include "store/plistDict.h"
 #include "support/PageChecks.h"
+#include "support/TestEnvironment.h"
 #include "support/WindowChecks.h"
 
 namespace {
@@ -151,29 +156,52 @@ TEST_F(CompareWindowScreenshotTest, TheComparisonOpensCascadedFromAnOpenModelWin
     EXPECT_EQ(window->geometry().topLeft() - model->geometry().topLeft(), QPoint(22, 22));
 }
 
-// Four models at the width a comparison first opens with: a long word breaks in its narrow
-// column, so every column shows and no horizontal scroll bar appears.
-TEST_F(CompareWindowScreenshotTest, FourModelsFitTheFirstWidth) {
+// The first four MacBook Pros of the catalog that ships, as a comparison first opens them:
+// the window opens as wide as their words need, within the screen, so every column shows with
+// no horizontal scroll bar, no word breaks inside itself and the names break only at spaces.
+TEST_F(CompareWindowScreenshotTest, FourShippedModelsOpenWithEveryColumnAndWordWhole) {
     useAppearance("Light");
-    if (remembered()->Exists("Width")) {
-        remembered()->Remove("Width");
-    }
-    for (qint64 i = 0; i < 4; ++i) {
-        iMac(i)->SetString("Media", i % 2 == 0 ? "8x SuperDrive (DVD±R DL/DVD±RW/CD-RW)" : "None");
-    }
-    Compare* window = compare({0, 1, 2, 3});
+    forget("WindowLocations");
+    InfoWindowMethods::CreateCatalogCipher();
+    InfoWindowMethods::CatalogLoader shipped(test::TestEnvironment::buildResources());
+    shipped.start();
+    shipped.wait();
+    ASSERT_NE(shipped.database(), nullptr);
+    appServices().database = shipped.database();
+    InfoWindowMethods::IWPathToImages =
+        QUrl::fromLocalFile(test::TestEnvironment::buildResources() + "/Images").toString();
+
+    Compare* window = compare({0, 1, 2, 3}, "MacBookPros");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ASSERT_TRUE(waitForPage(window, "iMac D"));
-    EXPECT_EQ(window->contentSize().width(), 850);
-    shoot(window, "compare-four-models", [&](const QImage&) {
+    ASSERT_TRUE(waitForPage(window, "Core 2 Duo"));
+    const QString wordsWhole = "!document.documentElement.classList.contains('narrow')";
+    const QString noHorizontalScroll =
+        "document.scrollingElement.scrollWidth <= document.scrollingElement.clientWidth";
+    // A word drawn on two lines has two boxes.
+    const QString namesWhole =
+        "[...document.querySelectorAll('.modeltitle .word')]"
+        ".every((word) => word.getClientRects().length === 1)";
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            return evaluate(window, wordsWhole).toBool() &&
+                   evaluate(window, noHorizontalScroll).toBool();
+        },
+        10000))
+        << "width " << window->contentSize().width();
+    shoot(window, "compare-four-macbook-pros", [&](const QImage&) {
         return evaluate(window, "document.readyState").toString() == "complete";
     });
-    EXPECT_LE(evaluate(window, "document.scrollingElement.scrollWidth - innerWidth").toInt(), 0);
+    EXPECT_TRUE(evaluate(window, namesWhole).toBool());
+    EXPECT_GE(evaluate(window, "document.querySelectorAll('.modeltitle .word').length").toInt(),
+              12);
     EXPECT_LE(evaluate(window,
                        "[...document.querySelectorAll('.modeltitle')].pop()"
                        ".getBoundingClientRect().right - innerWidth")
                   .toDouble(),
               0.0);
+    test::expectWithinScreen(window, QStringLiteral("four MacBook Pros"));
+    window->close();
+    appServices().database = nullptr;
 }
 
 }  // namespace

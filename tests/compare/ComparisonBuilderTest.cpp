@@ -58,6 +58,11 @@ const QStringList kOpening = {"<div id=\"infowindow\" class=\"panel\">", "<p></p
 const QStringList kClosing = {"<tr>",      "<td></td>", "<td></td>", "</tr>",    "<tr>",
                               "<td></td>", "<td></td>", "</tr>",     "</table>", "<p></p>"};
 
+// A name's words, each kept whole, so the name breaks only at its spaces.
+const QString kBondiWords =
+    "<span class=\"word\">iMac</span> <span class=\"word\">G3</span> <span "
+    "class=\"word\">&</span> <span class=\"word\"><Bondi></span>";
+
 TEST_F(ComparisonBuilderTest, NoModelsGiveTheFrameAlone) {
     EXPECT_EQ(page(false, {}), kOpening + QStringList{"</tr>"} + kClosing + QStringList{"</div>"});
 }
@@ -66,7 +71,7 @@ TEST_F(ComparisonBuilderTest, OneModelForPrintHasItsPlainNameAndTheCredit) {
     const QStringList printed = page(true, {{"iMacs", 0}});
     EXPECT_EQ(headerCells(printed),
               QStringList({iconCell("Models64/imac.png"),
-                           "<td class=\"modeltitle\">iMac G3 & <Bondi></td>"}));
+                           "<td class=\"modeltitle\">" + kBondiWords + "</td>"}));
     EXPECT_TRUE(
         printed.contains("<th scope=\"row\" class=specDescriptionDifference>Peripherals</th>"));
     EXPECT_TRUE(printed[printed.size() - 2].startsWith("<p><credit>Printed by Vellotrix, "));
@@ -74,7 +79,7 @@ TEST_F(ComparisonBuilderTest, OneModelForPrintHasItsPlainNameAndTheCredit) {
 
     const QStringList shown = page(false, {{"iMacs", 0}});
     EXPECT_EQ(headerCells(shown)[1],
-              "<td class=\"modeltitle\"><a href=\"vltx://UUID-IMAC\">iMac G3 & <Bondi></a></td>");
+              "<td class=\"modeltitle\"><a href=\"vltx://UUID-IMAC\">" + kBondiWords + "</a></td>");
     EXPECT_EQ(shown.size(), printed.size() - 1);
     EXPECT_EQ(shown.mid(shown.size() - 3), QStringList({"</table>", "<p></p>", "</div>"}));
 }
@@ -114,7 +119,9 @@ TEST_F(ComparisonBuilderTest, EveryShownModelGetsBothHeaderCellsEvenWithoutItsIc
 
     ASSERT_EQ(cells.size(), 10);
     EXPECT_EQ(cells[2], kNoIcon);
-    EXPECT_EQ(cells[3], "<td class=\"modeltitle\"><a href=\"vltx://UUID-2\">No icon</a></td>");
+    EXPECT_EQ(cells[3],
+              "<td class=\"modeltitle\"><a href=\"vltx://UUID-2\"><span "
+              "class=\"word\">No</span> <span class=\"word\">icon</span></a></td>");
     EXPECT_EQ(cells[4], kNoIcon);
     EXPECT_EQ(cells[8], iconCell("Models64/mbp.png"));
 }
