@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "import/ImportLimits.h"
+#include "platform/AtomicFile.h"
 #include "store/plist.h"
 
 namespace importing {
@@ -38,12 +38,12 @@ std::optional<LoadedProfile> LoadSystemProfile(const SystemProfileFiles& files,
                                                const std::atomic<bool>& cancelled) {
     const auto isCancelled = [&cancelled] { return cancelled.load(std::memory_order_acquire); };
     std::optional<QByteArray> report = reportContent(files);
-    QSaveFile intermediate(files.intermediate);
-    if (!report || !intermediate.open(QIODevice::WriteOnly)) {
+    platform::AtomicFile intermediate(files.intermediate, platform::AtomicFile::Mode::Private);
+    if (!report || !intermediate.open()) {
         return std::nullopt;
     }
-    std::optional<StreamedProfile> profile =
-        StreamSystemProfile(*report, readAll(files.templateFile), intermediate, isCancelled);
+    std::optional<StreamedProfile> profile = StreamSystemProfile(
+        *report, readAll(files.templateFile), intermediate.device(), isCancelled);
     report.reset();
     if (!profile) {
         return std::nullopt;

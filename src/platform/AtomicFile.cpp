@@ -21,21 +21,23 @@ void syncFolder(const QString& folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(QString path)
+AtomicFile::AtomicFile(QString path, Mode mode)
     : path_(std::move(path)),
+      mode_(mode),
       temporary_(path_ + QStringLiteral(".XXXXXX") + QLatin1String(kAtomicFileSuffix)) {}
 
 AtomicFile::~AtomicFile() = default;
 
+// A new document holds the person's records: only its owner reads it. A document saved
+// again keeps the mode the person may have given it.
 bool AtomicFile::open() {
     if (!temporary_.open()) {
         return false;
     }
     const QFileInfo existing(path_);
-    if (existing.exists()) {
-        temporary_.setPermissions(existing.permissions());
-    }
-    return true;
+    const bool kept = mode_ == Mode::KeptOrPrivate && existing.exists();
+    return temporary_.setPermissions(kept ? existing.permissions()
+                                          : QFile::ReadOwner | QFile::WriteOwner);
 }
 
 bool AtomicFile::commit() {

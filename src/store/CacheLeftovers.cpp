@@ -10,7 +10,8 @@ namespace {
 const QString kRandom = QStringLiteral("[A-Za-z0-9]{6}");
 
 // The page handover and one being written, a large page for the web view, a binary
-// document's working copy and a save of one killed half-way, a report intake being written.
+// document's working copy and a save of one killed half-way, a report intake being written
+// (named as earlier versions named it, too).
 const QRegularExpression& leftoverName() {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         QStringLiteral("details\\.tmp|details\\.%1|page-%1\\.html|%1-(?!.*\\.lockfile$).+|"

@@ -12,6 +12,7 @@
 #include "mainwindow/SidebarRow.h"
 #include "mymodels/VXUserData.h"
 #include "platform/Folders.h"
+#include "platform/PlistTool.h"
 #include "platform/Updater.h"
 #include "seams/Seams.h"
 #include "settings/Preferences.h"
@@ -47,6 +48,7 @@ class QuitTest : public AppTest {
 };
 
 TEST_F(QuitTest, SavesSearchesIntoThePreferencesThenEveryDocument) {
+    QFile::setPermissions(Folders::preferencesFile(), QFile::ReadOwner | QFile::WriteOwner);
     InfoWindowMethods::SearchRecentStrings = {"Cube"};
     app().resources->root()->SetString("Marker", "annotations");
 
@@ -58,6 +60,38 @@ TEST_F(QuitTest, SavesSearchesIntoThePreferencesThenEveryDocument) {
     EXPECT_EQ(plist(VXUserData::LocalAnnotationsFile()).root()->GetString("Marker"), "annotations");
     EXPECT_TRUE(plist(VXUserData::LocalMyModelsFile()).root()->Exists("LastUpdated"));
     EXPECT_TRUE(QDir(Folders::applicationCaches()).entryList({"*.lockfile"}).isEmpty());
+    for (const QString& saved : {Folders::preferencesFile(), VXUserData::LocalAnnotationsFile(),
+                                 VXUserData::LocalMyModelsFile()}) {
+        EXPECT_FALSE(QFileInfo(saved).permissions() & (QFile::ReadGroup | QFile::ReadOther))
+            << qPrintable(saved) << " is its owner's alone";
+    }
+}
+
+// Binary documents are read through working copies in the Caches folder, which hold the
+// person's records: none is left after a quit.
+TEST_F(AppTest, AQuitLeavesNoWorkingCopyOfABinaryCollectionOrNotes) {
+    test::writePreferences("<key>Currency</key><string>EUR</string>");
+    QDir().mkpath(QFileInfo(VXUserData::LocalMyModelsFile()).path());
+    const QByteArray marked =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<plist version=\"1.0\">\n<dict>\n<key>Marker</key>\n"
+        "<string>binary</string>\n</dict>\n</plist>\n";
+    for (const QString& document :
+         {VXUserData::LocalMyModelsFile(), VXUserData::LocalAnnotationsFile()}) {
+        test::writeTextFile(document, *platform::PlistTool::toBinary(marked));
+    }
+    connectProgram();
+    open();
+    ASSERT_TRUE(waitForTheProgramsMainWindow());
+    const QDir caches(Folders::applicationCaches());
+    ASSERT_EQ(caches.entryList({"*-models.db", "*-vellotrix.db"}, QDir::Files).size(), 2);
+
+    delete MainWindow::ExistingInstance();
+    app().Event_Close();
+    restart();
+
+    EXPECT_EQ(caches.entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(platform::PlistTool::isBinary(test::readFile(VXUserData::LocalMyModelsFile())));
 }
 
 TEST_F(QuitTest, AChangeIsWrittenWithinSecondsWithoutAQuit) {

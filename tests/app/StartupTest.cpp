@@ -103,6 +103,7 @@ TEST_F(AppTest, StartUpClearsItsOwnTemporaryFilesFromTheCachesFolderAndKeepsTheR
         "aBcDeF-vellotrix.db",
         "Xy12Zw-models.db.Ab12Cd.vxsave",
         "systemprofile.plist.Zz9Yy8",
+        "systemprofile.plist.Zz9Yy8.vxsave",
     };
     const QStringList kept = {
         "systemprofile.plist", "models.db.lockfile", "Xy12Zw-models.db.lockfile",

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -300,8 +301,10 @@ TEST_F(SystemProfileImportTest, AReportBecomesOneEntry) {
     EXPECT_EQ(entry->GetString("ModelUUID"), "MINI");
     EXPECT_EQ(entry->GetString("Comments"), "System Version: macOS 14.2");
     ASSERT_NE(App().systemProfile.get(), earlierProfile);
-    // The sections are in the intermediate file, not held in memory.
+    // The sections are in the intermediate file, not held in memory, and only the owner
+    // reads it, though the earlier one was readable by all: it holds the Mac's serial number.
     EXPECT_EQ(App().systemProfile->savePath(), intermediate());
+    EXPECT_FALSE(QFileInfo(intermediate()).permissions() & (QFile::ReadGroup | QFile::ReadOther));
     const plist stored(intermediate());
     const plistDict* sections = stored.root()->FindChild("SystemProfile");
     ASSERT_NE(sections, nullptr);
