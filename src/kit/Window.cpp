@@ -27,6 +27,17 @@ Window::MenuBarFactory& menuBarFactory() {
     return factory;
 }
 
+// Room for the window manager's frame on each side of a framed window. While the window
+// manager puts a window into its frame it may report the frame's place before the window's
+// place within it: the frame's size holds, the split between its sides may not. The frame's
+// whole width and height less the window's are kept free on either side, so the frame lies
+// within the area however they are split.
+QMargins frameRoom(const QRect& frame, const QRect& window) {
+    const int across = frame.width() - window.width();
+    const int down = frame.height() - window.height();
+    return {across, down, across, down};
+}
+
 // A height limit moved by `change`, the "no limit" value left as it is.
 int movedLimit(int limit, int change) {
     return limit >= QWIDGETSIZE_MAX ? limit : std::max(0, limit + change);
@@ -246,12 +257,8 @@ QRect Window::availableAreaFor(const QRect& requested) {
     }
     const QRect frame = frameGeometry();
     frameGuessed_ = frame == geometry();
-    const QMargins decoration =
-        frameGuessed_
-            ? kFrameAllowance
-            : QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                       frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-    return screen->availableGeometry() - decoration;
+    return screen->availableGeometry() -
+           (frameGuessed_ ? kFrameAllowance : frameRoom(frame, geometry()));
 }
 
 void Window::resizeContentWithinScreen(const QSize& content) {

@@ -128,8 +128,8 @@ class Window : public QWidget {
     // place and size asked for.
     void fitToScreen(const QRect& requested);
     // Where the window may lie on the screen of the place asked for: the available area less
-    // the window manager's frame, guessed while the window is not framed yet. Empty without a
-    // screen.
+    // room for the window manager's frame, guessed while the window is not framed yet. Empty
+    // without a screen.
     QRect availableAreaFor(const QRect& requested);
     // Fits again once the window manager has framed the window, if the fit at its showing
     // had to guess the frame.
