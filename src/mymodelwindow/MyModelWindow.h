@@ -235,7 +235,7 @@ class MyModelWindow : public InfoWindow {
     void WarrantyEndPickerNS_Open();
     void PurchaseDatePickerNS_Action();
     void WarrantyEndPickerNS_Action();
-    void loadDate(plistDict& entry, const StoredDate& date, const QString& text);
+    void loadDate(const StoredDate& date, const QString& text);
     QDate coverageEndOpeningDate() const;
     // The picker's date as saving writes it; the empty text for a picker holding none.
     static QString pickerDateText(const kit::DatePicker& picker);

@@ -86,25 +86,23 @@ void MyModelWindow::LoadDateEntry() {
         QStringLiteral("One or more dates were not recognized. Please confirm the dates. "));
     PurchaseDatePickerNS->setDate(today);
     WarrantyEndPickerNS->setDate(today);
-    if (plistDict* entry = entryAtIndex()) {
-        const StoredDate dates[] = {
-            {MyModelEntry::PurchaseDate, PurchaseDatePickerNS, &DatePurchaseSaveOnClose,
-             "Purchase Date: ", ". ", false},
-            {MyModelEntry::CoverageEndDate, WarrantyEndPickerNS, &DateCoverageEndSaveOnClose,
-             "Coverage End Date: ", ".", true},
-        };
-        const QString texts[] = {entry->GetString(dates[0].key), entry->GetString(dates[1].key)};
-        for (int n = 0; n < 2; ++n) {
-            loadDate(*entry, dates[n], texts[n]);
-        }
+    const StoredDate dates[] = {
+        {MyModelEntry::PurchaseDate, PurchaseDatePickerNS, &DatePurchaseSaveOnClose,
+         "Purchase Date: ", ". ", false},
+        {MyModelEntry::CoverageEndDate, WarrantyEndPickerNS, &DateCoverageEndSaveOnClose,
+         "Coverage End Date: ", ".", true},
+    };
+    plistDict* entry = AddNew ? nullptr : entryAtIndex();
+    for (const StoredDate& date : dates) {
+        loadDate(date, entry != nullptr ? entry->GetString(date.key) : QString());
     }
     DateLoadComplete = true;
 }
 
-// An empty text leaves the date out, and the picker shows it unset; any other text is taken
-// up, and one that is no date is named in the warning and replaced by today's date on the
-// next save. The coverage end takes no date while Recurring holds it.
-void MyModelWindow::loadDate(plistDict& entry, const StoredDate& date, const QString& text) {
+// An empty text, as in a new entry, leaves the date out, and the picker shows it unset; any
+// other text is taken up, and one that is no date is named in the warning and replaced by
+// today's date on the next save. The coverage end takes no date while Recurring holds it.
+void MyModelWindow::loadDate(const StoredDate& date, const QString& text) {
     date.picker->setEnabled(!date.heldByRecurring || !CoverageIsRecurring->isChecked());
     if (text.isEmpty()) {
         date.picker->setUnset(true);
@@ -114,8 +112,8 @@ void MyModelWindow::loadDate(plistDict& entry, const StoredDate& date, const QSt
     if (CheckValidDate(date.key)) {
         date.picker->setDate(*mymodels::ParseLocaleDate(text));
     } else {
-        DateFormatError->setText(DateFormatError->text() + QLatin1String(date.warningLead) +
-                                 entry.GetString(date.key) + QLatin1String(date.warningTail));
+        DateFormatError->setText(DateFormatError->text() + QLatin1String(date.warningLead) + text +
+                                 QLatin1String(date.warningTail));
         DateFormatError->show();
         mark();
     }
@@ -126,7 +124,7 @@ bool MyModelWindow::CheckValidDate(const QString& key) {
     for (const QLatin1String dateKey :
          {MyModelEntry::PurchaseDate, MyModelEntry::CoverageEndDate}) {
         if (key.compare(dateKey, Qt::CaseInsensitive) == 0) {
-            plistDict* entry = entryAtIndex();
+            plistDict* entry = AddNew ? nullptr : entryAtIndex();
             return entry != nullptr && mymodels::ParseLocaleDate(entry->GetString(dateKey));
         }
     }

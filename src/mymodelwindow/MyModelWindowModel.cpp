@@ -59,7 +59,7 @@ void MyModelWindow::AddNewModel(bool hasModel, const QString& catalogUUID) {
     setWindowTitle(QStringLiteral("Untitled"));
     desc->setText(QStringLiteral("Untitled"));
     desc->setSelection(0, int(desc->text().size()));
-    DateLoadComplete = true;
+    LoadDateEntry();
     RefreshControlPlacement();
     setContentsChanged(true);
     App().ShowCompositeWindow(this);

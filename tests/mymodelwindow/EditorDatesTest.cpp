@@ -267,11 +267,19 @@ TEST_F(EditorDatesTest, RecurringBlocksTheCoveragePressAndHoldsATakenUpDate) {
 }
 
 TEST_F(EditorDatesTest, ANewEntryNeverPressedSavesNoDateKeys) {
+    addEntry({{"UUID", "E0"}, {"PurchaseDate", "3/4/2021"}, {"CoverageEndDate", "3/4/2024"}});
     MyModelWindow* window = openNew();
     EXPECT_TRUE(window->DateLoadComplete);
+    for (kit::DatePicker* picker : {window->PurchaseDatePickerNS, window->WarrantyEndPickerNS}) {
+        EXPECT_TRUE(picker->isEnabled());
+        EXPECT_TRUE(picker->isUnset());
+        press(picker);
+        EXPECT_TRUE(calendarShown(picker)) << "takes a date";
+        keyToCalendar(picker, Qt::Key_Escape);
+    }
     ASSERT_TRUE(window->SaveEntry());
-    EXPECT_FALSE(entry(0)->Exists("PurchaseDate"));
-    EXPECT_FALSE(entry(0)->Exists("CoverageEndDate"));
+    EXPECT_FALSE(entry(1)->Exists("PurchaseDate"));
+    EXPECT_FALSE(entry(1)->Exists("CoverageEndDate"));
 }
 
 TEST_F(EditorDatesTest, ThePickersKeepWithinTheirLimits) {
