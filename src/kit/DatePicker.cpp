@@ -60,6 +60,7 @@ bool changesDate(const QKeyEvent& event) {
 }  // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+    setFocusPolicy(Qt::StrongFocus);  // the wheel gives no focus: it scrolls what the field is in
     setDisplayFormat(shownFormat());
     setCalendarPopup(true);
     QPalette readable = lineEdit()->palette();

@@ -7,7 +7,9 @@ constexpr int kTagRole = Qt::UserRole + 1;
 
 }  // namespace
 
+// A click or Tab gives it the focus, the wheel does not: the wheel scrolls what it stands in.
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::SelectionChanged);
 }
 
