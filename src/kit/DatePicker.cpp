@@ -164,7 +164,8 @@ void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // A clearable field lets its whole text be erased (the context menu's Cut or Delete), which
-// asks for no date; a date whose text has a month name would otherwise refuse it.
+// asks for no date; a date whose text has a month name would otherwise refuse it. An unset
+// field holds no text.
 QValidator::State DatePicker::validate(QString& input, int& position) const {
     if ((clearable_ || unset_) && input.isEmpty()) {
         return QValidator::Intermediate;

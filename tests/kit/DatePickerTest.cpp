@@ -2,18 +2,16 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
 #include <utility>
 
 #include "kit/CalendarPopup.h"
 #include "kit/DatePicker.h"
+#include "support/ContextMenus.h"
 #include "support/TestEnvironment.h"
 
 using kit::DatePicker;
@@ -31,26 +29,6 @@ class DatePickerTest : public testing::Test {
     // Keys go where a person's would: to the calendar's day grid.
     void keyToCalendar(Qt::Key key) {
         QTest::keyClick(picker_.calendar()->calendar()->focusProxy(), key);
-    }
-    // Opens the field's context menu and chooses the entry of that text in it.
-    void chooseFromContextMenu(const QString& entry) {
-        QTimer::singleShot(0, [entry] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* action : menu->actions()) {
-                if (action->text().remove('&').section('\t', 0, 0) == entry) {
-                    ASSERT_TRUE(action->isEnabled());
-                    QTest::mouseClick(menu, Qt::LeftButton, {},
-                                      menu->actionGeometry(action).center());
-                    return;
-                }
-            }
-            menu->close();
-            FAIL() << "no entry " << entry.toStdString();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                picker_.mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(&picker_, &event);
     }
     bool calendarShown() const {
         return picker_.calendar() != nullptr && picker_.calendar()->isVisible();
@@ -211,7 +189,7 @@ TEST_F(DatePickerTest, CutOrDeleteInTheContextMenuOverTheWholeTextClearsAClearab
         QTest::mouseClick(picker_.findChild<QLineEdit*>(), Qt::LeftButton);
         QTest::keyClick(&picker_, Qt::Key_A, Qt::ControlModifier);
         QSignalSpy action(&picker_, &DatePicker::Action);
-        chooseFromContextMenu(entry);
+        test::chooseFromContextMenu(&picker_, entry);
         EXPECT_TRUE(test::waitUntil([&] { return picker_.isUnset(); }));
         EXPECT_EQ(picker_.shownText(), "Not set");
         EXPECT_EQ(action.count(), 1);

@@ -1,68 +1,22 @@
 // The purchase and coverage dates on the real display: a date cleared in any way is set
 // again as one never set is, and the day chosen then is saved.
 #include <QAbstractButton>
-#include <QApplication>
-#include <QCalendarWidget>
-#include <QContextMenuEvent>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <functional>
 
-#include "EditorFixture.h"
-#include "kit/CalendarPopup.h"
-#include "kit/DatePicker.h"
+#include "EditorDatesFixture.h"
 #include "kit/PagePanel.h"
 #include "kit/SegmentedControl.h"
-#include "platform/Clock.h"
 #include "store/plistDict.h"
+#include "support/ContextMenus.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-const QDate kToday(2026, 6, 1);
+using test::kToday;
 
-class EditorDatesDisplayTest : public test::EditorTest {
+class EditorDatesDisplayTest : public test::EditorDatesTest {
   protected:
-    void SetUp() override {
-        platform::Clock::setSourceForTesting([] { return QDateTime(kToday, QTime(9, 30)); });
-        EditorTest::SetUp();
-    }
-    void TearDown() override {
-        EditorTest::TearDown();
-        platform::Clock::resetForTesting();
-    }
-
-    static QLineEdit* text(kit::DatePicker* picker) { return picker->findChild<QLineEdit*>(); }
-    static bool calendarShown(const kit::DatePicker* picker) {
-        return picker->calendar() != nullptr && picker->calendar()->isVisible();
-    }
-    static void keyToCalendar(const kit::DatePicker* picker, Qt::Key key) {
-        QTest::keyClick(picker->calendar()->calendar()->focusProxy(), key);
-    }
-
-    // Chooses the entry of that text in the field's context menu.
-    static void chooseFromContextMenu(kit::DatePicker* picker, const QString& entry) {
-        QTimer::singleShot(0, [entry] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* action : menu->actions()) {
-                if (action->text().remove('&').section('\t', 0, 0) == entry) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {},
-                                      menu->actionGeometry(action).center());
-                    return;
-                }
-            }
-            menu->close();
-            FAIL() << "no entry " << entry.toStdString();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                picker->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(picker, &event);
-    }
-
     // The entry's Purchase page in an active editor.
     MyModelWindow* openPurchasePage(qint64 index) {
         MyModelWindow* window = open(index);
@@ -109,7 +63,7 @@ TEST_F(EditorDatesDisplayTest, AClearedDateIsSetAgainByAClickItsButtonOrTheKeybo
         {"Delete in the context menu, then the keyboard",
          [&](kit::DatePicker* picker) {
              selectAll(picker);
-             chooseFromContextMenu(picker, "Delete");
+             test::chooseFromContextMenu(picker, "Delete");
          },
          [](kit::DatePicker* picker) {
              picker->setFocus();

@@ -1,56 +1,19 @@
 // The purchase and coverage dates: how stored texts load, when a date is taken up, and
 // which dates a save writes.
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <functional>
 
-#include "EditorFixture.h"
-#include "kit/CalendarPopup.h"
-#include "kit/DatePicker.h"
-#include "platform/Clock.h"
+#include "EditorDatesFixture.h"
 #include "store/plistDict.h"
 
 namespace {
 
-const QDate kToday(2026, 6, 1);
+using test::EditorDatesTest;
+using test::kToday;
+
 const QString kWarning = "One or more dates were not recognized. Please confirm the dates. ";
-
-class EditorDatesTest : public test::EditorTest {
-  protected:
-    void SetUp() override {
-        platform::Clock::setSourceForTesting([] { return QDateTime(kToday, QTime(9, 30)); });
-        EditorTest::SetUp();
-    }
-    void TearDown() override {
-        EditorTest::TearDown();
-        platform::Clock::resetForTesting();
-    }
-
-    static void press(kit::DatePicker* picker) {
-        QTest::mousePress(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
-    }
-    static bool calendarShown(const kit::DatePicker* picker) {
-        return picker->calendar() != nullptr && picker->calendar()->isVisible();
-    }
-    static QDate calendarDay(const kit::DatePicker* picker) {
-        return picker->calendar()->calendar()->selectedDate();
-    }
-    // A key to the calendar's day grid: Return chooses the day, Escape closes it.
-    static void keyToCalendar(const kit::DatePicker* picker, Qt::Key key) {
-        QTest::keyClick(picker->calendar()->calendar()->focusProxy(), key);
-    }
-    // Presses the picker and chooses the day its calendar opens on.
-    static void pressAndChoose(kit::DatePicker* picker) {
-        press(picker);
-        ASSERT_TRUE(calendarShown(picker));
-        keyToCalendar(picker, Qt::Key_Return);
-    }
-};
 
 struct DateCase {
     const char* name;
