@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "kit/ScreenFit.h"
@@ -255,8 +256,8 @@ QRect Window::availableAreaFor(const QRect& requested) {
     if (screen == nullptr) {
         return {};
     }
-    const QRect frame = frameGeometry();
-    frameGuessed_ = frame == geometry();
+    const QRect frame = windowFrame();
+    frameGuessed_ = !framed(frame);
     return screen->availableGeometry() -
            (frameGuessed_ ? kFrameAllowance : frameRoom(frame, geometry()));
 }
@@ -269,6 +270,17 @@ void Window::resizeContentWithinScreen(const QSize& content) {
     const QRect area = availableAreaFor(requested);
     placed_ = area.isEmpty() ? requested : fitFrameInto(requested, area, minimumSize());
     setGeometry(placed_);
+}
+
+// The frame as the window manager has it now. The widget's own frameGeometry() is updated
+// only when the window moves, so it can keep a frame the window manager reported on the way.
+QRect Window::windowFrame() const {
+    return windowHandle() != nullptr ? windowHandle()->frameGeometry() : frameGeometry();
+}
+
+// A frame surrounds its window; one that does not is not known yet.
+bool Window::framed(const QRect& frame) const {
+    return frame != geometry() && frame.contains(geometry());
 }
 
 QList<QRect> Window::cascadedFrames() const {
@@ -285,7 +297,7 @@ QList<QRect> Window::cascadedFrames() const {
 // and may report a passing place on the way; with the real frame known, the place asked for
 // is fitted again.
 void Window::refitWhenFramed() {
-    if (frameGuessed_ && isVisible() && frameGeometry() != geometry()) {
+    if (frameGuessed_ && isVisible() && framed(windowFrame())) {
         frameGuessed_ = false;
         fitToScreen(placed_);
     }

@@ -134,6 +134,8 @@ class Window : public QWidget {
     // Fits again once the window manager has framed the window, if the fit at its showing
     // had to guess the frame.
     void refitWhenFramed();
+    QRect windowFrame() const;
+    bool framed(const QRect& frame) const;
     // The frames of the visible windows this one cascades from.
     QList<QRect> cascadedFrames() const;
     void frameChanged();

@@ -50,7 +50,7 @@ class ChangeModelScreenshotTest : public test::EditorTest {
                         const std::function<bool(const QImage&)>& painted) {
         QImage picture;
         const auto grab = [&] {
-            if (window->frameGeometry().isEmpty()) {
+            if (test::frameOnScreen(window).isEmpty()) {
                 return false;
             }
             picture = window->screen()->grabWindow(window->winId()).toImage();

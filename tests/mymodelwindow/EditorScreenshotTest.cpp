@@ -164,11 +164,11 @@ TEST_F(EditorScreenshotTest, TheEditorFitsTheScreenAndScrollsToTheFieldTabReache
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QRect available = window->screen()->availableGeometry();
-    const int decoration = window->frameGeometry().height() - window->height();
+    const int decoration = test::frameOnScreen(window).height() - window->height();
     const bool shortScreen = window->contentsRect().top() + 600 + decoration > available.height();
     const QScrollBar* verticalBar = window->scrollingPage()->verticalScrollBar();
 
-    EXPECT_TRUE(available.contains(window->frameGeometry()));
+    EXPECT_TRUE(available.contains(test::frameOnScreen(window)));
     EXPECT_EQ(verticalBar->isVisible(), shortScreen);
     EXPECT_FALSE(window->scrollingPage()->horizontalScrollBar()->isVisible());
     if (!shortScreen) {

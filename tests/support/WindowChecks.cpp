@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace test {
@@ -182,6 +183,13 @@ ContrastSample sampleContrast(const QImage& shot, const QRect& area) {
     return result;
 }
 
+// The platform window has the frame as the window manager has it now: the widget's copy
+// follows only the window's moves.
+QRect frameOnScreen(const QWidget* window) {
+    return window->windowHandle() != nullptr ? window->windowHandle()->frameGeometry()
+                                             : window->frameGeometry();
+}
+
 void expectWithinScreen(const QWidget* window, const QString& name) {
     const QScreen* screen = window->screen();
     ASSERT_NE(screen, nullptr) << name.toStdString();
@@ -196,8 +204,8 @@ void expectWithinScreen(const QWidget* window, const QString& name) {
     };
     // The window manager can be a moment late with a moved or resized window's frame; the
     // check below reports the frame either way.
-    static_cast<void>(QTest::qWaitFor([&] { return placed(window->frameGeometry()); }, 2000));
-    const QRect frame = window->frameGeometry();
+    static_cast<void>(QTest::qWaitFor([&] { return placed(frameOnScreen(window)); }, 2000));
+    const QRect frame = frameOnScreen(window);
     EXPECT_TRUE(placed(frame)) << name.toStdString() << ": frame " << frame.x() << "," << frame.y()
                                << " " << frame.width() << "x" << frame.height() << " outside "
                                << available.x() << "," << available.y() << " " << available.width()

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -28,6 +29,9 @@ QImage shootWindow(QWidget* window, const QString& name);
 // at a scale factor of 2) for a look by eye, and checks what a user sees of the window
 // (expectWithinScreen, expectReadable).
 void keepAndCheck(const QWidget* window, const QImage& shot, const QString& name);
+
+// The window's frame as the window manager has it now.
+QRect frameOnScreen(const QWidget* window);
 
 // The window, with its frame, lies within the available area of its screen; one that cannot
 // fit even at its minimum size starts inside it.
