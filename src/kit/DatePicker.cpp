@@ -188,7 +188,6 @@ void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
 // The unset text is the field's placeholder, drawn in the placeholder colour of each
 // appearance.
 void DatePicker::setUnsetText(const QString& text) {
-    unsetText_ = text;
     lineEdit()->setPlaceholderText(text);
 }
 
@@ -198,7 +197,7 @@ void DatePicker::setUnset(bool unset) {
 }
 
 QString DatePicker::shownText() const {
-    return unset_ ? unsetText_ : lineEdit()->text();
+    return unset_ ? lineEdit()->placeholderText() : lineEdit()->text();
 }
 
 void DatePicker::showCalendar(QDate opening) {

@@ -71,7 +71,6 @@ class DatePicker : public QDateEdit {
     int userEditDepth_ = 0;
     bool unset_ = false;
     bool clearable_ = false;
-    QString unsetText_;
     CalendarPopup* calendar_ = nullptr;
     std::function<QDate()> unsetOpening_;
 };

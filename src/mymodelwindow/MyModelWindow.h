@@ -251,6 +251,8 @@ class MyModelWindow : public InfoWindow {
 
     // Loading and saving.
     plistDict* entryAtIndex() const;
+    // The stored entry the form shows: none while it adds a new one.
+    plistDict* shownEntry() const { return AddNew ? nullptr : entryAtIndex(); }
     plistDict* findEntryByUUID();
     void fillHeader(plistDict& entry);
     void fillFields(plistDict& entry);

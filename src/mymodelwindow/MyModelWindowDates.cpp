@@ -92,7 +92,7 @@ void MyModelWindow::LoadDateEntry() {
         {MyModelEntry::CoverageEndDate, WarrantyEndPickerNS, &DateCoverageEndSaveOnClose,
          "Coverage End Date: ", ".", true},
     };
-    plistDict* entry = AddNew ? nullptr : entryAtIndex();
+    plistDict* entry = shownEntry();
     for (const StoredDate& date : dates) {
         loadDate(date, entry != nullptr ? entry->GetString(date.key) : QString());
     }
@@ -124,7 +124,7 @@ bool MyModelWindow::CheckValidDate(const QString& key) {
     for (const QLatin1String dateKey :
          {MyModelEntry::PurchaseDate, MyModelEntry::CoverageEndDate}) {
         if (key.compare(dateKey, Qt::CaseInsensitive) == 0) {
-            plistDict* entry = AddNew ? nullptr : entryAtIndex();
+            plistDict* entry = shownEntry();
             return entry != nullptr && mymodels::ParseLocaleDate(entry->GetString(dateKey));
         }
     }

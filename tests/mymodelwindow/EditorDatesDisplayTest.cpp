@@ -86,7 +86,7 @@ TEST_F(EditorDatesDisplayTest, AClearedDateIsSetAgainByAClickItsButtonOrTheKeybo
 
         way.open(purchase);
         ASSERT_TRUE(calendarShown(purchase));
-        EXPECT_EQ(purchase->calendar()->calendar()->selectedDate(), kToday);
+        EXPECT_EQ(calendarDay(purchase), kToday);
         keyToCalendar(purchase, Qt::Key_Right);
         keyToCalendar(purchase, Qt::Key_Return);
         EXPECT_FALSE(purchase->isUnset());
@@ -96,8 +96,7 @@ TEST_F(EditorDatesDisplayTest, AClearedDateIsSetAgainByAClickItsButtonOrTheKeybo
         ASSERT_TRUE(coverage->hasFocus()) << "Tab reaches the cleared date";
         QTest::keyClick(coverage, way.coverageKey);
         ASSERT_TRUE(calendarShown(coverage));
-        EXPECT_EQ(coverage->calendar()->calendar()->selectedDate(), QDate(2027, 6, 2))
-            << "a year after the purchase";
+        EXPECT_EQ(calendarDay(coverage), QDate(2027, 6, 2)) << "a year after the purchase";
         keyToCalendar(coverage, Qt::Key_Return);
 
         ASSERT_TRUE(window->SaveEntry());
